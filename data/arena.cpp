@@ -1,0 +1,99 @@
+#include "arena.h"
+
+#include "text_helpers.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+const std::size_t kChunkSize = 256 * 1024;
+// Nodes hold only pointers, so pointer alignment is all they need.
+const std::size_t kNodeAlignment = alignof(void*);
+
+} // namespace
+
+struct CArena::Chunk
+{
+    Chunk* previous;
+};
+
+CArena::CArena() : m_chunks(nullptr), m_next(nullptr), m_end(nullptr), m_reserved(0)
+{
+}
+
+CArena::~CArena()
+{
+    Release();
+}
+
+void* CArena::AllocateAligned(std::size_t size)
+{
+    return Allocate(size, kNodeAlignment);
+}
+
+char* CArena::AllocateBytes(std::size_t size)
+{
+    return Allocate(size, 1);
+}
+
+char* CArena::CopyText(const char* text, std::size_t length)
+{
+    char* copy = AllocateBytes(length + 1);
+    std::memcpy(copy, text, length);
+    copy[length] = '\0';
+    return copy;
+}
+
+char* CArena::Allocate(std::size_t size, std::size_t alignment)
+{
+    if (m_next) {
+        const std::uintptr_t address = reinterpret_cast<std::uintptr_t>(m_next);
+        const std::size_t padding = (alignment - address % alignment) % alignment;
+        if (padding <= static_cast<std::size_t>(m_end - m_next) &&
+            size <= static_cast<std::size_t>(m_end - m_next) - padding) {
+            char* block = m_next + padding;
+            m_next = block + size;
+            return block;
+        }
+    }
+    return AllocateInNewChunk(size);
+}
+
+char* CArena::AllocateInNewChunk(std::size_t size)
+{
+    // The chunk header is padded so that the first block is aligned too.
+    const std::size_t header = (sizeof(Chunk) + kNodeAlignment - 1) / kNodeAlignment * kNodeAlignment;
+    const bool large = size > kChunkSize / 4;
+    const std::size_t capacity = large ? size : kChunkSize;
+    if (capacity > SIZE_MAX - header) {
+        CheckAllocation(nullptr);
+    }
+    char* raw = static_cast<char*>(std::malloc(header + capacity));
+    CheckAllocation(raw);
+    m_reserved += header + capacity;
+    Chunk* chunk = reinterpret_cast<Chunk*>(raw);
+    chunk->previous = m_chunks;
+    m_chunks = chunk;
+    char* block = raw + header;
+    // A large block gets a chunk of its own; the current chunk keeps serving
+    // the small ones.
+    if (!large) {
+        m_next = block + size;
+        m_end = block + capacity;
+    }
+    return block;
+}
+
+void CArena::Release()
+{
+    while (m_chunks) {
+        Chunk* previous = m_chunks->previous;
+        std::free(m_chunks);
+        m_chunks = previous;
+    }
+    m_next = nullptr;
+    m_end = nullptr;
+    m_reserved = 0;
+}

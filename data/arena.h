@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstddef>
+
+// Hands out many small blocks from a few large ones and releases them all
+// at once. A dictionary keeps its entries, words and translations here, which
+// makes loading a million lines a matter of bumping a pointer instead of a
+// million calls to the allocator, and FreeAll a handful of frees.
+//
+// Every large block passes CheckAllocation. Blocks handed out are never
+// freed one by one; they live until Release() or the destructor.
+class CArena
+{
+public:
+    CArena();
+    ~CArena();
+    CArena(const CArena&) = delete;
+    CArena& operator=(const CArena&) = delete;
+
+    // A block of |size| bytes aligned for any node type.
+    void* AllocateAligned(std::size_t size);
+
+    // A block of |size| bytes with no alignment, for texts.
+    char* AllocateBytes(std::size_t size);
+
+    // A copy of the first |length| bytes of |text| with a terminator added.
+    char* CopyText(const char* text, std::size_t length);
+
+    // Frees every block handed out so far.
+    void Release();
+
+    // Bytes taken from the system, for measurements.
+    std::size_t BytesReserved() const { return m_reserved; }
+
+private:
+    struct Chunk;
+    char* Allocate(std::size_t size, std::size_t alignment);
+    char* AllocateInNewChunk(std::size_t size);
+
+    Chunk* m_chunks;
+    char* m_next;
+    char* m_end;
+    std::size_t m_reserved;
+};

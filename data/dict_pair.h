@@ -1,0 +1,51 @@
+#pragma once
+
+#include "progress_callback.h"
+
+class CDictionary;
+
+// The whole dictionary as the window sees it: the two directions, the
+// display names of the two languages, which direction is current, and the
+// progress callback handed to every dictionary it creates.
+//
+// Direction 0 translates language 1 into language 2 (file "lang1to2", name
+// "lang1"); direction 1 is the reverse ("lang2to1", "lang2"). The pair owns
+// both dictionaries and both names; the current dictionary is one of the two
+// or none.
+class CDictPair
+{
+public:
+    CDictPair();
+    virtual ~CDictPair();
+    CDictPair(const CDictPair&) = delete;
+    CDictPair& operator=(const CDictPair&) = delete;
+
+    // Handed to each dictionary created by a later Load.
+    void SetProgressCallback(ProgressCallback callback) { m_progress = callback; }
+
+    // Reads the configuration at |path| and both dictionary files it names.
+    // Returns 1 when all three were read, 0 otherwise. A configuration that
+    // cannot be opened changes nothing; any later failure leaves fresh,
+    // empty or partly filled dictionaries, none current, and the previous
+    // language names.
+    int Load(const char* path);
+
+    // Makes direction |direction| (0 or 1) current. Returns 1 when it became
+    // current, 0 when it already was or there is no such dictionary.
+    int SelectDirection(int direction);
+
+    // The current dictionary, or null.
+    CDictionary* GetCurrent() const { return m_current; }
+
+    // A fresh copy of the display name of language |direction| + 1, or null
+    // when none is known. The caller frees it with std::free.
+    char* CopyLanguageName(int direction) const;
+
+private:
+    void FreeDictionaries();
+
+    CDictionary* m_dictionaries[2];
+    CDictionary* m_current;
+    char* m_names[2];
+    ProgressCallback m_progress;
+};

@@ -1,0 +1,294 @@
+#include "dictionary.h"
+
+#include "text_helpers.h"
+#include "word_order.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+const int kPositionStride = 16;
+const std::size_t kInitialBucketCount = 1024;
+
+char* CopyToHeap(const char* text)
+{
+    const std::size_t size = std::strlen(text) + 1;
+    char* copy = static_cast<char*>(std::malloc(size));
+    CheckAllocation(copy);
+    std::memcpy(copy, text, size);
+    return copy;
+}
+
+} // namespace
+
+CDictionary::CDictionary()
+    : m_lowest(nullptr), m_highest(nullptr), m_selected(nullptr), m_fileSize(0), m_progress(nullptr),
+      m_count(0), m_buckets(nullptr), m_bucketCount(0), m_pending(nullptr), m_pendingCount(0),
+      m_positions(nullptr), m_positionsValid(false), m_cursorEntry(nullptr), m_cursorTranslation(nullptr),
+      m_cursorPosition(0), m_field(nullptr), m_fieldCapacity(0)
+{
+}
+
+CDictionary::~CDictionary()
+{
+    FreeAll();
+    std::free(m_field);
+}
+
+CDictEntry* CDictionary::NewEntry(const char* word, std::size_t length)
+{
+    void* block = m_arena.AllocateAligned(sizeof(CDictEntry) + length + 1);
+    CDictEntry* entry = static_cast<CDictEntry*>(block);
+    entry->firstTranslation = nullptr;
+    entry->lastTranslation = nullptr;
+    entry->lower = nullptr;
+    entry->higher = nullptr;
+    entry->nextInBucket = nullptr;
+    char* text = reinterpret_cast<char*>(entry + 1);
+    std::memcpy(text, word, length);
+    text[length] = '\0';
+    return entry;
+}
+
+CDictEntry* CDictionary::InsertWord(const char* word)
+{
+    std::size_t length = 0;
+    const unsigned long long hash = HashWord(word, &length);
+    int highestOrder = 0;
+    if (m_highest) {
+        highestOrder = CompareWords(m_highest->Word(), word);
+        if (highestOrder == 0)
+            return m_highest;
+        if (highestOrder > 0) {
+            if (CDictEntry* existing = FindInIndex(word, hash))
+                return existing;
+        }
+    }
+    CDictEntry* entry = NewEntry(word, length);
+    AddToIndex(entry, hash);
+    ++m_count;
+    m_positionsValid = false;
+    if (!m_highest) {
+        m_lowest = m_highest = entry;
+    } else if (highestOrder < 0) {
+        entry->lower = m_highest;
+        m_highest->higher = entry;
+        m_highest = entry;
+    } else {
+        // Pending entries are all below the highest entry, which only ever
+        // rises, so a word above it can be neither equal to one of them nor
+        // below one.
+        entry->higher = m_pending;
+        m_pending = entry;
+        ++m_pendingCount;
+    }
+    return entry;
+}
+
+CDictEntry* CDictionary::FindInIndex(const char* word, unsigned long long hash) const
+{
+    if (!m_buckets)
+        return nullptr;
+    for (CDictEntry* entry = m_buckets[hash & (m_bucketCount - 1)]; entry; entry = entry->nextInBucket) {
+        if (CompareWords(entry->Word(), word) == 0)
+            return entry;
+    }
+    return nullptr;
+}
+
+void CDictionary::AddToIndex(CDictEntry* entry, unsigned long long hash)
+{
+    if (static_cast<std::size_t>(m_count) >= m_bucketCount)
+        GrowIndex();
+    CDictEntry** bucket = &m_buckets[hash & (m_bucketCount - 1)];
+    entry->nextInBucket = *bucket;
+    *bucket = entry;
+}
+
+void CDictionary::GrowIndex()
+{
+    const std::size_t newCount = m_bucketCount ? m_bucketCount * 2 : kInitialBucketCount;
+    CDictEntry** newBuckets = static_cast<CDictEntry**>(std::calloc(newCount, sizeof(CDictEntry*)));
+    CheckAllocation(newBuckets);
+    for (std::size_t i = 0; i < m_bucketCount; ++i) {
+        CDictEntry* entry = m_buckets[i];
+        while (entry) {
+            CDictEntry* next = entry->nextInBucket;
+            std::size_t length = 0;
+            CDictEntry** bucket = &newBuckets[HashWord(entry->Word(), &length) & (newCount - 1)];
+            entry->nextInBucket = *bucket;
+            *bucket = entry;
+            entry = next;
+        }
+    }
+    std::free(m_buckets);
+    m_buckets = newBuckets;
+    m_bucketCount = newCount;
+}
+
+void CDictionary::Order()
+{
+    if (m_pendingCount > 0)
+        MergePending();
+    if (!m_positionsValid)
+        RebuildPositions();
+}
+
+void CDictionary::MergePending()
+{
+    CDictEntry** sorted = static_cast<CDictEntry**>(std::malloc(m_pendingCount * sizeof(CDictEntry*)));
+    CheckAllocation(sorted);
+    int count = 0;
+    for (CDictEntry* entry = m_pending; entry; entry = entry->higher)
+        sorted[count++] = entry;
+    std::sort(sorted, sorted + count, [](const CDictEntry* left, const CDictEntry* right) {
+        return CompareWords(left->Word(), right->Word()) < 0;
+    });
+
+    // An ordinary merge of two ascending lists. The chain always outlasts the
+    // pending entries, since its highest entry is above all of them.
+    CDictEntry* chain = m_lowest;
+    CDictEntry* last = nullptr;
+    int next = 0;
+    while (next < count) {
+        CDictEntry* taken;
+        if (CompareWords(sorted[next]->Word(), chain->Word()) < 0) {
+            taken = sorted[next++];
+        } else {
+            taken = chain;
+            chain = chain->higher;
+        }
+        taken->lower = last;
+        if (last)
+            last->higher = taken;
+        else
+            m_lowest = taken;
+        last = taken;
+    }
+    last->higher = chain;
+    chain->lower = last;
+
+    std::free(sorted);
+    m_pending = nullptr;
+    m_pendingCount = 0;
+}
+
+void CDictionary::RebuildPositions()
+{
+    std::free(m_positions);
+    m_positions = nullptr;
+    if (m_count > 0) {
+        const int slots = (m_count + kPositionStride - 1) / kPositionStride;
+        m_positions = static_cast<CDictEntry**>(std::malloc(slots * sizeof(CDictEntry*)));
+        CheckAllocation(m_positions);
+        int position = 0;
+        for (CDictEntry* entry = m_lowest; entry; entry = entry->higher, ++position) {
+            if (position % kPositionStride == 0)
+                m_positions[position / kPositionStride] = entry;
+        }
+    }
+    m_positionsValid = true;
+}
+
+void CDictionary::AddTranslation(CDictEntry* entry, const char* text)
+{
+    if (!entry)
+        return;
+    const std::size_t length = std::strlen(text);
+    void* block = m_arena.AllocateAligned(sizeof(CTranslation) + length + 1);
+    CTranslation* translation = static_cast<CTranslation*>(block);
+    translation->next = nullptr;
+    std::memcpy(reinterpret_cast<char*>(translation + 1), text, length + 1);
+    if (entry->lastTranslation)
+        entry->lastTranslation->next = translation;
+    else
+        entry->firstTranslation = translation;
+    entry->lastTranslation = translation;
+}
+
+CDictEntry* CDictionary::EntryAt(int position)
+{
+    if (position < 0 || position >= m_count)
+        return nullptr;
+    Order();
+    CDictEntry* entry = m_positions[position / kPositionStride];
+    for (int step = position % kPositionStride; step > 0; --step)
+        entry = entry->higher;
+    return entry;
+}
+
+CDictEntry* CDictionary::NextEntry(CDictEntry* entry)
+{
+    if (!entry)
+        return nullptr;
+    if (m_pendingCount > 0)
+        MergePending();
+    return entry->higher;
+}
+
+char* CDictionary::CopyWord(const CDictEntry* entry) const
+{
+    return entry ? CopyToHeap(entry->Word()) : nullptr;
+}
+
+int CDictionary::SelectEntry(int position)
+{
+    m_selected = EntryAt(position);
+    if (m_selected)
+        return position;
+    m_selected = EntryAt(0);
+    return 0;
+}
+
+char* CDictionary::CopyTranslation(int position)
+{
+    if (!m_selected || position < 0)
+        return nullptr;
+    CTranslation* translation = m_selected->firstTranslation;
+    int reached = 0;
+    if (m_cursorEntry == m_selected && m_cursorTranslation && m_cursorPosition <= position) {
+        translation = m_cursorTranslation;
+        reached = m_cursorPosition;
+    }
+    for (; translation && reached < position; ++reached)
+        translation = translation->next;
+    if (!translation)
+        return nullptr;
+    m_cursorEntry = m_selected;
+    m_cursorTranslation = translation;
+    m_cursorPosition = reached;
+    return CopyToHeap(translation->Text());
+}
+
+void CDictionary::ReportProgress(int value)
+{
+    if (m_progress)
+        m_progress(value);
+}
+
+void CDictionary::FreeAll()
+{
+    m_arena.Release();
+    std::free(m_buckets);
+    std::free(m_positions);
+    m_lowest = m_highest = m_selected = nullptr;
+    m_count = 0;
+    m_buckets = nullptr;
+    m_bucketCount = 0;
+    m_pending = nullptr;
+    m_pendingCount = 0;
+    m_positions = nullptr;
+    m_positionsValid = false;
+    m_cursorEntry = nullptr;
+    m_cursorTranslation = nullptr;
+    m_cursorPosition = 0;
+}
+
+std::size_t CDictionary::BytesReserved() const
+{
+    const std::size_t positions = m_positions ? (m_count + kPositionStride - 1) / kPositionStride : 0;
+    return m_arena.BytesReserved() + m_bucketCount * sizeof(CDictEntry*) + positions * sizeof(CDictEntry*) +
+           m_fieldCapacity;
+}

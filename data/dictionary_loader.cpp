@@ -1,0 +1,104 @@
+// Reading a dictionary file into a CDictionary: one headword and its
+// translations per line, "headword : first | second | ...".
+
+#include "dictionary.h"
+
+#include "text_helpers.h"
+#include "text_reader.h"
+
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+// Lines are read through a buffer of this size, terminator included; a
+// longer physical line is parsed as several lines.
+const std::size_t kLineBufferSize = 8192;
+
+void ReportCannotOpen(const char* path)
+{
+    std::printf("Can not open for reading file: %s", path ? path : "");
+}
+
+} // namespace
+
+int CDictionary::LoadFile(const char* path)
+{
+    CTextReader reader;
+    if (!reader.Open(path)) {
+        ReportCannotOpen(path);
+        return 0;
+    }
+    m_fileSize = reader.Size();
+
+    // Progress is the share of the file consumed, counting each piece as its
+    // length plus one. With line-feed line ends that runs ahead of the file
+    // position and may pass 100. A file whose size is unknown or zero gets
+    // no reports at all.
+    long long consumed = 0;
+    long long lastReported = 0;
+    char line[kLineBufferSize];
+    std::size_t length;
+    while ((length = reader.ReadPiece(line, sizeof line)) > 0) {
+        consumed += static_cast<long long>(length) + 1;
+        if (m_fileSize > 0) {
+            const long long percent = consumed / m_fileSize * 100 + consumed % m_fileSize * 100 / m_fileSize;
+            if (percent % 5 == 0 && percent != lastReported) {
+                lastReported = percent;
+                ReportProgress(percent > INT_MAX ? INT_MAX : static_cast<int>(percent));
+            }
+        }
+        ParseLine(line);
+    }
+    if (reader.Failed()) {
+        ReportCannotOpen(path);
+        return 0;
+    }
+    Order();
+    return 1;
+}
+
+void CDictionary::ParseLine(char* line)
+{
+    char* colon = std::strchr(line, ':');
+    if (!colon || colon == line)
+        return;
+    *colon = '\0';
+    TrimLeadingSpaces(line);
+    TrimTrailingSpaces(line);
+    CutAtNewline(line);
+    CDictEntry* entry = InsertWord(line);
+    AddTranslations(entry, colon + 1);
+}
+
+void CDictionary::AddTranslations(CDictEntry* entry, const char* field)
+{
+    const std::size_t size = std::strlen(field) + 1;
+    if (size > m_fieldCapacity) {
+        std::free(m_field);
+        m_field = static_cast<char*>(std::malloc(size));
+        CheckAllocation(m_field);
+        m_fieldCapacity = size;
+    }
+    std::memcpy(m_field, field, size);
+
+    // A bar right at the start of a translation is part of it, so each
+    // search for the next separator begins one character in. An empty rest
+    // has no such character: the search would begin past the end.
+    char* start = m_field;
+    char* separator = *start ? std::strchr(start + 1, '|') : nullptr;
+    while (separator) {
+        *separator = '\0';
+        TrimLeadingSpaces(start);
+        TrimTrailingSpaces(start);
+        AddTranslation(entry, start);
+        start = separator + 1;
+        separator = *start ? std::strchr(start + 1, '|') : nullptr;
+    }
+    CutAtNewline(start);
+    TrimLeadingSpaces(start);
+    TrimTrailingSpaces(start);
+    AddTranslation(entry, start);
+}

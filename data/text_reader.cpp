@@ -1,0 +1,109 @@
+#include "text_reader.h"
+
+#include "text_helpers.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+
+namespace {
+
+const std::size_t kBlockSize = 64 * 1024;
+
+bool IsRegularFile(const char* path)
+{
+    std::error_code error;
+    return std::filesystem::is_regular_file(std::filesystem::status(path, error)) && !error;
+}
+
+long long MeasureBySeeking(std::FILE* file)
+{
+    if (std::fseek(file, 0, SEEK_END) != 0)
+        return -1;
+    const long long size = std::ftell(file);
+    if (std::fseek(file, 0, SEEK_SET) != 0)
+        return -1;
+    return size;
+}
+
+} // namespace
+
+CTextReader::CTextReader()
+    : m_file(nullptr), m_block(nullptr), m_begin(0), m_end(0), m_size(-1), m_failed(false)
+{
+}
+
+CTextReader::~CTextReader()
+{
+    if (m_file)
+        std::fclose(m_file);
+    std::free(m_block);
+}
+
+bool CTextReader::Open(const char* path)
+{
+    if (m_file || !path || !*path || !IsRegularFile(path))
+        return false;
+    m_file = std::fopen(path, "rb");
+    if (!m_file)
+        return false;
+    m_size = MeasureBySeeking(m_file);
+    m_block = static_cast<char*>(std::malloc(kBlockSize));
+    CheckAllocation(m_block);
+    return true;
+}
+
+bool CTextReader::Refill()
+{
+    if (!m_file || m_failed)
+        return false;
+    const std::size_t kept = m_end - m_begin;
+    std::memmove(m_block, m_block + m_begin, kept);
+    m_begin = 0;
+    m_end = kept;
+    const std::size_t got = std::fread(m_block + kept, 1, kBlockSize - kept, m_file);
+    m_end += got;
+    if (got == 0 && std::ferror(m_file))
+        m_failed = true;
+    return got > 0;
+}
+
+std::size_t CTextReader::ReadPiece(char* buffer, std::size_t capacity)
+{
+    const std::size_t limit = capacity - 1;
+    std::size_t stored = 0;
+    while (stored < limit) {
+        if (m_begin == m_end && !Refill())
+            break;
+        const char* next = m_block + m_begin;
+        std::size_t take = m_end - m_begin;
+        if (take > limit - stored)
+            take = limit - stored;
+        std::size_t plain = 0;
+        while (plain < take && next[plain] != '\n' && next[plain] != '\r')
+            ++plain;
+        std::memcpy(buffer + stored, next, plain);
+        stored += plain;
+        m_begin += plain;
+        if (plain == take)
+            continue;
+        if (m_block[m_begin] == '\n') {
+            buffer[stored++] = '\n';
+            ++m_begin;
+            break;
+        }
+        // A carriage return: look at the byte after it, reading on if the
+        // block ends here. Refill keeps the carriage return at the front.
+        if (m_begin + 1 == m_end)
+            Refill();
+        if (m_begin + 1 < m_end && m_block[m_begin + 1] == '\n') {
+            buffer[stored++] = '\n';
+            m_begin += 2;
+            break;
+        }
+        buffer[stored++] = '\r';
+        ++m_begin;
+    }
+    buffer[stored] = '\0';
+    return stored;
+}

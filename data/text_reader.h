@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdio>
+
+// Reads a file as text, one piece at a time, the way a line-reading call
+// with a fixed buffer does: a piece ends after the first line feed or when
+// the buffer is full, and a longer physical line arrives as several pieces.
+// Line ends are translated before a piece is cut: a carriage return directly
+// followed by a line feed becomes a single line feed; a lone carriage return
+// stays an ordinary byte. So piece lengths and progress counts do not depend
+// on the file's line-end convention.
+class CTextReader
+{
+public:
+    CTextReader();
+    ~CTextReader();
+    CTextReader(const CTextReader&) = delete;
+    CTextReader& operator=(const CTextReader&) = delete;
+
+    // Opens |path| for reading. Fails for anything that is not a regular file
+    // once links are followed (a directory, FIFO or device would either
+    // "open" and yield nothing or block), and for files that cannot be opened.
+    bool Open(const char* path);
+
+    // The file's length in bytes, measured by seeking when it was opened;
+    // -1 when it could not be measured.
+    long long Size() const { return m_size; }
+
+    // Stores the next piece in |buffer| of |capacity| bytes (at least 2),
+    // terminator included, and returns the number of characters stored. The
+    // piece may hold NUL bytes. Returns 0 at the end of the file or after a
+    // read error; Failed() tells the two apart.
+    std::size_t ReadPiece(char* buffer, std::size_t capacity);
+
+    // True once reading has failed for a reason other than the end of file.
+    bool Failed() const { return m_failed; }
+
+private:
+    // Keeps the unread bytes, moves them to the front of the block and reads
+    // more after them. True when at least one new byte arrived.
+    bool Refill();
+
+    std::FILE* m_file;
+    char* m_block;
+    std::size_t m_begin;
+    std::size_t m_end;
+    long long m_size;
+    bool m_failed;
+};

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+// The order of headwords: byte by byte, bytes as unsigned values, with only
+// the capitals A to Z folded to a to z. A proper prefix sorts first. Words
+// that differ only in the case of ASCII letters are equal.
+
+// Negative, zero or positive as |left| sorts before, equal to or after
+// |right|.
+int CompareWords(const char* left, const char* right);
+
+// A hash of the folded bytes of |word|: equal words hash alike. Also returns
+// the word's length through |length|.
+std::uint64_t HashWord(const char* word, std::size_t* length);

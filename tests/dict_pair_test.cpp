@@ -1,0 +1,233 @@
+#include "dict_pair.h"
+#include "dictionary.h"
+
+#include "test_files.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string Take(char* copy)
+{
+    if (!copy)
+        return "<null>";
+    std::string text(copy);
+    std::free(copy);
+    return text;
+}
+
+std::vector<std::string> CurrentWords(const CDictPair& pair)
+{
+    std::vector<std::string> words;
+    CDictionary* dictionary = pair.GetCurrent();
+    if (!dictionary)
+        return {"<none>"};
+    for (CDictEntry* entry = dictionary->EntryAt(0); entry; entry = dictionary->NextEntry(entry))
+        words.push_back(entry->Word());
+    return words;
+}
+
+// Loads quietly: the configuration reader traces every pair on standard
+// output, and failures add their lines there too.
+int QuietLoad(CDictPair& pair, const std::string& path)
+{
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    const int result = pair.Load(path.c_str());
+    testing::internal::GetCapturedStdout();
+    testing::internal::GetCapturedStderr();
+    return result;
+}
+
+class DictPairTest : public testing::Test
+{
+protected:
+    DictPairTest()
+    {
+        enRo = dir.Write("en-ro.txt", "dog : caine\ncat : pisica\n");
+        roEn = dir.Write("ro-en.txt", "caine : dog\n");
+        named = dir.Write("named.cfg", "lang1to2 = " + enRo + "\nlang2to1 = " + roEn +
+                                           "\nlang1 = English\nlang2 = Romanian\n");
+    }
+
+    TempDir dir;
+    std::string enRo;
+    std::string roEn;
+    std::string named;
+};
+
+TEST_F(DictPairTest, LoadsBothDirectionsAndTheNames)
+{
+    CDictPair pair;
+    ASSERT_EQ(1, QuietLoad(pair, named));
+    EXPECT_EQ(nullptr, pair.GetCurrent());
+    EXPECT_EQ("English", Take(pair.CopyLanguageName(0)));
+    EXPECT_EQ("Romanian", Take(pair.CopyLanguageName(1)));
+    EXPECT_EQ("<null>", Take(pair.CopyLanguageName(2)));
+    EXPECT_EQ("<null>", Take(pair.CopyLanguageName(-1)));
+    EXPECT_EQ(1, pair.SelectDirection(0));
+    EXPECT_EQ((std::vector<std::string>{"cat", "dog"}), CurrentWords(pair));
+    EXPECT_EQ(1, pair.SelectDirection(1));
+    EXPECT_EQ((std::vector<std::string>{"caine"}), CurrentWords(pair));
+}
+
+TEST_F(DictPairTest, NamesAreOptional)
+{
+    CDictPair pair;
+    ASSERT_EQ(1, QuietLoad(pair, dir.Write("plain.cfg", "lang1to2=" + enRo + "\nlang2to1=" + roEn + "\n")));
+    EXPECT_EQ("<null>", Take(pair.CopyLanguageName(0)));
+    EXPECT_EQ("<null>", Take(pair.CopyLanguageName(1)));
+}
+
+TEST_F(DictPairTest, SelectDirectionReportsAChange)
+{
+    CDictPair pair;
+    EXPECT_EQ(0, pair.SelectDirection(0)); // nothing loaded yet
+    EXPECT_EQ(nullptr, pair.GetCurrent());
+    ASSERT_EQ(1, QuietLoad(pair, named));
+    EXPECT_EQ(1, pair.SelectDirection(0));
+    EXPECT_EQ(0, pair.SelectDirection(0));
+    EXPECT_EQ(1, pair.SelectDirection(1));
+    EXPECT_EQ(0, pair.SelectDirection(2));
+    EXPECT_EQ(0, pair.SelectDirection(-1));
+    EXPECT_EQ((std::vector<std::string>{"caine"}), CurrentWords(pair));
+    // A new load builds new dictionaries; none is current until chosen.
+    EXPECT_EQ(1, pair.SelectDirection(0));
+    ASSERT_EQ(1, QuietLoad(pair, named));
+    EXPECT_EQ(nullptr, pair.GetCurrent());
+    EXPECT_EQ(1, pair.SelectDirection(0));
+}
+
+TEST_F(DictPairTest, AMissingSecondFileFailsAfterTheFirstIsLoaded)
+{
+    CDictPair pair;
+    ASSERT_EQ(1, QuietLoad(pair, named));
+    pair.SelectDirection(1);
+    const std::string broken = dir.Write(
+        "broken.cfg", "lang1to2 = " + enRo + "\nlang2to1 = " + dir.PathOf("missing.txt") + "\nlang1 = Other\n");
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(0, pair.Load(broken.c_str()));
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_NE(std::string::npos, out.find("Can not open for reading file: " + dir.PathOf("missing.txt")));
+    EXPECT_EQ(nullptr, pair.GetCurrent());
+    EXPECT_EQ("English", Take(pair.CopyLanguageName(0)));
+    EXPECT_EQ(1, pair.SelectDirection(0));
+    EXPECT_EQ((std::vector<std::string>{"cat", "dog"}), CurrentWords(pair));
+    EXPECT_EQ(1, pair.SelectDirection(1));
+    EXPECT_EQ((std::vector<std::string>{}), CurrentWords(pair));
+}
+
+TEST_F(DictPairTest, MissingKeysFail)
+{
+    const std::string configs[] = {
+        "lang2to1 = " + roEn + "\n",
+        "lang1to2 = " + enRo + "\n",
+        "Lang1to2 = " + enRo + "\nlang2to1 = " + roEn + "\n",
+        "",
+    };
+    for (const std::string& content : configs) {
+        SCOPED_TRACE(content);
+        CDictPair pair;
+        EXPECT_EQ(0, QuietLoad(pair, dir.Write("k.cfg", content)));
+        EXPECT_EQ(nullptr, pair.GetCurrent());
+    }
+}
+
+TEST_F(DictPairTest, AnUnopenableConfigurationChangesNothing)
+{
+    CDictPair pair;
+    ASSERT_EQ(1, QuietLoad(pair, named));
+    pair.SelectDirection(1);
+    CDictionary* before = pair.GetCurrent();
+    EXPECT_EQ(0, QuietLoad(pair, dir.PathOf("missing.cfg")));
+    EXPECT_EQ(0, QuietLoad(pair, dir.Path()));
+    EXPECT_EQ(0, pair.Load(nullptr));
+    EXPECT_EQ(before, pair.GetCurrent());
+    EXPECT_EQ((std::vector<std::string>{"caine"}), CurrentWords(pair));
+    EXPECT_EQ("Romanian", Take(pair.CopyLanguageName(1)));
+}
+
+TEST_F(DictPairTest, ProgressReachesEveryDictionary)
+{
+    static std::vector<int> reports;
+    reports.clear();
+    std::string twenty;
+    for (int i = 0; i < 20; ++i)
+        twenty += "a:b\n";
+    const std::string config = dir.Write("progress.cfg", "lang1to2 = " + dir.Write("20.txt", twenty) +
+                                                             "\nlang2to1 = " + dir.Write("4.txt", "a:b\na:b\na:b\na:b\n"));
+    CDictPair pair;
+    pair.SetProgressCallback([](int value) { reports.push_back(value); });
+    ASSERT_EQ(1, QuietLoad(pair, config));
+    // Five bytes counted per line of four: 20 lines of 80 bytes, then 4 of 16.
+    EXPECT_EQ((std::vector<int>{25, 50, 75, 100, 125, 125}), reports);
+}
+
+TEST_F(DictPairTest, RelativePathsAreTakenFromTheWorkingDirectory)
+{
+    const std::string config = dir.Write("relative.cfg", "lang1to2 = en-ro.txt\nlang2to1 = ./ro-en.txt\n");
+    const std::filesystem::path previous = std::filesystem::current_path();
+    std::filesystem::current_path(dir.Path());
+    CDictPair pair;
+    const int result = QuietLoad(pair, "relative.cfg");
+    std::filesystem::current_path(previous);
+    ASSERT_EQ(1, result);
+    pair.SelectDirection(1);
+    EXPECT_EQ((std::vector<std::string>{"caine"}), CurrentWords(pair));
+}
+
+TEST_F(DictPairTest, PathsLongerThanAThousandCharactersWork)
+{
+    std::filesystem::path deep = dir.Path();
+    for (int i = 0; i < 8; ++i)
+        deep /= std::string(200, static_cast<char>('a' + i));
+    std::filesystem::create_directories(deep);
+    const std::string file = (deep / "d.txt").string();
+    {
+        std::FILE* out = std::fopen(file.c_str(), "wb");
+        ASSERT_NE(nullptr, out);
+        std::fputs("word : cuvant\n", out);
+        std::fclose(out);
+    }
+    const std::string config = (deep / "dict.cfg").string();
+    {
+        std::FILE* out = std::fopen(config.c_str(), "wb");
+        ASSERT_NE(nullptr, out);
+        std::fprintf(out, "lang1to2 = %s\nlang2to1 = %s\n", file.c_str(), file.c_str());
+        std::fclose(out);
+    }
+    ASSERT_LT(1024u, config.size());
+    CDictPair pair;
+    ASSERT_EQ(1, QuietLoad(pair, config));
+    pair.SelectDirection(0);
+    EXPECT_EQ((std::vector<std::string>{"word"}), CurrentWords(pair));
+}
+
+TEST_F(DictPairTest, AConfigurationNamingItselfAsADictionaryLoads)
+{
+    const std::string self = dir.PathOf("self.cfg");
+    dir.Write("self.cfg", "lang1to2 = " + self + "\nlang2to1 = " + self + "\nlang1: English\n");
+    CDictPair pair;
+    ASSERT_EQ(1, QuietLoad(pair, self));
+    pair.SelectDirection(0);
+    EXPECT_EQ((std::vector<std::string>{"lang1"}), CurrentWords(pair));
+}
+
+TEST_F(DictPairTest, LoadingTheSameConfigurationAgainRebuildsEverything)
+{
+    CDictPair pair;
+    for (int i = 0; i < 50; ++i) {
+        ASSERT_EQ(1, QuietLoad(pair, named));
+        ASSERT_EQ(1, pair.SelectDirection(0));
+        ASSERT_EQ((std::vector<std::string>{"cat", "dog"}), CurrentWords(pair));
+    }
+}
+
+} // namespace

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+// A fresh folder under the system's temporary folder, removed with all its
+// contents when the object goes.
+class TempDir
+{
+public:
+    TempDir();
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+
+    const std::string& Path() const { return m_path; }
+
+    // Writes |content| byte for byte to |name| inside the folder and returns
+    // the file's full path.
+    std::string Write(const std::string& name, const std::string& content) const;
+
+    // The full path of |name| inside the folder, whether it exists or not.
+    std::string PathOf(const std::string& name) const;
+
+private:
+    std::string m_path;
+};
