@@ -1,0 +1,164 @@
+#include "button_window.h"
+
+#include "resource_types.h"
+#include "text_codec.h"
+#include "win_styles.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+// A radio or check box whose state the program owns: a click does not
+// toggle it by itself; the window decides, as the button's style says.
+template <typename Base>
+class ManualButton : public Base
+{
+public:
+    using Base::Base;
+
+protected:
+    void nextCheckState() override {}
+};
+
+// Radio buttons, and push buttons with the notify style, tell their dialog
+// about a double click as well as the clicks.
+class DoubleClickNotifier : public QObject
+{
+public:
+    DoubleClickNotifier(ButtonWindow* window, QObject* parent) : QObject(parent), m_window(window) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::MouseButtonDblClick)
+            SendMessage(m_window->parent, WM_COMMAND, MAKEWPARAM(static_cast<UINT>(m_window->id), BN_DOUBLECLICKED),
+                        reinterpret_cast<LPARAM>(m_window));
+        return false;
+    }
+
+private:
+    ButtonWindow* m_window;
+};
+
+} // namespace
+
+ButtonWindow::ButtonWindow(const DialogItemTemplate& item, PlatformWindow* dialog, QWidget* client)
+    : ControlWindow(item, dialog)
+{
+    QWidget* widget = nullptr;
+    switch (Kind()) {
+    case BS_GROUPBOX: {
+        auto* box = new QGroupBox(client);
+        box->setFocusPolicy(Qt::NoFocus);
+        // A group box lies over the controls it frames; clicks go through.
+        box->setAttribute(Qt::WA_TransparentForMouseEvents);
+        widget = box;
+        break;
+    }
+    case BS_CHECKBOX:
+    case BS_AUTOCHECKBOX:
+    case BS_3STATE:
+    case BS_AUTO3STATE:
+        widget = new ManualButton<QCheckBox>(client);
+        break;
+    case BS_RADIOBUTTON:
+    case BS_AUTORADIOBUTTON: {
+        auto* radio = new ManualButton<QRadioButton>(client);
+        radio->setAutoExclusive(false);
+        widget = radio;
+        break;
+    }
+    default: {
+        auto* push = new QPushButton(client);
+        push->setFlat(style & BS_FLAT);
+        push->setDefault(Kind() == BS_DEFPUSHBUTTON);
+        push->setAutoDefault(false);
+        widget = push;
+        break;
+    }
+    }
+    Adopt(widget);
+    if (QAbstractButton* button = Button()) {
+        button->setCheckable(!IsPushButton());
+        QObject::connect(button, &QAbstractButton::clicked, button, [this] { OnClicked(); });
+        const bool radio = Kind() == BS_RADIOBUTTON || Kind() == BS_AUTORADIOBUTTON;
+        if (radio || (IsPushButton() && (style & BS_NOTIFY)))
+            button->installEventFilter(new DoubleClickNotifier(this, button));
+    }
+    ShowText();
+}
+
+DWORD ButtonWindow::Kind() const
+{
+    return style & BS_TYPEMASK;
+}
+
+bool ButtonWindow::IsPushButton() const
+{
+    return Kind() == BS_PUSHBUTTON || Kind() == BS_DEFPUSHBUTTON;
+}
+
+QAbstractButton* ButtonWindow::Button() const
+{
+    return qobject_cast<QAbstractButton*>(Widget());
+}
+
+void ButtonWindow::ShowText()
+{
+    const QString caption = DecodeText(text);
+    if (QAbstractButton* button = Button())
+        button->setText(caption);
+    else if (auto* box = qobject_cast<QGroupBox*>(Widget()))
+        box->setTitle(caption);
+}
+
+void ButtonWindow::OnClicked()
+{
+    switch (Kind()) {
+    case BS_AUTORADIOBUTTON:
+        CheckInGroup();
+        break;
+    case BS_AUTOCHECKBOX:
+        DefaultProc(BM_SETCHECK, m_checked ? BST_UNCHECKED : BST_CHECKED, 0);
+        break;
+    default:
+        break;
+    }
+    Notify(BN_CLICKED);
+}
+
+void ButtonWindow::CheckInGroup()
+{
+    DefaultProc(BM_SETCHECK, BST_CHECKED, 0);
+    // The other automatic radio buttons of the dialog are unchecked: the
+    // dialogs here hold one group of them at most.
+    QWidget* client = Widget()->parentWidget();
+    const QList<QAbstractButton*> siblings = client->findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly);
+    for (QAbstractButton* sibling : siblings) {
+        auto* other = dynamic_cast<ButtonWindow*>(WindowOfWidget(sibling));
+        if (other && other != this && other->Kind() == BS_AUTORADIOBUTTON && other->parent == parent)
+            other->DefaultProc(BM_SETCHECK, BST_UNCHECKED, 0);
+    }
+}
+
+LRESULT ButtonWindow::DefaultProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case BM_SETCHECK:
+        m_checked = wParam == static_cast<WPARAM>(BST_CHECKED);
+        if (QAbstractButton* button = Button(); button && button->isCheckable())
+            button->setChecked(m_checked);
+        return 0;
+    case BM_GETCHECK:
+        return m_checked ? BST_CHECKED : BST_UNCHECKED;
+    case BM_CLICK:
+        if (QAbstractButton* button = Button())
+            button->click();
+        return 0;
+    }
+    return ControlWindow::DefaultProc(message, wParam, lParam);
+}

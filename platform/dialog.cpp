@@ -1,0 +1,120 @@
+#include "dialog.h"
+
+#include "dialog_keys.h"
+#include "dialog_window.h"
+#include "paint_now.h"
+#include "resource_types.h"
+#include "win_app.h"
+
+#include <QEventLoop>
+
+BEGIN_MESSAGE_MAP(CDialog, CWnd)
+    ON_COMMAND(IDOK, OnOK)
+    ON_COMMAND(IDCANCEL, OnCancel)
+END_MESSAGE_MAP()
+
+void DDX_Control(CDataExchange* exchange, int id, CWnd& control)
+{
+    if (control.m_hWnd || !exchange || !exchange->m_pDlgWnd)
+        return;
+    CWnd* dialog = exchange->m_pDlgWnd;
+    HWND child = IsWindow(dialog->m_hWnd) ? dialog->m_hWnd->FindChild(id) : nullptr;
+    if (child)
+        control.SubclassWindow(child);
+}
+
+CDialog::CDialog(UINT templateId, CWnd* parent) : m_nIDTemplate(templateId), m_pParentWnd(parent)
+{
+}
+
+CDialog::~CDialog()
+{
+    DestroyWindow();
+}
+
+bool CDialog::CreateWindowFromTemplate(CWnd* owner)
+{
+    const DialogTemplate* dialog = FindDialogTemplate(static_cast<int>(m_nIDTemplate));
+    if (!dialog || m_hWnd)
+        return false;
+    InstallDialogKeys();
+    if (!owner) {
+        CWnd* main = AfxGetMainWnd();
+        if (main != this && main && IsWindow(main->m_hWnd))
+            owner = main;
+    }
+    auto* window = new DialogWindow(*dialog, owner ? owner->m_hWnd : nullptr);
+    SubclassWindow(window);
+    m_result = 0;
+    m_ended = false;
+    OnInitDialog();
+    return IsWindow(window);
+}
+
+std::intptr_t CDialog::DoModal()
+{
+    if (!CreateWindowFromTemplate(m_pParentWnd))
+        return -1;
+    QWidget* frame = m_hWnd->Widget();
+    if (!m_ended) {
+        frame->setWindowModality(Qt::ApplicationModal);
+        frame->show();
+        QEventLoop loop;
+        m_loop = &loop;
+        loop.exec(QEventLoop::DialogExec);
+        m_loop = nullptr;
+    }
+    DestroyWindow();
+    return m_result;
+}
+
+bool CDialog::Create(UINT templateId, CWnd* parent)
+{
+    m_nIDTemplate = templateId;
+    m_pParentWnd = parent;
+    if (!CreateWindowFromTemplate(parent))
+        return false;
+    if (m_hWnd->style & WS_VISIBLE) {
+        m_hWnd->Widget()->show();
+        PaintNow(m_hWnd->Widget());
+    }
+    return true;
+}
+
+void CDialog::EndDialog(int result)
+{
+    m_result = result;
+    m_ended = true;
+    if (IsWindow(m_hWnd))
+        m_hWnd->Widget()->hide();
+    if (m_loop)
+        m_loop->exit(0);
+}
+
+BOOL CDialog::OnInitDialog()
+{
+    UpdateData(false);
+    return TRUE;
+}
+
+void CDialog::OnOK()
+{
+    if (UpdateData(true))
+        EndDialog(IDOK);
+}
+
+void CDialog::OnCancel()
+{
+    EndDialog(IDCANCEL);
+}
+
+bool CDialog::UpdateData(bool saveAndValidate)
+{
+    CDataExchange exchange(this, saveAndValidate);
+    DoDataExchange(&exchange);
+    return true;
+}
+
+void CDialog::DoDataExchange(CDataExchange*)
+{
+}

@@ -1,0 +1,277 @@
+#include "dialog_window.h"
+
+#include "button_window.h"
+#include "control_window.h"
+#include "dialog_frame.h"
+#include "dialog_units.h"
+#include "icon.h"
+#include "menu.h"
+#include "resource_types.h"
+#include "text_codec.h"
+#include "win_messages.h"
+#include "win_styles.h"
+
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QToolButton>
+
+#include <algorithm>
+
+namespace {
+
+Qt::WindowFlags FlagsFor(DWORD style)
+{
+    Qt::WindowFlags flags = Qt::Window;
+    if (!(style & WS_CAPTION))
+        return flags | Qt::FramelessWindowHint;
+    flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (style & WS_SYSMENU)
+        flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (style & WS_MINIMIZEBOX)
+        flags |= Qt::WindowMinimizeButtonHint;
+    if (style & WS_MAXIMIZEBOX)
+        flags |= Qt::WindowMaximizeButtonHint;
+    return flags;
+}
+
+HMENU NewSystemMenu()
+{
+    HMENU menu = CreatePopupMenu();
+    AppendMenuA(menu, MF_STRING, SC_RESTORE, "&Restore");
+    AppendMenuA(menu, MF_STRING, SC_MINIMIZE, "Mi&nimize");
+    AppendMenuA(menu, MF_STRING, SC_MAXIMIZE, "Ma&ximize");
+    AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);
+    AppendMenuA(menu, MF_STRING, SC_CLOSE, "&Close\tAlt+F4");
+    return menu;
+}
+
+} // namespace
+
+DialogWindow::DialogWindow(const DialogTemplate& dialog, PlatformWindow* owner)
+    : PlatformWindow("#32770", dialog.style, dialog.exStyle, 0, owner), m_frame(new DialogFrame(this))
+{
+    text = dialog.caption ? dialog.caption : "";
+    BindWidget(m_frame, this);
+    if (owner && owner->Widget())
+        m_frame->setParent(owner->Widget()->window(), FlagsFor(style));
+    else
+        m_frame->setWindowFlags(FlagsFor(style));
+
+    const QFont font = TemplateFont(dialog.fontName, dialog.fontPointSize);
+    m_frame->setFont(font);
+    const DialogBaseUnits units = BaseUnitsOf(font);
+
+    m_client = new DialogClientArea(this, m_frame);
+    BindWidget(m_client, this);
+    m_client->setFocusPolicy(Qt::NoFocus);
+
+    // The template gives the client area's size; the frame is as large,
+    // until a menu bar takes its share of it.
+    const QRect area = DialogUnitsToPixels(dialog.x, dialog.y, dialog.cx, dialog.cy, units);
+    m_frame->resize(area.size());
+    QPoint origin(0, 0);
+    if (owner && owner->ClientWidget())
+        origin = owner->ClientWidget()->mapToGlobal(QPoint(0, 0));
+    m_frame->move(origin + area.topLeft());
+    if (!(style & WS_THICKFRAME))
+        m_frame->setFixedSize(area.size());
+    m_frame->SetParts(nullptr, m_client);
+
+    for (std::size_t i = 0; i < dialog.itemCount; ++i) {
+        const DialogItemTemplate& item = dialog.items[i];
+        std::unique_ptr<ControlWindow> control = CreateControl(item, this, m_client);
+        control->Widget()->setGeometry(DialogUnitsToPixels(item.x, item.y, item.cx, item.cy, units));
+        control->Widget()->setVisible(item.style & WS_VISIBLE);
+        m_stacking.push_back(control.get());
+        m_children.push_back(std::move(control));
+    }
+    ApplyStackingOrder();
+
+    if (style & WS_SYSMENU)
+        m_systemMenu = NewSystemMenu();
+    m_frame->setEnabled(!(style & WS_DISABLED));
+    ShowText();
+}
+
+DialogWindow::~DialogWindow()
+{
+    m_destroying = true;
+    m_stacking.clear();
+    m_children.clear();
+    DestroyMenu(m_menu);
+    DestroyMenu(m_systemMenu);
+    delete m_frame.data();
+}
+
+QWidget* DialogWindow::Widget() const
+{
+    return m_frame;
+}
+
+QWidget* DialogWindow::ClientWidget() const
+{
+    return m_client;
+}
+
+void DialogWindow::ShowText()
+{
+    m_frame->setWindowTitle(DecodeText(text));
+}
+
+PlatformWindow* DialogWindow::FindChild(int childId) const
+{
+    for (const std::unique_ptr<ControlWindow>& child : m_children) {
+        if (child->id == childId)
+            return child.get();
+    }
+    return nullptr;
+}
+
+int DialogWindow::DefaultCommand() const
+{
+    for (const std::unique_ptr<ControlWindow>& child : m_children) {
+        auto* button = dynamic_cast<ButtonWindow*>(child.get());
+        if (button && button->Kind() == BS_DEFPUSHBUTTON)
+            return button->id;
+    }
+    return IDOK;
+}
+
+void DialogWindow::Restack(ControlWindow* child, ControlWindow* after)
+{
+    auto found = std::find(m_stacking.begin(), m_stacking.end(), child);
+    if (found == m_stacking.end() || child == after)
+        return;
+    m_stacking.erase(found);
+    auto place = m_stacking.begin();
+    if (after) {
+        auto anchor = std::find(m_stacking.begin(), m_stacking.end(), after);
+        place = anchor == m_stacking.end() ? m_stacking.end() : anchor + 1;
+    }
+    m_stacking.insert(place, child);
+    ApplyStackingOrder();
+}
+
+void DialogWindow::ApplyStackingOrder()
+{
+    // Qt draws later-raised widgets on top: raise from the bottom up.
+    for (auto child = m_stacking.rbegin(); child != m_stacking.rend(); ++child)
+        (*child)->Widget()->raise();
+    for (std::size_t i = 1; i < m_stacking.size(); ++i)
+        QWidget::setTabOrder(m_stacking[i - 1]->Widget(), m_stacking[i]->Widget());
+}
+
+void DialogWindow::SetMenu(HMENU menu)
+{
+    if (m_menu != menu)
+        DestroyMenu(m_menu);
+    m_menu = menu;
+    if (!m_menuBar) {
+        m_menuBar = new QMenuBar(m_frame);
+        m_menuBar->setNativeMenuBar(false);
+        m_menuBar->setFocusPolicy(Qt::NoFocus);
+        if (m_systemMenu) {
+            // The system menu sits at the left end of the menu bar, shown as
+            // the window's icon.
+            m_systemButton = new QToolButton(m_menuBar);
+            m_systemButton->setAutoRaise(true);
+            m_systemButton->setFocusPolicy(Qt::NoFocus);
+            m_systemButton->setToolTip(QStringLiteral("System menu"));
+            QObject::connect(m_systemButton, &QToolButton::clicked, m_systemButton, [this] { ShowSystemMenu(); });
+            m_menuBar->setCornerWidget(m_systemButton, Qt::TopLeftCorner);
+            UpdateIcons();
+        }
+    }
+    const HWND self = this;
+    FillMenuBar(m_menuBar, m_menu, [self](UINT command) {
+        SendMessage(self, WM_COMMAND, MAKEWPARAM(command, 0), 0);
+    });
+    m_menuBar->setVisible(m_menu != nullptr);
+    m_frame->SetParts(m_menu ? m_menuBar : nullptr, m_client);
+}
+
+void DialogWindow::ShowSystemMenu()
+{
+    if (!m_systemMenu)
+        return;
+    QMenu popup(m_frame);
+    const HWND self = this;
+    FillQMenu(&popup, m_systemMenu, [self](UINT command) { SendMessage(self, WM_SYSCOMMAND, command, 0); });
+    QPoint at = m_frame->mapToGlobal(QPoint(0, 0));
+    if (m_systemButton)
+        at = m_systemButton->mapToGlobal(QPoint(0, m_systemButton->height()));
+    popup.exec(at);
+}
+
+void DialogWindow::SendSize()
+{
+    UINT kind = SIZE_RESTORED;
+    int width = m_client->width();
+    int height = m_client->height();
+    if (m_frame->isMinimized()) {
+        kind = SIZE_MINIMIZED;
+        width = height = 0;
+    } else if (m_frame->isMaximized()) {
+        kind = SIZE_MAXIMIZED;
+    }
+    SendMessage(this, WM_SIZE, kind, MAKELPARAM(static_cast<UINT>(width), static_cast<UINT>(height)));
+}
+
+void DialogWindow::UpdateIcons()
+{
+    HICON windowIcon = bigIcon ? bigIcon : smallIcon;
+    if (windowIcon)
+        m_frame->setWindowIcon(windowIcon->icon);
+    HICON buttonIcon = smallIcon ? smallIcon : bigIcon;
+    if (m_systemButton) {
+        if (buttonIcon)
+            m_systemButton->setIcon(buttonIcon->icon);
+        else
+            m_systemButton->setText(QStringLiteral("\u2630"));
+    }
+}
+
+LRESULT DialogWindow::DefaultProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_SYSCOMMAND:
+        switch (static_cast<UINT>(wParam) & 0xFFF0) {
+        case SC_CLOSE:
+            SendMessage(this, WM_CLOSE, 0, 0);
+            break;
+        case SC_MINIMIZE:
+            m_frame->showMinimized();
+            break;
+        case SC_MAXIMIZE:
+            m_frame->showMaximized();
+            break;
+        case SC_RESTORE:
+            m_frame->showNormal();
+            break;
+        }
+        return 0;
+    case WM_CLOSE:
+        // A dialog's close is its cancel command.
+        SendMessage(this, WM_COMMAND, MAKEWPARAM(IDCANCEL, 0), 0);
+        return 0;
+    case WM_SETICON: {
+        HICON& slot = wParam == static_cast<WPARAM>(ICON_BIG) ? bigIcon : smallIcon;
+        HICON previous = slot;
+        slot = reinterpret_cast<HICON>(lParam);
+        UpdateIcons();
+        return reinterpret_cast<LRESULT>(previous);
+    }
+    case WM_GETICON:
+        return reinterpret_cast<LRESULT>(wParam == static_cast<WPARAM>(ICON_BIG) ? bigIcon : smallIcon);
+    case WM_PAINT:
+    case WM_ICONERASEBKGND:
+    case WM_QUERYDRAGICON:
+    case WM_SIZE:
+    case WM_SIZING:
+    case WM_COMMAND:
+        return 0;
+    }
+    return PlatformWindow::DefaultProc(message, wParam, lParam);
+}

@@ -1,0 +1,71 @@
+#pragma once
+
+// A dialog's window, built from a dialog template: an outer frame, an
+// optional menu bar at its top, and the client area below it holding the
+// controls. The menu bar, like the title bar, is outside the client area.
+//
+// The children are kept in their stacking order, which is also the order
+// Tab moves the focus in: the template's order at first, changed by
+// SetWindowPos.
+
+#include "platform_window.h"
+
+#include <vector>
+
+struct DialogTemplate;
+class ControlWindow;
+class DialogFrame;
+class QMenuBar;
+class QToolButton;
+
+class DialogWindow : public PlatformWindow
+{
+public:
+    DialogWindow(const DialogTemplate& dialog, PlatformWindow* owner);
+    ~DialogWindow() override;
+
+    QWidget* Widget() const override;
+    QWidget* ClientWidget() const override;
+    LRESULT DefaultProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    void ShowText() override;
+    PlatformWindow* FindChild(int id) const override;
+
+    // The children, top of the stacking order first.
+    const std::vector<ControlWindow*>& StackingOrder() const { return m_stacking; }
+
+    // Moves |child| to the top of the stacking order (|after| null) or
+    // directly below |after|, and makes Tab follow the new order.
+    void Restack(ControlWindow* child, ControlWindow* after);
+
+    // The id Enter sends: the default push button's, else IDOK.
+    int DefaultCommand() const;
+
+    HMENU SystemMenu() const { return m_systemMenu; }
+    HMENU Menu() const { return m_menu; }
+    void SetMenu(HMENU menu);
+
+    // Pops up the system menu at the window's top left corner.
+    void ShowSystemMenu();
+
+    // Sends WM_SIZE for the client area's present size.
+    void SendSize();
+
+    // Tells the window it is going away, so that no more messages are sent
+    // while its widgets are torn down.
+    bool Destroying() const { return m_destroying; }
+
+private:
+    void ApplyStackingOrder();
+    void UpdateIcons();
+
+    // The frame goes with its owner's frame if that goes first.
+    QPointer<DialogFrame> m_frame;
+    QWidget* m_client;
+    QMenuBar* m_menuBar = nullptr;
+    QToolButton* m_systemButton = nullptr;
+    std::vector<std::unique_ptr<ControlWindow>> m_children;
+    std::vector<ControlWindow*> m_stacking;
+    HMENU m_systemMenu = nullptr;
+    HMENU m_menu = nullptr;
+    bool m_destroying = false;
+};

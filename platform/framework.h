@@ -1,0 +1,17 @@
+#pragma once
+
+// Everything the program's windows are written against, in one include.
+
+#include "cstring.h"
+#include "dc.h"
+#include "dialog.h"
+#include "geometry.h"
+#include "menu.h"
+#include "message_box.h"
+#include "runtime_class.h"
+#include "win_app.h"
+#include "win_messages.h"
+#include "win_styles.h"
+#include "win_types.h"
+#include "wnd.h"
+#include "control_wrappers.h"

@@ -1,0 +1,286 @@
+#include "list_box_window.h"
+
+#include "resource_types.h"
+#include "text_codec.h"
+#include "win_styles.h"
+
+#include <QAbstractListModel>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QListView>
+
+#include <algorithm>
+
+class ListBoxModel : public QAbstractListModel
+{
+public:
+    explicit ListBoxModel(const ListBoxStrings* items) : m_items(items) {}
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override
+    {
+        return parent.isValid() ? 0 : m_items->Count();
+    }
+
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (role != Qt::DisplayRole || !index.isValid() || index.row() >= m_items->Count())
+            return QVariant();
+        return DecodeText(m_items->At(index.row()));
+    }
+
+    // The model's own notifications, for the list box window.
+    using QAbstractListModel::beginInsertRows;
+    using QAbstractListModel::beginRemoveRows;
+    using QAbstractListModel::beginResetModel;
+    using QAbstractListModel::endInsertRows;
+    using QAbstractListModel::endRemoveRows;
+    using QAbstractListModel::endResetModel;
+
+private:
+    const ListBoxStrings* m_items;
+};
+
+namespace {
+
+unsigned char Folded(char c)
+{
+    return static_cast<unsigned char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+}
+
+bool StartsWithFolded(std::string_view item, const std::string& prefix)
+{
+    if (item.size() < prefix.size())
+        return false;
+    for (std::size_t i = 0; i < prefix.size(); ++i) {
+        if (Folded(item[i]) != Folded(prefix[i]))
+            return false;
+    }
+    return true;
+}
+
+int CompareFolded(std::string_view left, std::string_view right)
+{
+    const std::size_t common = std::min(left.size(), right.size());
+    for (std::size_t i = 0; i < common; ++i) {
+        if (Folded(left[i]) != Folded(right[i]))
+            return Folded(left[i]) < Folded(right[i]) ? -1 : 1;
+    }
+    return left.size() < right.size() ? -1 : left.size() > right.size() ? 1 : 0;
+}
+
+// Typing in the list jumps to the first item that begins with what was
+// typed, as list boxes do; a pause starts a new search.
+class ListBoxView : public QListView
+{
+public:
+    ListBoxView(ListBoxWindow* window, QWidget* parent) : QListView(parent), m_window(window) {}
+
+    void keyboardSearch(const QString& typed) override
+    {
+        if (typed.isEmpty())
+            return;
+        if (!m_sinceLastKey.isValid() || m_sinceLastKey.elapsed() > QApplication::keyboardInputInterval())
+            m_prefix.clear();
+        m_sinceLastKey.start();
+        bool fresh = m_prefix.empty();
+        m_prefix += EncodeText(typed);
+        // The same letter typed again and again steps through the items
+        // that begin with it.
+        std::string wanted = m_prefix;
+        if (wanted.size() > 1 && wanted.find_first_not_of(wanted[0]) == std::string::npos) {
+            wanted.resize(1);
+            fresh = true;
+        }
+
+        const ListBoxStrings& items = m_window->Items();
+        const int count = items.Count();
+        if (count == 0)
+            return;
+        const int current = currentIndex().isValid() ? currentIndex().row() : -1;
+        // A new search starts after the current item, so that typing the
+        // same letter again moves on; a longer prefix may stay on it.
+        const int start = fresh ? current + 1 : std::max(current, 0);
+        for (int step = 0; step < count; ++step) {
+            const int row = (start + step) % count;
+            if (StartsWithFolded(items.At(row), wanted)) {
+                m_window->SelectByUser(row);
+                return;
+            }
+        }
+    }
+
+private:
+    ListBoxWindow* m_window;
+    std::string m_prefix;
+    QElapsedTimer m_sinceLastKey;
+};
+
+} // namespace
+
+ListBoxWindow::ListBoxWindow(const DialogItemTemplate& item, PlatformWindow* dialog, QWidget* client)
+    : ControlWindow(item, dialog), m_model(new ListBoxModel(&m_items))
+{
+    auto* view = new ListBoxView(this, client);
+    view->setUniformItemSizes(true);
+    view->setSelectionMode(QAbstractItemView::SingleSelection);
+    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view->setFrameShape((style & WS_BORDER) ? QFrame::StyledPanel : QFrame::NoFrame);
+    view->setVerticalScrollBarPolicy((style & WS_VSCROLL) ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    view->setHorizontalScrollBarPolicy((style & WS_HSCROLL) ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    m_model->setParent(view);
+    view->setModel(m_model);
+    // Told once the selection itself has changed, so that the dialog reads
+    // the new one.
+    QObject::connect(view->selectionModel(), &QItemSelectionModel::selectionChanged, view,
+                     [this](const QItemSelection& selected) {
+                         if (m_programmatic == 0 && !selected.isEmpty() && (style & LBS_NOTIFY))
+                             Notify(LBN_SELCHANGE);
+                     });
+    Adopt(view);
+}
+
+ListBoxWindow::~ListBoxWindow() = default;
+
+QListView* ListBoxWindow::View() const
+{
+    return qobject_cast<QListView*>(Widget());
+}
+
+int ListBoxWindow::Selection() const
+{
+    const QListView* view = View();
+    if (!view || m_frozen)
+        return LB_ERR;
+    const QModelIndex current = view->currentIndex();
+    if (!current.isValid() || !view->selectionModel()->isSelected(current))
+        return LB_ERR;
+    return current.row();
+}
+
+void ListBoxWindow::SetSelection(int row)
+{
+    QListView* view = View();
+    if (!view || m_frozen)
+        return;
+    ++m_programmatic;
+    if (row < 0 || row >= m_items.Count()) {
+        view->selectionModel()->clear();
+    } else {
+        const QModelIndex index = m_model->index(row);
+        view->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+        view->scrollTo(index);
+    }
+    --m_programmatic;
+}
+
+void ListBoxWindow::SelectByUser(int row)
+{
+    QListView* view = View();
+    if (!view || m_frozen || row < 0 || row >= m_items.Count())
+        return;
+    const QModelIndex index = m_model->index(row);
+    view->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+    view->scrollTo(index);
+}
+
+int ListBoxWindow::InsertAt(int index, const char* text)
+{
+    const std::string_view item = text ? text : "";
+    const int row = index < 0 || index > m_items.Count() ? m_items.Count() : index;
+    if (m_frozen) {
+        m_items.Insert(row, item);
+        return row;
+    }
+    ++m_programmatic;
+    m_model->beginInsertRows(QModelIndex(), row, row);
+    m_items.Insert(row, item);
+    m_model->endInsertRows();
+    --m_programmatic;
+    return row;
+}
+
+void ListBoxWindow::SetRedraw(bool on)
+{
+    if (on == !m_frozen)
+        return;
+    ++m_programmatic;
+    if (on) {
+        m_frozen = false;
+        m_model->endResetModel();
+    } else {
+        m_model->beginResetModel();
+        m_frozen = true;
+    }
+    --m_programmatic;
+    if (QListView* view = View())
+        view->setUpdatesEnabled(on);
+}
+
+LRESULT ListBoxWindow::DefaultProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    const char* text = reinterpret_cast<const char*>(lParam);
+    switch (message) {
+    case LB_INSERTSTRING:
+        return InsertAt(static_cast<int>(static_cast<std::intptr_t>(wParam)), text);
+    case LB_ADDSTRING: {
+        // With the sort style an added item goes to its place in the order,
+        // letters compared without regard to case.
+        int row = m_items.Count();
+        if (style & LBS_SORT) {
+            const std::string_view item = text ? text : "";
+            row = 0;
+            while (row < m_items.Count() && CompareFolded(m_items.At(row), item) <= 0)
+                ++row;
+        }
+        return InsertAt(row, text);
+    }
+    case LB_DELETESTRING: {
+        const int row = static_cast<int>(static_cast<std::intptr_t>(wParam));
+        if (row < 0 || row >= m_items.Count())
+            return LB_ERR;
+        ++m_programmatic;
+        if (!m_frozen)
+            m_model->beginRemoveRows(QModelIndex(), row, row);
+        m_items.Erase(row);
+        if (!m_frozen)
+            m_model->endRemoveRows();
+        --m_programmatic;
+        return m_items.Count();
+    }
+    case LB_RESETCONTENT:
+        ++m_programmatic;
+        if (!m_frozen)
+            m_model->beginResetModel();
+        m_items.Clear();
+        if (!m_frozen)
+            m_model->endResetModel();
+        --m_programmatic;
+        return 0;
+    case LB_GETCOUNT:
+        return m_items.Count();
+    case LB_GETCURSEL:
+        return Selection();
+    case LB_SETCURSEL: {
+        const int row = static_cast<int>(static_cast<std::intptr_t>(wParam));
+        SetSelection(row);
+        return row >= 0 && row < m_items.Count() ? row : LB_ERR;
+    }
+    case LB_GETTEXTLEN:
+    case LB_GETTEXT: {
+        const int row = static_cast<int>(static_cast<std::intptr_t>(wParam));
+        if (row < 0 || row >= m_items.Count())
+            return LB_ERR;
+        const std::string item = m_items.At(row);
+        if (message == LB_GETTEXT && lParam) {
+            char* buffer = reinterpret_cast<char*>(lParam);
+            item.copy(buffer, item.size());
+            buffer[item.size()] = '\0';
+        }
+        return static_cast<LRESULT>(item.size());
+    }
+    case WM_SETREDRAW:
+        SetRedraw(wParam != 0);
+        return 0;
+    }
+    return ControlWindow::DefaultProc(message, wParam, lParam);
+}

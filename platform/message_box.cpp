@@ -1,0 +1,86 @@
+#include "message_box.h"
+
+#include "platform_window.h"
+#include "test_seam.h"
+#include "text_codec.h"
+#include "win_app.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+
+#include <vector>
+
+namespace {
+
+struct ButtonChoice
+{
+    QMessageBox::StandardButton button;
+    int result;
+};
+
+std::vector<ButtonChoice> ButtonsFor(UINT type)
+{
+    switch (type & MB_TYPEMASK) {
+    case MB_OKCANCEL:
+        return {{QMessageBox::Ok, IDOK}, {QMessageBox::Cancel, IDCANCEL}};
+    case MB_ABORTRETRYIGNORE:
+        return {{QMessageBox::Abort, IDABORT}, {QMessageBox::Retry, IDRETRY}, {QMessageBox::Ignore, IDIGNORE}};
+    case MB_YESNOCANCEL:
+        return {{QMessageBox::Yes, IDYES}, {QMessageBox::No, IDNO}, {QMessageBox::Cancel, IDCANCEL}};
+    case MB_YESNO:
+        return {{QMessageBox::Yes, IDYES}, {QMessageBox::No, IDNO}};
+    case MB_RETRYCANCEL:
+        return {{QMessageBox::Retry, IDRETRY}, {QMessageBox::Cancel, IDCANCEL}};
+    default:
+        return {{QMessageBox::Ok, IDOK}};
+    }
+}
+
+QMessageBox::Icon IconFor(UINT type)
+{
+    switch (type & MB_ICONMASK) {
+    case MB_ICONHAND:
+        return QMessageBox::Critical;
+    case MB_ICONQUESTION:
+        return QMessageBox::Question;
+    case MB_ICONEXCLAMATION:
+        return QMessageBox::Warning;
+    case MB_ICONASTERISK:
+        return QMessageBox::Information;
+    default:
+        return QMessageBox::NoIcon;
+    }
+}
+
+} // namespace
+
+int ShowMessageBox(HWND owner, const char* text, const char* caption, UINT type)
+{
+    const std::string shownCaption = caption ? caption : AfxGetAppName();
+    if (const auto& answer = PlatformTestSeam::MessageBoxAnswer())
+        return answer({owner, text ? text : "", shownCaption, type});
+
+    QWidget* parent = IsWindow(owner) ? owner->Widget() : nullptr;
+    QMessageBox box(IconFor(type), DecodeText(shownCaption), DecodeText(text ? text : ""), QMessageBox::NoButton,
+                    parent);
+    const std::vector<ButtonChoice> choices = ButtonsFor(type);
+    for (const ButtonChoice& choice : choices)
+        box.addButton(choice.button);
+    box.exec();
+    const QMessageBox::StandardButton pressed = box.standardButton(box.clickedButton());
+    for (const ButtonChoice& choice : choices) {
+        if (choice.button == pressed)
+            return choice.result;
+    }
+    // Closed without a button: the cancel answer when there is one.
+    for (const ButtonChoice& choice : choices) {
+        if (choice.result == IDCANCEL || choices.size() == 1)
+            return choice.result;
+    }
+    return choices.back().result;
+}
+
+int AfxMessageBox(const char* text, UINT type)
+{
+    return ShowMessageBox(nullptr, text, nullptr, type);
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+// Message boxes: a text, a caption, the buttons and icon the type asks for
+// (MB_YESNO, MB_ICONQUESTION, ...). Returns the id of the button pressed.
+// Without a caption the application's name is used.
+
+#include "win_types.h"
+
+int ShowMessageBox(HWND owner, const char* text, const char* caption, UINT type);
+
+int AfxMessageBox(const char* text, UINT type = MB_OK);

@@ -1,0 +1,91 @@
+#include "platform_window.h"
+
+#include "wnd.h"
+
+#include <unordered_set>
+
+namespace {
+
+const char* const kWindowProperty = "vordanaWindow";
+
+std::unordered_set<const PlatformWindow*>& LiveWindows()
+{
+    static std::unordered_set<const PlatformWindow*> windows;
+    return windows;
+}
+
+} // namespace
+
+PlatformWindow::PlatformWindow(std::string windowClass, DWORD windowStyle, DWORD windowExStyle, int windowId,
+                               PlatformWindow* parentWindow)
+    : className(std::move(windowClass)), style(windowStyle), exStyle(windowExStyle), id(windowId),
+      parent(parentWindow)
+{
+    LiveWindows().insert(this);
+}
+
+PlatformWindow::~PlatformWindow()
+{
+    LiveWindows().erase(this);
+    if (attached)
+        attached->m_hWnd = nullptr;
+    if (wrapper)
+        wrapper->m_hWnd = nullptr;
+}
+
+LRESULT PlatformWindow::DefaultProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_SETTEXT:
+        text = lParam ? reinterpret_cast<const char*>(lParam) : "";
+        ShowText();
+        return TRUE;
+    case WM_GETTEXT: {
+        char* buffer = reinterpret_cast<char*>(lParam);
+        const std::size_t capacity = static_cast<std::size_t>(wParam);
+        if (!buffer || capacity == 0)
+            return 0;
+        const std::size_t length = std::min(text.size(), capacity - 1);
+        text.copy(buffer, length);
+        buffer[length] = '\0';
+        return static_cast<LRESULT>(length);
+    }
+    case WM_GETTEXTLENGTH:
+        return static_cast<LRESULT>(text.size());
+    case WM_SETREDRAW:
+        Widget()->setUpdatesEnabled(wParam != 0);
+        return 0;
+    }
+    return 0;
+}
+
+bool IsWindow(HWND window)
+{
+    return window && LiveWindows().count(window) > 0;
+}
+
+LRESULT SendMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (!IsWindow(window))
+        return 0;
+    if (window->attached)
+        return window->attached->WindowProc(message, wParam, lParam);
+    return window->DefaultProc(message, wParam, lParam);
+}
+
+void BindWidget(QWidget* widget, PlatformWindow* window)
+{
+    widget->setProperty(kWindowProperty, QVariant::fromValue(static_cast<void*>(window)));
+}
+
+PlatformWindow* WindowOfWidget(const QWidget* widget)
+{
+    for (; widget; widget = widget->parentWidget()) {
+        const QVariant value = widget->property(kWindowProperty);
+        if (value.isValid()) {
+            auto* window = static_cast<PlatformWindow*>(value.value<void*>());
+            return IsWindow(window) ? window : nullptr;
+        }
+    }
+    return nullptr;
+}

@@ -1,0 +1,69 @@
+#pragma once
+
+// What a window handle points at. Each window of the program, dialog or
+// control, is one of these: the Qt widget that does the real work, the
+// window's id, class, styles and text, and the framework object attached
+// to it, which sees its messages first.
+//
+// Handles stay valid until the window is destroyed; a destroyed handle is
+// recognised by IsWindow and ignored by the calls that take one.
+
+#include "window_api.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <memory>
+#include <string>
+
+class CWnd;
+
+struct PlatformWindow
+{
+    PlatformWindow(std::string className, DWORD style, DWORD exStyle, int id, PlatformWindow* parent);
+    virtual ~PlatformWindow();
+    PlatformWindow(const PlatformWindow&) = delete;
+    PlatformWindow& operator=(const PlatformWindow&) = delete;
+
+    // The widget that is the window; for a dialog, its outer frame.
+    virtual QWidget* Widget() const = 0;
+
+    // The widget holding the children and the client area; the window
+    // itself for a control.
+    virtual QWidget* ClientWidget() const { return Widget(); }
+
+    // What the window's class does with a message nobody else handled.
+    virtual LRESULT DefaultProc(UINT message, WPARAM wParam, LPARAM lParam);
+
+    // Shows the window's text in its widget.
+    virtual void ShowText() {}
+
+    // The child with |id|, or null. Only dialogs have children.
+    virtual PlatformWindow* FindChild(int /*id*/) const { return nullptr; }
+
+    bool IsTopLevel() const { return !(style & 0x40000000UL); }
+
+    const std::string className;
+    DWORD style;
+    DWORD exStyle;
+    const int id;
+    PlatformWindow* const parent;
+
+    // The bytes of the window's text exactly as they were set.
+    std::string text;
+
+    // The framework object that receives this window's messages, if any.
+    CWnd* attached = nullptr;
+
+    // A wrapper handed out for windows nobody attached an object to.
+    std::unique_ptr<CWnd> wrapper;
+
+    HICON bigIcon = nullptr;
+    HICON smallIcon = nullptr;
+};
+
+// The window whose widget is |widget| or contains it, or null.
+PlatformWindow* WindowOfWidget(const QWidget* widget);
+
+// Records |window| as the window of |widget| (and its children).
+void BindWidget(QWidget* widget, PlatformWindow* window);

@@ -1,0 +1,48 @@
+#include "progress_window.h"
+
+#include "paint_now.h"
+#include "resource_types.h"
+#include "win_styles.h"
+
+#include <QProgressBar>
+
+#include <algorithm>
+
+ProgressWindow::ProgressWindow(const DialogItemTemplate& item, PlatformWindow* dialog, QWidget* client)
+    : ControlWindow(item, dialog)
+{
+    auto* bar = new QProgressBar(client);
+    bar->setTextVisible(false);
+    bar->setFocusPolicy(Qt::NoFocus);
+    bar->setOrientation((style & PBS_VERTICAL) ? Qt::Vertical : Qt::Horizontal);
+    bar->setRange(m_low, m_high);
+    bar->setValue(m_position);
+    Adopt(bar);
+}
+
+LRESULT ProgressWindow::DefaultProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    auto* bar = qobject_cast<QProgressBar*>(Widget());
+    switch (message) {
+    case PBM_SETRANGE: {
+        const LRESULT previous = MAKELPARAM(static_cast<UINT>(m_low), static_cast<UINT>(m_high));
+        m_low = static_cast<short>(LOWORD(static_cast<std::uintptr_t>(lParam)));
+        m_high = static_cast<short>(HIWORD(static_cast<std::uintptr_t>(lParam)));
+        if (bar)
+            bar->setRange(m_low, std::max(m_low, m_high));
+        return previous;
+    }
+    case PBM_SETPOS: {
+        const LRESULT previous = m_position;
+        m_position = std::clamp(static_cast<int>(wParam), m_low, std::max(m_low, m_high));
+        if (bar) {
+            bar->setValue(m_position);
+            PaintNow(bar);
+        }
+        return previous;
+    }
+    case PBM_GETPOS:
+        return m_position;
+    }
+    return ControlWindow::DefaultProc(message, wParam, lParam);
+}

@@ -1,0 +1,17 @@
+#include "runtime_class.h"
+
+const CRuntimeClass CObject::classCObject = {"CObject", static_cast<int>(sizeof(CObject)), nullptr};
+
+const CRuntimeClass* CObject::GetRuntimeClass() const
+{
+    return &classCObject;
+}
+
+bool CRuntimeClass::IsDerivedFrom(const CRuntimeClass* base) const
+{
+    for (const CRuntimeClass* kind = this; kind; kind = kind->m_pBaseClass) {
+        if (kind == base)
+            return true;
+    }
+    return false;
+}

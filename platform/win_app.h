@@ -1,0 +1,62 @@
+#pragma once
+
+// The application object. The program defines one global instance of a
+// class derived from CWinApp; the framework's entry point (app_main.cpp)
+// starts Qt, names the application after the executable when the object
+// gave no name, and runs InitInstance. When that returns false the program
+// ends without a message loop of its own.
+
+#include "cmd_target.h"
+
+#include <string>
+
+class CWnd;
+
+class CWinApp : public CCmdTarget
+{
+public:
+    explicit CWinApp(const char* appName = nullptr);
+    ~CWinApp() override;
+    CWinApp(const CWinApp&) = delete;
+    CWinApp& operator=(const CWinApp&) = delete;
+
+    virtual BOOL InitInstance();
+    virtual int ExitInstance();
+
+    // The icon of resource |id|, shared; null when there is none.
+    HICON LoadIcon(UINT id) const;
+
+    // Nothing to do on this platform: Qt draws every control in the
+    // desktop's own style.
+    BOOL Enable3dControlsStatic() { return TRUE; }
+
+    // The standard Help command. The program has no help file, so there is
+    // nothing to open.
+    void OnHelp();
+
+    // The window the program runs in, set by the program.
+    CWnd* m_pMainWnd = nullptr;
+
+    // The application's name: the one given at construction, else the
+    // executable's file name without extension.
+    const char* m_pszAppName = nullptr;
+
+    // Called by the entry point with the executable's path.
+    void SetNameFromExecutable(const char* path);
+
+    DECLARE_MESSAGE_MAP()
+
+private:
+    std::string m_name;
+};
+
+CWinApp* AfxGetApp();
+CWnd* AfxGetMainWnd();
+const char* AfxGetAppName();
+
+// Control hosting needs no preparation on this platform: every control is a
+// Qt widget.
+void AfxEnableControlContainer();
+
+// Starts Qt and runs the application object; what main() calls.
+int RunApplication(int argc, char** argv);

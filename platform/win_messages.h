@@ -1,0 +1,73 @@
+#pragma once
+
+// Message numbers and notification codes, as on the original platform.
+
+#include "win_types.h"
+
+const UINT WM_DESTROY = 0x0002;
+const UINT WM_SIZE = 0x0005;
+const UINT WM_SETREDRAW = 0x000B;
+const UINT WM_SETTEXT = 0x000C;
+const UINT WM_GETTEXT = 0x000D;
+const UINT WM_GETTEXTLENGTH = 0x000E;
+const UINT WM_PAINT = 0x000F;
+const UINT WM_CLOSE = 0x0010;
+const UINT WM_ICONERASEBKGND = 0x0027;
+const UINT WM_QUERYDRAGICON = 0x0037;
+const UINT WM_SETICON = 0x0080;
+const UINT WM_GETICON = 0x007F;
+const UINT WM_INITDIALOG = 0x0110;
+const UINT WM_COMMAND = 0x0111;
+const UINT WM_SYSCOMMAND = 0x0112;
+const UINT WM_SIZING = 0x0214;
+const UINT WM_USER = 0x0400;
+
+// Button messages and notifications.
+const UINT BM_GETCHECK = 0x00F0;
+const UINT BM_SETCHECK = 0x00F1;
+const UINT BM_CLICK = 0x00F5;
+const UINT BN_CLICKED = 0;
+const UINT BN_DOUBLECLICKED = 5;
+
+// List box messages and notifications.
+const UINT LB_ADDSTRING = 0x0180;
+const UINT LB_INSERTSTRING = 0x0181;
+const UINT LB_DELETESTRING = 0x0182;
+const UINT LB_RESETCONTENT = 0x0184;
+const UINT LB_SETCURSEL = 0x0186;
+const UINT LB_GETCURSEL = 0x0188;
+const UINT LB_GETTEXT = 0x0189;
+const UINT LB_GETTEXTLEN = 0x018A;
+const UINT LB_GETCOUNT = 0x018B;
+const UINT LB_SETTOPINDEX = 0x0197;
+const UINT LB_GETTOPINDEX = 0x018E;
+const UINT LBN_SELCHANGE = 1;
+const UINT LBN_DBLCLK = 2;
+
+// Progress bar messages.
+const UINT PBM_SETRANGE = WM_USER + 1;
+const UINT PBM_SETPOS = WM_USER + 2;
+const UINT PBM_GETPOS = WM_USER + 8;
+
+// System commands.
+const UINT SC_SIZE = 0xF000;
+const UINT SC_MOVE = 0xF010;
+const UINT SC_MINIMIZE = 0xF020;
+const UINT SC_MAXIMIZE = 0xF030;
+const UINT SC_CLOSE = 0xF060;
+const UINT SC_RESTORE = 0xF120;
+
+// WM_SIZE kinds.
+const UINT SIZE_RESTORED = 0;
+const UINT SIZE_MINIMIZED = 1;
+const UINT SIZE_MAXIMIZED = 2;
+
+// WM_SIZING edges.
+const UINT WMSZ_LEFT = 1;
+const UINT WMSZ_RIGHT = 2;
+const UINT WMSZ_TOP = 3;
+const UINT WMSZ_TOPLEFT = 4;
+const UINT WMSZ_TOPRIGHT = 5;
+const UINT WMSZ_BOTTOM = 6;
+const UINT WMSZ_BOTTOMLEFT = 7;
+const UINT WMSZ_BOTTOMRIGHT = 8;

@@ -1,0 +1,402 @@
+#include "wnd.h"
+
+#include "control_window.h"
+#include "dc.h"
+#include "dialog_window.h"
+#include "menu.h"
+#include "message_box.h"
+#include "platform_window.h"
+#include "win_app.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
+
+#include <algorithm>
+
+const CWnd CWnd::wndTop;
+
+CWnd::CWnd() = default;
+
+CWnd::~CWnd()
+{
+    Detach();
+}
+
+CWnd* CWnd::FromHandle(HWND window)
+{
+    if (!IsWindow(window))
+        return nullptr;
+    if (window->attached)
+        return window->attached;
+    if (!window->wrapper) {
+        window->wrapper = std::make_unique<CWnd>();
+        window->wrapper->m_hWnd = window;
+    }
+    return window->wrapper.get();
+}
+
+bool CWnd::SubclassWindow(HWND window)
+{
+    if (m_hWnd || !IsWindow(window) || window->attached)
+        return false;
+    window->attached = this;
+    m_hWnd = window;
+    return true;
+}
+
+HWND CWnd::Detach()
+{
+    HWND window = m_hWnd;
+    if (IsWindow(window) && window->attached == this)
+        window->attached = nullptr;
+    m_hWnd = nullptr;
+    return window;
+}
+
+bool CWnd::DestroyWindow()
+{
+    HWND window = m_hWnd;
+    if (!IsWindow(window))
+        return false;
+    SendMessage(WM_DESTROY);
+    if (window->IsTopLevel()) {
+        // The window goes, and with it its children; every object attached
+        // to them loses its handle.
+        delete window;
+    } else if (QWidget* widget = window->Widget()) {
+        widget->hide();
+    }
+    return true;
+}
+
+LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return ::SendMessage(m_hWnd, message, wParam, lParam);
+}
+
+LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    const CurrentMessage outer = m_current;
+    m_current = {message, wParam, lParam};
+    LRESULT result = 0;
+    bool handled;
+    if (message == WM_COMMAND)
+        handled = OnCommand(wParam, lParam);
+    else
+        handled = DispatchMessage(message, 0, 0, wParam, lParam, &result);
+    if (!handled)
+        result = DefWindowProc(message, wParam, lParam);
+    m_current = outer;
+    return result;
+}
+
+bool CWnd::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    const UINT id = LOWORD(wParam);
+    const UINT code = HIWORD(wParam);
+    LRESULT ignored = 0;
+    if (DispatchMessage(WM_COMMAND, code, id, wParam, lParam, &ignored))
+        return true;
+    // Commands nobody in the window handles go on to the application.
+    CWinApp* application = AfxGetApp();
+    return application && application->DispatchMessage(WM_COMMAND, code, id, wParam, lParam, &ignored);
+}
+
+LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return IsWindow(m_hWnd) ? m_hWnd->DefaultProc(message, wParam, lParam) : 0;
+}
+
+LRESULT CWnd::Default()
+{
+    return DefWindowProc(m_current.message, m_current.wParam, m_current.lParam);
+}
+
+CWnd* CWnd::GetDlgItem(int id) const
+{
+    return IsWindow(m_hWnd) ? FromHandle(m_hWnd->FindChild(id)) : nullptr;
+}
+
+int CWnd::GetDlgCtrlID() const
+{
+    return IsWindow(m_hWnd) ? m_hWnd->id : 0;
+}
+
+CWnd* CWnd::GetParent() const
+{
+    return IsWindow(m_hWnd) ? FromHandle(m_hWnd->parent) : nullptr;
+}
+
+void CWnd::SetWindowText(const char* text)
+{
+    SendMessage(WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text));
+}
+
+int CWnd::GetWindowText(char* buffer, int capacity) const
+{
+    return static_cast<int>(::SendMessage(m_hWnd, WM_GETTEXT, static_cast<WPARAM>(std::max(capacity, 0)),
+                                          reinterpret_cast<LPARAM>(buffer)));
+}
+
+int CWnd::GetWindowTextLength() const
+{
+    return static_cast<int>(::SendMessage(m_hWnd, WM_GETTEXTLENGTH, 0, 0));
+}
+
+void CWnd::GetWindowText(CString& text) const
+{
+    std::string buffer(static_cast<std::size_t>(GetWindowTextLength()) + 1, '\0');
+    const int length = GetWindowText(buffer.data(), static_cast<int>(buffer.size()));
+    buffer.resize(static_cast<std::size_t>(std::max(length, 0)));
+    text = CString(std::move(buffer));
+}
+
+void CWnd::GetWindowRect(LPRECT rect) const
+{
+    if (!IsWindow(m_hWnd) || !rect)
+        return;
+    const QWidget* widget = m_hWnd->Widget();
+    QRect area = widget->frameGeometry();
+    if (!m_hWnd->IsTopLevel())
+        area = QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
+    *rect = RECT{area.left(), area.top(), area.left() + area.width(), area.top() + area.height()};
+}
+
+void CWnd::GetClientRect(LPRECT rect) const
+{
+    if (!IsWindow(m_hWnd) || !rect)
+        return;
+    const QWidget* client = m_hWnd->ClientWidget();
+    *rect = RECT{0, 0, client->width(), client->height()};
+}
+
+bool CWnd::SetWindowPos(const CWnd* insertAfter, int x, int y, int cx, int cy, UINT flags)
+{
+    if (!IsWindow(m_hWnd))
+        return false;
+    QWidget* widget = m_hWnd->Widget();
+    cx = std::max(cx, 0);
+    cy = std::max(cy, 0);
+    if (m_hWnd->IsTopLevel()) {
+        // Positions and sizes are the outer window's, frame included.
+        const QRect outer = widget->frameGeometry();
+        if (!(flags & SWP_NOMOVE))
+            widget->move(x, y);
+        if (!(flags & SWP_NOSIZE)) {
+            const int frameWidth = outer.width() - widget->width();
+            const int frameHeight = outer.height() - widget->height();
+            widget->resize(std::max(cx - frameWidth, 0), std::max(cy - frameHeight, 0));
+        }
+    } else {
+        QRect area = widget->geometry();
+        if (!(flags & SWP_NOMOVE))
+            area.moveTo(x, y);
+        if (!(flags & SWP_NOSIZE))
+            area.setSize(QSize(cx, cy));
+        widget->setGeometry(area);
+        auto* dialog = dynamic_cast<DialogWindow*>(m_hWnd->parent);
+        auto* control = dynamic_cast<ControlWindow*>(m_hWnd);
+        if (dialog && control && !(flags & SWP_NOZORDER)) {
+            ControlWindow* after = nullptr;
+            if (insertAfter && insertAfter != &wndTop)
+                after = dynamic_cast<ControlWindow*>(insertAfter->m_hWnd);
+            dialog->Restack(control, after);
+        }
+    }
+    if (flags & SWP_SHOWWINDOW)
+        widget->show();
+    if (flags & SWP_HIDEWINDOW)
+        widget->hide();
+    return true;
+}
+
+void CWnd::MoveWindow(int x, int y, int width, int height, bool /*repaint*/)
+{
+    SetWindowPos(nullptr, x, y, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+bool CWnd::ShowWindow(int command)
+{
+    if (!IsWindow(m_hWnd))
+        return false;
+    QWidget* widget = m_hWnd->Widget();
+    const bool wasVisible = widget->isVisible();
+    switch (command) {
+    case SW_HIDE:
+        widget->hide();
+        break;
+    case SW_MINIMIZE:
+    case SW_SHOWMINIMIZED:
+        widget->showMinimized();
+        break;
+    case SW_MAXIMIZE:
+        widget->showMaximized();
+        break;
+    case SW_RESTORE:
+    case SW_SHOWNORMAL:
+        if (m_hWnd->IsTopLevel())
+            widget->showNormal();
+        else
+            widget->show();
+        break;
+    default:
+        widget->show();
+        break;
+    }
+    return wasVisible;
+}
+
+bool CWnd::IsWindowVisible() const
+{
+    return IsWindow(m_hWnd) && m_hWnd->Widget()->isVisible();
+}
+
+bool CWnd::IsIconic() const
+{
+    return IsWindow(m_hWnd) && m_hWnd->Widget()->isMinimized();
+}
+
+bool CWnd::IsZoomed() const
+{
+    return IsWindow(m_hWnd) && m_hWnd->Widget()->isMaximized();
+}
+
+bool CWnd::EnableWindow(bool enable)
+{
+    if (!IsWindow(m_hWnd))
+        return false;
+    const bool wasDisabled = !m_hWnd->Widget()->isEnabled();
+    m_hWnd->Widget()->setEnabled(enable);
+    if (enable)
+        m_hWnd->style &= ~WS_DISABLED;
+    else
+        m_hWnd->style |= WS_DISABLED;
+    return wasDisabled;
+}
+
+bool CWnd::IsWindowEnabled() const
+{
+    return IsWindow(m_hWnd) && m_hWnd->Widget()->isEnabled();
+}
+
+CWnd* CWnd::SetFocus()
+{
+    CWnd* previous = GetFocus();
+    if (IsWindow(m_hWnd))
+        m_hWnd->Widget()->setFocus(Qt::OtherFocusReason);
+    return previous;
+}
+
+CWnd* CWnd::GetFocus()
+{
+    return FromHandle(WindowOfWidget(QApplication::focusWidget()));
+}
+
+DWORD CWnd::GetStyle() const
+{
+    return IsWindow(m_hWnd) ? m_hWnd->style : 0;
+}
+
+DWORD CWnd::GetExStyle() const
+{
+    return IsWindow(m_hWnd) ? m_hWnd->exStyle : 0;
+}
+
+void CWnd::Invalidate(bool /*erase*/)
+{
+    if (IsWindow(m_hWnd))
+        m_hWnd->Widget()->update();
+}
+
+void CWnd::UpdateWindow()
+{
+    if (IsWindow(m_hWnd))
+        m_hWnd->Widget()->repaint();
+}
+
+HICON CWnd::SetIcon(HICON icon, bool big)
+{
+    return reinterpret_cast<HICON>(
+        SendMessage(WM_SETICON, static_cast<WPARAM>(big ? ICON_BIG : ICON_SMALL), reinterpret_cast<LPARAM>(icon)));
+}
+
+CMenu* CWnd::GetSystemMenu(bool /*revert*/) const
+{
+    auto* dialog = dynamic_cast<DialogWindow*>(m_hWnd);
+    return IsWindow(m_hWnd) && dialog ? CMenu::FromHandle(dialog->SystemMenu()) : nullptr;
+}
+
+bool CWnd::SetMenu(CMenu* menu)
+{
+    auto* dialog = IsWindow(m_hWnd) ? dynamic_cast<DialogWindow*>(m_hWnd) : nullptr;
+    if (!dialog)
+        return false;
+    dialog->SetMenu(menu ? menu->m_hMenu : nullptr);
+    return true;
+}
+
+CMenu* CWnd::GetMenu() const
+{
+    auto* dialog = IsWindow(m_hWnd) ? dynamic_cast<DialogWindow*>(m_hWnd) : nullptr;
+    return dialog ? CMenu::FromHandle(dialog->Menu()) : nullptr;
+}
+
+CDC* CWnd::GetDC()
+{
+    return IsWindow(m_hWnd) ? CDC::ForWindow(this) : nullptr;
+}
+
+int CWnd::ReleaseDC(CDC* dc)
+{
+    delete dc;
+    return 1;
+}
+
+int CWnd::MessageBox(const char* text, const char* caption, UINT type)
+{
+    return ShowMessageBox(m_hWnd, text, caption, type);
+}
+
+void CWnd::OnSysCommand(UINT, LPARAM)
+{
+    Default();
+}
+
+void CWnd::OnPaint()
+{
+    Default();
+}
+
+HICON CWnd::OnQueryDragIcon()
+{
+    return reinterpret_cast<HICON>(Default());
+}
+
+void CWnd::OnSize(UINT, int, int)
+{
+    Default();
+}
+
+void CWnd::OnSizing(UINT, LPRECT)
+{
+    Default();
+}
+
+int GetSystemMetrics(int index)
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    switch (index) {
+    case SM_CXSCREEN:
+        return screen ? screen->geometry().width() : 0;
+    case SM_CYSCREEN:
+        return screen ? screen->geometry().height() : 0;
+    case SM_CXICON:
+    case SM_CYICON:
+        return 32;
+    case SM_CXSMICON:
+    case SM_CYSMICON:
+        return 16;
+    }
+    return 0;
+}

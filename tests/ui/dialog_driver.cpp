@@ -1,0 +1,132 @@
+#include "dialog_driver.h"
+
+#include "platform_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QListView>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+// Runs |script| once |dialog| shows, that is once its initialisation, which
+// may handle window events itself, is over.
+void WhenShown(CDialog& dialog, const std::function<void()>& script)
+{
+    QTimer::singleShot(0, [&dialog, &script] {
+        if (!IsWindow(dialog.m_hWnd) || !dialog.IsWindowVisible()) {
+            WhenShown(dialog, script);
+            return;
+        }
+        script();
+        if (IsWindow(dialog.m_hWnd) && dialog.IsWindowVisible())
+            dialog.EndDialog(-2);
+    });
+}
+
+} // namespace
+
+std::intptr_t RunModal(CDialog& dialog, const std::function<void()>& script)
+{
+    WhenShown(dialog, script);
+    return dialog.DoModal();
+}
+
+QWidget* WidgetOf(HWND window)
+{
+    return IsWindow(window) ? window->Widget() : nullptr;
+}
+
+QWidget* WidgetOf(const CWnd* window)
+{
+    return window ? WidgetOf(window->m_hWnd) : nullptr;
+}
+
+void PressKey(const CWnd* window, Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    QTest::keyClick(WidgetOf(window), key, modifiers);
+}
+
+void Click(const CWnd* window)
+{
+    QWidget* widget = WidgetOf(window);
+    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
+}
+
+void ClickRow(CWnd* list, int row)
+{
+    auto* view = qobject_cast<QListView*>(WidgetOf(list));
+    // The view lays out its items when events are next handled, as it
+    // would have long before a person clicks.
+    QApplication::processEvents();
+    view->scrollTo(view->model()->index(row, 0));
+    const QRect item = view->visualRect(view->model()->index(row, 0));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, item.center());
+}
+
+QMenuBar* MenuBarOf(const CWnd* dialog)
+{
+    QWidget* frame = WidgetOf(dialog);
+    return frame ? frame->findChild<QMenuBar*>() : nullptr;
+}
+
+std::vector<std::string> MenuTexts(QMenu* menu)
+{
+    emit menu->aboutToShow();
+    std::vector<std::string> texts;
+    for (QAction* action : menu->actions())
+        texts.push_back(action->isSeparator() ? "-" : action->text().toStdString());
+    return texts;
+}
+
+bool ChooseMenu(const CWnd* dialog, const std::vector<std::string>& path)
+{
+    QMenuBar* bar = MenuBarOf(dialog);
+    if (!bar || path.empty())
+        return false;
+    QList<QAction*> actions = bar->actions();
+    for (std::size_t level = 0; level < path.size(); ++level) {
+        QAction* found = nullptr;
+        for (QAction* action : actions) {
+            if (action->text().toStdString() == path[level])
+                found = action;
+        }
+        if (!found)
+            return false;
+        if (level + 1 == path.size()) {
+            found->trigger();
+            return true;
+        }
+        if (!found->menu())
+            return false;
+        emit found->menu()->aboutToShow();
+        actions = found->menu()->actions();
+    }
+    return false;
+}
+
+MessageBoxRecorder::MessageBoxRecorder(int answerWith) : answer(answerWith)
+{
+    PlatformTestSeam::AnswerMessageBoxes([this](const PlatformTestSeam::MessageBoxRequest& request) {
+        boxes.push_back(request);
+        return answer;
+    });
+}
+
+MessageBoxRecorder::~MessageBoxRecorder()
+{
+    PlatformTestSeam::AnswerMessageBoxes(nullptr);
+}
+
+std::vector<QWidget*> VisibleWindowsTitled(const QString& title)
+{
+    std::vector<QWidget*> found;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->isVisible() && widget->windowTitle() == title)
+            found.push_back(widget);
+    }
+    return found;
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+// Driving dialogs in tests as a person would, without one: queued actions
+// inside modal loops, keys and clicks on controls, menu choices, and
+// answered message boxes.
+
+#include "framework.h"
+#include "test_seam.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+class QAction;
+class QMenuBar;
+
+// Runs |dialog| modally; |script| runs inside its loop once it shows. If the
+// dialog is still open when the script returns, it is ended with -2.
+// Returns DoModal's result.
+std::intptr_t RunModal(CDialog& dialog, const std::function<void()>& script);
+
+// The widget of a window.
+QWidget* WidgetOf(const CWnd* window);
+QWidget* WidgetOf(HWND window);
+
+// Presses and releases |key| on the window's widget.
+void PressKey(const CWnd* window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+
+// Clicks the window's widget in its middle.
+void Click(const CWnd* window);
+
+// Clicks row |row| of a list box as a person would.
+void ClickRow(CWnd* list, int row);
+
+// The dialog's menu bar, or null.
+QMenuBar* MenuBarOf(const CWnd* dialog);
+
+// Chooses a menu command by the texts along its path ("&File", "&Quit"),
+// opening each pop-up as a person would. False when there is no such item.
+bool ChooseMenu(const CWnd* dialog, const std::vector<std::string>& path);
+
+// The items of a menu as a person sees it, opened: their texts.
+std::vector<std::string> MenuTexts(QMenu* menu);
+
+// Records message boxes and answers each with |answer|.
+class MessageBoxRecorder
+{
+public:
+    explicit MessageBoxRecorder(int answer);
+    ~MessageBoxRecorder();
+
+    std::vector<PlatformTestSeam::MessageBoxRequest> boxes;
+    int answer;
+};
+
+// The visible top-level windows with this title.
+std::vector<QWidget*> VisibleWindowsTitled(const QString& title);

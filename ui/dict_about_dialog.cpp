@@ -1,0 +1,7 @@
+#include "dict_about_dialog.h"
+
+#include "resource.h"
+
+CDictAboutDialog::CDictAboutDialog() : CDialog(IDD_ABOUTBOX)
+{
+}

@@ -1,0 +1,140 @@
+// Browsing in the main window: loading a configuration, choosing the
+// direction, listing its words and showing the translations of one.
+
+#include "dict_main_dialog.h"
+
+#include "dictionary.h"
+#include "file_dialog.h"
+#include "progress_sink.h"
+#include "resource.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+const char kConfigErrorFormat[] =
+    "Error when reading config file\n`%s' .\nA config file should have content like :\n"
+    "  lang1to2 = path_to_file_1 [#comment]\n  lang2to1 = path_to_file_2 [#other comment]\n"
+    "  [lang1\t= a_simple_word [#more coment]]\n  [lang2\t= other_word [#boring comments]]\n\n"
+    "Try to read other config file ! ";
+
+// The translation box carries at most this many characters of the earlier
+// translations.
+const std::size_t kCarriedLimit = 32768;
+
+} // namespace
+
+void CDictMainDialog::LoadDefaultConfig()
+{
+    std::error_code error;
+    const std::string path = (std::filesystem::current_path(error) / "dict.cfg").string();
+    m_dictionaries.SetProgressCallback(ProgressSink);
+    LoadConfig(path.c_str());
+}
+
+void CDictMainDialog::LoadConfig(const char* path)
+{
+    if (m_dictionaries.Load(path))
+        SelectLanguage(0);
+    else
+        ShowConfigError(path);
+}
+
+void CDictMainDialog::ShowConfigError(const char* path)
+{
+    const int length = std::snprintf(nullptr, 0, kConfigErrorFormat, path);
+    std::string text(static_cast<std::size_t>(std::max(length, 0)) + 1, '\0');
+    std::snprintf(text.data(), text.size(), kConfigErrorFormat, path);
+    text.resize(static_cast<std::size_t>(std::max(length, 0)));
+    MessageBox(text.c_str(), "Config Error", MB_OK | MB_ICONWARNING);
+}
+
+void CDictMainDialog::OnReadConfigFile()
+{
+    CFileDialog dialog(TRUE, nullptr, nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_SHOWHELP,
+                       "Config files (*.cfg)|*.cfg|All files (*.*)|*.*||", this);
+    if (dialog.DoModal() != IDOK)
+        return;
+    const CString path = dialog.GetPathName();
+    LoadConfig(path);
+}
+
+void CDictMainDialog::OnLanguage1()
+{
+    SelectLanguage(0);
+}
+
+void CDictMainDialog::OnLanguage2()
+{
+    SelectLanguage(1);
+}
+
+void CDictMainDialog::SelectLanguage(int direction)
+{
+    for (int language = 0; language < 2; ++language) {
+        if (char* name = m_dictionaries.CopyLanguageName(language)) {
+            m_languageButtons[language]->SetWindowText(name);
+            std::free(name);
+        }
+    }
+    m_languageButtons[direction]->SendMessage(BM_SETCHECK, BST_CHECKED);
+    m_languageButtons[1 - direction]->SendMessage(BM_SETCHECK, BST_UNCHECKED);
+
+    if (!m_dictionaries.SelectDirection(direction))
+        return;
+    CDictionary* dictionary = m_dictionaries.GetCurrent();
+    if (!dictionary)
+        return;
+
+    m_wordList.SendMessage(WM_SETREDRAW, FALSE);
+    m_wordList.SendMessage(LB_RESETCONTENT);
+    int position = 0;
+    for (CDictEntry* entry = dictionary->EntryAt(0); entry; entry = dictionary->NextEntry(entry), ++position) {
+        char* word = dictionary->CopyWord(entry);
+        m_wordList.SendMessage(LB_INSERTSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(word));
+        std::free(word);
+        if (position % 1000 == 0)
+            ProgressSink(std::min(position / 1000, 99));
+    }
+    m_wordList.SendMessage(WM_SETREDRAW, TRUE);
+    ProgressSink(100);
+}
+
+void CDictMainDialog::ShowTranslations()
+{
+    const int selection = static_cast<int>(m_wordList.SendMessage(LB_GETCURSEL));
+    if (selection < 0)
+        return;
+    CDictionary* dictionary = m_dictionaries.GetCurrent();
+    if (!dictionary)
+        return;
+    dictionary->SelectEntry(selection);
+    m_translationBox.SetWindowText("");
+
+    // Each translation goes on a line of its own, after at most the first
+    // 32768 characters of the ones before it. Once that much is carried it
+    // no longer changes, so only the last translation still matters.
+    std::string carried;
+    std::string last;
+    bool any = false;
+    for (int n = 0;; ++n) {
+        char* translation = dictionary->CopyTranslation(n);
+        if (!translation)
+            break;
+        if (any && carried.size() < kCarriedLimit) {
+            carried += last;
+            carried += "\r\n";
+            if (carried.size() > kCarriedLimit)
+                carried.resize(kCarriedLimit);
+        }
+        last = translation;
+        any = true;
+        std::free(translation);
+    }
+    const std::string result = any ? carried + last + "\r\n" : std::string();
+    m_translationBox.SetWindowText(result.c_str());
+}

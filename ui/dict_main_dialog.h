@@ -1,0 +1,65 @@
+#pragma once
+
+#include "dict_pair.h"
+#include "framework.h"
+
+// The program's one window: the word list, the two language buttons in
+// their group, the translation box and the Quit button, with a File and an
+// About menu. It owns the dictionary pair for its whole life.
+class CDictMainDialog : public CDialog
+{
+public:
+    CDictMainDialog(CWnd* parent = nullptr);
+    ~CDictMainDialog() override;
+
+    // The pair the window shows, for tests.
+    CDictPair& Pair() { return m_dictionaries; }
+
+protected:
+    void DoDataExchange(CDataExchange* exchange) override;
+    BOOL OnInitDialog() override;
+    // Enter alone never ends the dialog.
+    void OnOK() override;
+    // Asks before quitting; only Yes ends the dialog.
+    void OnCancel() override;
+
+    void OnSysCommand(UINT id, LPARAM lParam);
+    void OnPaint();
+    HICON OnQueryDragIcon();
+
+    // Lets the user pick a configuration file and loads it.
+    void OnReadConfigFile();
+    void OnLanguage1();
+    void OnLanguage2();
+    // Shows the translations of the selected word, one per line.
+    void ShowTranslations();
+
+    DECLARE_MESSAGE_MAP()
+
+private:
+    // Creates the menu bar with its File pop-up and makes it the window's.
+    void BuildMenus();
+
+    // Loads "dict.cfg" from the working directory.
+    void LoadDefaultConfig();
+    // Loads the configuration at |path|, showing direction 0 on success and
+    // the configuration error otherwise.
+    void LoadConfig(const char* path);
+    void ShowConfigError(const char* path);
+    // Shows direction |direction|: the language names on the buttons, its
+    // button checked, and its words in the list unless it was shown already.
+    void SelectLanguage(int direction);
+
+    HICON m_hIcon;
+    CDictPair m_dictionaries;
+    CMenu m_menuBar;
+    CMenu m_fileMenu;
+    CButton m_quitButton;
+    CEdit m_translationBox;
+    CButton m_language2Button;
+    CButton m_language1Button;
+    CListBox m_wordList;
+    CButton m_languageGroup;
+    // Indexed by direction: 0 is language 1, 1 is language 2.
+    CButton* m_languageButtons[2];
+};

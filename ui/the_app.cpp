@@ -1,0 +1,5 @@
+// The one application object, which the entry point runs.
+
+#include "dict_app.h"
+
+CDictApp theApp;
