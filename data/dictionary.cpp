@@ -25,7 +25,7 @@ char* CopyToHeap(const char* text)
 
 CDictionary::CDictionary()
     : m_lowest(nullptr), m_highest(nullptr), m_selected(nullptr), m_fileSize(0), m_progress(nullptr),
-      m_count(0), m_buckets(nullptr), m_bucketCount(0), m_pending(nullptr), m_pendingCount(0),
+      m_count(0), m_buckets(nullptr), m_bucketCount(0), m_expectedEntries(0), m_pending(nullptr), m_pendingCount(0),
       m_positions(nullptr), m_positionsValid(false), m_cursorEntry(nullptr), m_cursorTranslation(nullptr),
       m_cursorPosition(0), m_field(nullptr), m_fieldCapacity(0)
 {
@@ -62,12 +62,15 @@ CDictEntry* CDictionary::InsertWord(const char* word)
         if (highestOrder == 0)
             return m_highest;
         if (highestOrder > 0) {
+            if (!m_buckets)
+                BuildIndex(m_expectedEntries);
             if (CDictEntry* existing = FindInIndex(word, hash))
                 return existing;
         }
     }
     CDictEntry* entry = NewEntry(word, length);
-    AddToIndex(entry, hash);
+    if (m_buckets)
+        AddToIndex(entry, hash);
     ++m_count;
     m_positionsValid = false;
     if (!m_highest) {
@@ -101,23 +104,39 @@ CDictEntry* CDictionary::FindInIndex(const char* word, unsigned long long hash) 
 void CDictionary::AddToIndex(CDictEntry* entry, unsigned long long hash)
 {
     if (static_cast<std::size_t>(m_count) >= m_bucketCount)
-        GrowIndex();
+        RehashInto(m_bucketCount * 2);
     CDictEntry** bucket = &m_buckets[hash & (m_bucketCount - 1)];
     entry->nextInBucket = *bucket;
     *bucket = entry;
 }
 
-void CDictionary::GrowIndex()
+void CDictionary::BuildIndex(std::size_t expected)
 {
-    const std::size_t newCount = m_bucketCount ? m_bucketCount * 2 : kInitialBucketCount;
-    CDictEntry** newBuckets = static_cast<CDictEntry**>(std::calloc(newCount, sizeof(CDictEntry*)));
+    std::size_t bucketCount = kInitialBucketCount;
+    while (bucketCount < expected || bucketCount <= static_cast<std::size_t>(m_count))
+        bucketCount *= 2;
+    m_buckets = static_cast<CDictEntry**>(std::calloc(bucketCount, sizeof(CDictEntry*)));
+    CheckAllocation(m_buckets);
+    m_bucketCount = bucketCount;
+    // Until now every entry was appended to the chain; nothing is pending.
+    for (CDictEntry* entry = m_lowest; entry; entry = entry->higher) {
+        std::size_t length = 0;
+        CDictEntry** bucket = &m_buckets[HashWord(entry->Word(), &length) & (m_bucketCount - 1)];
+        entry->nextInBucket = *bucket;
+        *bucket = entry;
+    }
+}
+
+void CDictionary::RehashInto(std::size_t bucketCount)
+{
+    CDictEntry** newBuckets = static_cast<CDictEntry**>(std::calloc(bucketCount, sizeof(CDictEntry*)));
     CheckAllocation(newBuckets);
     for (std::size_t i = 0; i < m_bucketCount; ++i) {
         CDictEntry* entry = m_buckets[i];
         while (entry) {
             CDictEntry* next = entry->nextInBucket;
             std::size_t length = 0;
-            CDictEntry** bucket = &newBuckets[HashWord(entry->Word(), &length) & (newCount - 1)];
+            CDictEntry** bucket = &newBuckets[HashWord(entry->Word(), &length) & (bucketCount - 1)];
             entry->nextInBucket = *bucket;
             *bucket = entry;
             entry = next;
@@ -125,7 +144,7 @@ void CDictionary::GrowIndex()
     }
     std::free(m_buckets);
     m_buckets = newBuckets;
-    m_bucketCount = newCount;
+    m_bucketCount = bucketCount;
 }
 
 void CDictionary::Order()
@@ -136,29 +155,57 @@ void CDictionary::Order()
         RebuildPositions();
 }
 
+namespace {
+
+// A pending entry with the start of its word, so that most comparisons of
+// the sort need not look at the word itself.
+struct SortItem
+{
+    std::uint64_t prefix;
+    CDictEntry* entry;
+};
+
+bool operator<(const SortItem& left, const SortItem& right)
+{
+    if (left.prefix != right.prefix)
+        return left.prefix < right.prefix;
+    return CompareWords(left.entry->Word(), right.entry->Word()) < 0;
+}
+
+} // namespace
+
 void CDictionary::MergePending()
 {
-    CDictEntry** sorted = static_cast<CDictEntry**>(std::malloc(m_pendingCount * sizeof(CDictEntry*)));
+    SortItem* sorted = static_cast<SortItem*>(std::malloc(m_pendingCount * sizeof(SortItem)));
     CheckAllocation(sorted);
     int count = 0;
     for (CDictEntry* entry = m_pending; entry; entry = entry->higher)
-        sorted[count++] = entry;
-    std::sort(sorted, sorted + count, [](const CDictEntry* left, const CDictEntry* right) {
-        return CompareWords(left->Word(), right->Word()) < 0;
-    });
+        sorted[count++] = {FoldedPrefix(entry->Word()), entry};
+    std::sort(sorted, sorted + count);
 
-    // An ordinary merge of two ascending lists. The chain always outlasts the
+    std::free(m_positions);
+    m_positions = static_cast<CDictEntry**>(std::malloc(PositionSlots() * sizeof(CDictEntry*)));
+    CheckAllocation(m_positions);
+
+    // An ordinary merge of two ascending lists, noting every
+    // kPositionStride-th entry on the way. The chain always outlasts the
     // pending entries, since its highest entry is above all of them.
     CDictEntry* chain = m_lowest;
     CDictEntry* last = nullptr;
+    int position = 0;
     int next = 0;
+    const std::uint64_t noPrefix = 0;
+    std::uint64_t chainPrefix = FoldedPrefix(chain->Word());
     while (next < count) {
+        if (next + 8 < count)
+            __builtin_prefetch(sorted[next + 8].entry);
         CDictEntry* taken;
-        if (CompareWords(sorted[next]->Word(), chain->Word()) < 0) {
-            taken = sorted[next++];
+        if (sorted[next] < SortItem{chainPrefix, chain}) {
+            taken = sorted[next++].entry;
         } else {
             taken = chain;
             chain = chain->higher;
+            chainPrefix = chain ? FoldedPrefix(chain->Word()) : noPrefix;
         }
         taken->lower = last;
         if (last)
@@ -166,13 +213,26 @@ void CDictionary::MergePending()
         else
             m_lowest = taken;
         last = taken;
+        if (position % kPositionStride == 0)
+            m_positions[position / kPositionStride] = taken;
+        ++position;
     }
     last->higher = chain;
     chain->lower = last;
+    for (; chain; chain = chain->higher, ++position) {
+        if (position % kPositionStride == 0)
+            m_positions[position / kPositionStride] = chain;
+    }
+    m_positionsValid = true;
 
     std::free(sorted);
     m_pending = nullptr;
     m_pendingCount = 0;
+}
+
+std::size_t CDictionary::PositionSlots() const
+{
+    return static_cast<std::size_t>((m_count + kPositionStride - 1) / kPositionStride);
 }
 
 void CDictionary::RebuildPositions()
@@ -180,8 +240,7 @@ void CDictionary::RebuildPositions()
     std::free(m_positions);
     m_positions = nullptr;
     if (m_count > 0) {
-        const int slots = (m_count + kPositionStride - 1) / kPositionStride;
-        m_positions = static_cast<CDictEntry**>(std::malloc(slots * sizeof(CDictEntry*)));
+        m_positions = static_cast<CDictEntry**>(std::malloc(PositionSlots() * sizeof(CDictEntry*)));
         CheckAllocation(m_positions);
         int position = 0;
         for (CDictEntry* entry = m_lowest; entry; entry = entry->higher, ++position) {
@@ -277,6 +336,7 @@ void CDictionary::FreeAll()
     m_count = 0;
     m_buckets = nullptr;
     m_bucketCount = 0;
+    m_expectedEntries = 0;
     m_pending = nullptr;
     m_pendingCount = 0;
     m_positions = nullptr;
@@ -288,7 +348,7 @@ void CDictionary::FreeAll()
 
 std::size_t CDictionary::BytesReserved() const
 {
-    const std::size_t positions = m_positions ? (m_count + kPositionStride - 1) / kPositionStride : 0;
+    const std::size_t positions = m_positions ? PositionSlots() : 0;
     return m_arena.BytesReserved() + m_bucketCount * sizeof(CDictEntry*) + positions * sizeof(CDictEntry*) +
            m_fieldCapacity;
 }

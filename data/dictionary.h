@@ -25,10 +25,11 @@
 // order cost O(n^2). A word that sorts above the highest entry is appended at
 // once (one comparison, so sorted files stay linear); any other word is found
 // or added through a hash index over the folded words, and new ones wait in
-// a pending list. Before the chain is next looked at, the pending entries are
-// sorted once and merged into it, and a sparse table of every
-// kPositionStride-th entry is rebuilt, which gives positional access in a
-// bounded number of steps.
+// a pending list. The index is only built when the first such word arrives,
+// so a sorted file never pays for it. Before the chain is next looked at,
+// the pending entries are sorted once and merged into it, and a sparse table
+// of every kPositionStride-th entry is rebuilt, which gives positional access
+// in a bounded number of steps.
 
 struct CTranslation
 {
@@ -121,12 +122,15 @@ private:
     CDictEntry* NewEntry(const char* word, std::size_t length);
     CDictEntry* FindInIndex(const char* word, unsigned long long hash) const;
     void AddToIndex(CDictEntry* entry, unsigned long long hash);
-    void GrowIndex();
+    // Indexes every entry of the chain, with room for at least |expected|.
+    void BuildIndex(std::size_t expected);
+    void RehashInto(std::size_t bucketCount);
     // Merges pending entries into the chain and rebuilds the position table,
     // when either is out of date.
     void Order();
     void MergePending();
     void RebuildPositions();
+    std::size_t PositionSlots() const;
 
     // The fields of the store proper.
     CDictEntry* m_lowest;
@@ -138,9 +142,11 @@ private:
     CArena m_arena;
     int m_count;
 
-    // Hash index over all entries, chained through nextInBucket.
+    // Hash index over all entries, chained through nextInBucket; null until
+    // a word arrives out of order. Sized for m_expectedEntries when built.
     CDictEntry** m_buckets;
     std::size_t m_bucketCount;
+    std::size_t m_expectedEntries;
 
     // Entries not yet in the chain, linked through their higher pointer.
     CDictEntry* m_pending;

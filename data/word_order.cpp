@@ -27,6 +27,17 @@ int CompareWords(const char* left, const char* right)
     }
 }
 
+std::uint64_t FoldedPrefix(const char* word)
+{
+    std::uint64_t prefix = 0;
+    int shift = 56;
+    for (const unsigned char* byte = reinterpret_cast<const unsigned char*>(word); *byte && shift >= 0; ++byte) {
+        prefix |= static_cast<std::uint64_t>(kFold.folded[*byte]) << shift;
+        shift -= 8;
+    }
+    return prefix;
+}
+
 std::uint64_t HashWord(const char* word, std::size_t* length)
 {
     // FNV-1a over the folded bytes.

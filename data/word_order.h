@@ -11,6 +11,11 @@
 // |right|.
 int CompareWords(const char* left, const char* right);
 
+// The first eight folded bytes of |word| as one number, the first byte
+// highest, zeros after the end. A smaller prefix means a lower word; equal
+// prefixes leave the order to CompareWords.
+std::uint64_t FoldedPrefix(const char* word);
+
 // A hash of the folded bytes of |word|: equal words hash alike. Also returns
 // the word's length through |length|.
 std::uint64_t HashWord(const char* word, std::size_t* length);

@@ -2,6 +2,8 @@
 
 #include "wnd.h"
 
+IMPLEMENT_DYNAMIC(CCmdTarget, CObject)
+
 const MessageMap* CCmdTarget::GetThisMessageMap()
 {
     static const MessageMapEntry entries[] = {{0, 0, 0, HandlerShape::kEnd, {.command = nullptr}}};

@@ -7,6 +7,8 @@
 
 class CCmdTarget : public CObject
 {
+    DECLARE_DYNAMIC(CCmdTarget)
+
 public:
     // Looks up |message| (with |code| and |id| for WM_COMMAND) in the
     // message maps of this object's class and its bases and calls the first

@@ -6,6 +6,7 @@
 #include "progress_window.h"
 #include "resource_types.h"
 #include "static_window.h"
+#include "tab_window.h"
 #include "win_styles.h"
 
 #include <strings.h>
@@ -47,6 +48,8 @@ std::unique_ptr<ControlWindow> CreateControl(const DialogItemTemplate& item, Pla
         control = std::make_unique<EditWindow>(item, dialog, client);
     else if (strcasecmp(kind, "ListBox") == 0)
         control = std::make_unique<ListBoxWindow>(item, dialog, client);
+    else if (strcasecmp(kind, "SysTabControl32") == 0)
+        control = std::make_unique<TabWindow>(item, dialog, client);
     else if (strcasecmp(kind, "msctls_progress32") == 0)
         control = std::make_unique<ProgressWindow>(item, dialog, client);
     else

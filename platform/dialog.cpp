@@ -8,6 +8,8 @@
 
 #include <QEventLoop>
 
+IMPLEMENT_DYNAMIC(CDialog, CWnd)
+
 BEGIN_MESSAGE_MAP(CDialog, CWnd)
     ON_COMMAND(IDOK, OnOK)
     ON_COMMAND(IDCANCEL, OnCancel)
@@ -34,7 +36,7 @@ CDialog::~CDialog()
 
 bool CDialog::CreateWindowFromTemplate(CWnd* owner)
 {
-    const DialogTemplate* dialog = FindDialogTemplate(static_cast<int>(m_nIDTemplate));
+    const DialogTemplate* dialog = FindTemplate();
     if (!dialog || m_hWnd)
         return false;
     InstallDialogKeys();
@@ -47,6 +49,7 @@ bool CDialog::CreateWindowFromTemplate(CWnd* owner)
     SubclassWindow(window);
     m_result = 0;
     m_ended = false;
+    OnWindowCreated();
     OnInitDialog();
     return IsWindow(window);
 }
@@ -117,4 +120,9 @@ bool CDialog::UpdateData(bool saveAndValidate)
 
 void CDialog::DoDataExchange(CDataExchange*)
 {
+}
+
+const DialogTemplate* CDialog::FindTemplate()
+{
+    return FindDialogTemplate(static_cast<int>(m_nIDTemplate));
 }

@@ -10,6 +10,7 @@
 #include "wnd.h"
 
 class QEventLoop;
+struct DialogTemplate;
 
 class CDataExchange
 {
@@ -25,6 +26,8 @@ void DDX_Control(CDataExchange* exchange, int id, CWnd& control);
 
 class CDialog : public CWnd
 {
+    DECLARE_DYNAMIC(CDialog)
+
 public:
     explicit CDialog(UINT templateId = 0, CWnd* parent = nullptr);
     ~CDialog() override;
@@ -50,8 +53,17 @@ public:
 protected:
     virtual void DoDataExchange(CDataExchange* exchange);
 
+    // The template the window is made from.
+    virtual const DialogTemplate* FindTemplate();
+    // Called once the window exists, before OnInitDialog.
+    virtual void OnWindowCreated() {}
+
     UINT m_nIDHelp = 0;
+
+public:
     UINT m_nIDTemplate;
+
+protected:
     CWnd* m_pParentWnd;
 
     DECLARE_MESSAGE_MAP()

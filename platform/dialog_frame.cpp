@@ -67,6 +67,15 @@ void DialogFrame::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     PlaceParts();
+    if (!m_window->Destroying())
+        m_window->EnforceSizing();
+}
+
+void DialogFrame::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!m_window->Destroying())
+        m_window->ApplySizingLimits();
 }
 
 void DialogFrame::closeEvent(QCloseEvent* event)

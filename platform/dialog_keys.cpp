@@ -53,7 +53,12 @@ private:
                         reinterpret_cast<LPARAM>(button));
             return true;
         }
-        SendMessage(dialog, WM_COMMAND, MAKEWPARAM(static_cast<UINT>(dialog->DefaultCommand()), BN_CLICKED), 0);
+        // A disabled default button takes no Enter.
+        const int command = dialog->DefaultCommand();
+        PlatformWindow* target = dialog->FindChild(command);
+        if (target && target->Widget() && !target->Widget()->isEnabled())
+            return true;
+        SendMessage(dialog, WM_COMMAND, MAKEWPARAM(static_cast<UINT>(command), BN_CLICKED), 0);
         return true;
     }
 };

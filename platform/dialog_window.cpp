@@ -78,6 +78,7 @@ DialogWindow::DialogWindow(const DialogTemplate& dialog, PlatformWindow* owner)
     if (!(style & WS_THICKFRAME))
         m_frame->setFixedSize(area.size());
     m_frame->SetParts(nullptr, m_client);
+    m_lastSize = m_client->size();
 
     for (std::size_t i = 0; i < dialog.itemCount; ++i) {
         const DialogItemTemplate& item = dialog.items[i];
@@ -190,6 +191,7 @@ void DialogWindow::SetMenu(HMENU menu)
     });
     m_menuBar->setVisible(m_menu != nullptr);
     m_frame->SetParts(m_menu ? m_menuBar : nullptr, m_client);
+    SendSize();
 }
 
 void DialogWindow::ShowSystemMenu()
@@ -216,7 +218,48 @@ void DialogWindow::SendSize()
     } else if (m_frame->isMaximized()) {
         kind = SIZE_MAXIMIZED;
     }
+    if (kind == m_lastSizeKind && QSize(width, height) == m_lastSize)
+        return;
+    m_lastSizeKind = kind;
+    m_lastSize = QSize(width, height);
     SendMessage(this, WM_SIZE, kind, MAKELPARAM(static_cast<UINT>(width), static_cast<UINT>(height)));
+}
+
+RECT DialogWindow::AskSizing(RECT proposed)
+{
+    SendMessage(this, WM_SIZING, WMSZ_BOTTOMRIGHT, reinterpret_cast<LPARAM>(&proposed));
+    return proposed;
+}
+
+void DialogWindow::ApplySizingLimits()
+{
+    if (!(style & WS_THICKFRAME) || m_destroying)
+        return;
+    const QRect outer = m_frame->frameGeometry();
+    const RECT tiny = {outer.left(), outer.top(), outer.left() + 1, outer.top() + 1};
+    const RECT smallest = AskSizing(tiny);
+    if (smallest.right == tiny.right && smallest.bottom == tiny.bottom)
+        return;
+    const QSize frame = outer.size() - m_frame->size();
+    m_frame->setMinimumSize(std::max(0, static_cast<int>(smallest.right - smallest.left) - frame.width()),
+                            std::max(0, static_cast<int>(smallest.bottom - smallest.top) - frame.height()));
+}
+
+void DialogWindow::EnforceSizing()
+{
+    if (!(style & WS_THICKFRAME) || m_destroying || m_enforcingSize || !m_frame->isVisible() ||
+        m_frame->isMinimized())
+        return;
+    const QRect outer = m_frame->frameGeometry();
+    const RECT now = {outer.left(), outer.top(), outer.left() + outer.width(), outer.top() + outer.height()};
+    const RECT accepted = AskSizing(now);
+    if (accepted.right == now.right && accepted.bottom == now.bottom)
+        return;
+    m_enforcingSize = true;
+    const QSize frame = outer.size() - m_frame->size();
+    m_frame->resize(static_cast<int>(accepted.right - accepted.left) - frame.width(),
+                    static_cast<int>(accepted.bottom - accepted.top) - frame.height());
+    m_enforcingSize = false;
 }
 
 void DialogWindow::UpdateIcons()

@@ -47,8 +47,18 @@ public:
     // Pops up the system menu at the window's top left corner.
     void ShowSystemMenu();
 
-    // Sends WM_SIZE for the client area's present size.
+    // Sends WM_SIZE for the client area's present size, unless that size
+    // was the last one sent: Qt delivers a hidden window's resizes when it
+    // shows, long after the window was told about them.
     void SendSize();
+
+    // Window managers resize windows themselves and never show the program
+    // a proposed rectangle, so the window's WM_SIZING handler is asked
+    // instead: for the smallest rectangle it accepts, which becomes the
+    // window's minimum size, and about every size the window gets, which it
+    // may enlarge.
+    void ApplySizingLimits();
+    void EnforceSizing();
 
     // Tells the window it is going away, so that no more messages are sent
     // while its widgets are torn down.
@@ -57,6 +67,8 @@ public:
 private:
     void ApplyStackingOrder();
     void UpdateIcons();
+    // The outer rectangle the sizing handler makes of |proposed|.
+    RECT AskSizing(RECT proposed);
 
     // The frame goes with its owner's frame if that goes first.
     QPointer<DialogFrame> m_frame;
@@ -68,4 +80,7 @@ private:
     HMENU m_systemMenu = nullptr;
     HMENU m_menu = nullptr;
     bool m_destroying = false;
+    bool m_enforcingSize = false;
+    UINT m_lastSizeKind = SIZE_RESTORED;
+    QSize m_lastSize;
 };

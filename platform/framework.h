@@ -7,6 +7,8 @@
 #include "dialog.h"
 #include "geometry.h"
 #include "menu.h"
+#include "property_sheet.h"
+#include "file_dialog.h"
 #include "message_box.h"
 #include "runtime_class.h"
 #include "win_app.h"

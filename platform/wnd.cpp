@@ -14,6 +14,8 @@
 
 #include <algorithm>
 
+IMPLEMENT_DYNAMIC(CWnd, CCmdTarget)
+
 const CWnd CWnd::wndTop;
 
 CWnd::CWnd() = default;

@@ -1,11 +1,16 @@
 #!/usr/bin/env bash
-# Builds vordana. The window program comes with the user interface; until
-# then this builds the dictionary library and stops.
+# Builds vordana and starts it on the sample dictionary in examples/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
 scripts/install-packages.sh "${BUILD_PACKAGES[@]}"
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVORDANA_TESTS=OFF > /dev/null
-cmake --build build -j "$(nproc)"
-echo "Built the dictionary library in build/. The window program is not written yet."
+cmake -S . -B build-app -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVORDANA_TESTS=OFF > /dev/null
+cmake --build build-app -j "$(nproc)" --target vordana
+
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+  echo "vordana is built (build-app/ui/vordana) but there is no display to show it on: run it from a desktop session, or under xvfb-run." >&2
+  exit 1
+fi
+cd examples
+exec ../build-app/ui/vordana

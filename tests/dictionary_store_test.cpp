@@ -84,6 +84,29 @@ TEST(WordOrder, ComparesBytesWithAsciiCaseFolded)
     }
 }
 
+TEST(WordOrder, FoldedPrefixesAgreeWithTheOrder)
+{
+    std::mt19937 random(11);
+    const char alphabet[] = {'a', 'B', 'b', '\x01', '\xff', '_', 'Z'};
+    for (int i = 0; i < 20000; ++i) {
+        std::string words[2];
+        for (std::string& word : words) {
+            const int length = static_cast<int>(random() % 11);
+            for (int k = 0; k < length; ++k)
+                word += alphabet[random() % sizeof alphabet];
+        }
+        const std::uint64_t left = FoldedPrefix(words[0].c_str());
+        const std::uint64_t right = FoldedPrefix(words[1].c_str());
+        const int order = Sign(CompareWords(words[0].c_str(), words[1].c_str()));
+        SCOPED_TRACE("\"" + words[0] + "\" vs \"" + words[1] + "\"");
+        if (left != right) {
+            ASSERT_EQ(left < right ? -1 : 1, order);
+        } else if (order != 0) {
+            ASSERT_GE(std::min(words[0].size(), words[1].size()), 8u);
+        }
+    }
+}
+
 TEST(DictionaryStore, KeepsTheFirstSpellingAndReturnsExistingEntries)
 {
     CDictionary dictionary;

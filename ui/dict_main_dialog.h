@@ -27,6 +27,11 @@ protected:
     void OnPaint();
     HICON OnQueryDragIcon();
 
+    // Places the controls for the new client size, once the window shows.
+    void OnSize(UINT type, int cx, int cy);
+    // Holds the window to its smallest size: 40% of the screen each way.
+    void OnSizing(UINT edge, LPRECT proposed);
+
     // Lets the user pick a configuration file and loads it.
     void OnReadConfigFile();
     void OnLanguage1();
@@ -49,6 +54,9 @@ private:
     // Shows direction |direction|: the language names on the buttons, its
     // button checked, and its words in the list unless it was shown already.
     void SelectLanguage(int direction);
+
+    // Places the six controls for a client area of cx by cy pixels.
+    void LayoutControls(int cx, int cy);
 
     HICON m_hIcon;
     CDictPair m_dictionaries;

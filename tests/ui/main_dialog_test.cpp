@@ -2,6 +2,7 @@
 
 #include "dialog_driver.h"
 #include "dialog_units.h"
+#include "icon.h"
 #include "dict_main_dialog.h"
 #include "resource.h"
 #include "test_files.h"
@@ -116,6 +117,17 @@ TEST_F(MainDialogTest, ShowsTheTemplatesControlsInOrder)
         EXPECT_EQ(AfxGetApp()->LoadIcon(IDR_MAINFRAME),
                   reinterpret_cast<HICON>(dialog.SendMessage(WM_QUERYDRAGICON)));
     });
+}
+
+TEST(ApplicationIcon, IsSixteenPixelsWithItsTransparentParts)
+{
+    HICON icon = AfxGetApp()->LoadIcon(IDR_MAINFRAME);
+    ASSERT_NE(nullptr, icon);
+    const QImage image = icon->pixmap.toImage();
+    EXPECT_EQ(QSize(16, 16), image.size());
+    EXPECT_EQ(0, image.pixelColor(0, 0).alpha());   // top left corner
+    EXPECT_EQ(0, image.pixelColor(0, 15).alpha());  // bottom left
+    EXPECT_EQ(255, image.pixelColor(5, 5).alpha()); // inside a bubble
 }
 
 TEST_F(MainDialogTest, BuildsTheMenuBar)

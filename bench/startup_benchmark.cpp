@@ -1,0 +1,675 @@
+// Start-up of the real main window, driven offscreen, on a generated pair of
+// dictionary files in random order (500,000 entries per direction unless
+// --entries says otherwise):
+//
+//   startup_benchmark [--entries N] [--repetitions N]
+//
+// The files and their dict.cfg are generated into $VORDANA_BENCH_DATA (kept),
+// or into a temporary folder that is removed at the end.
+//
+// A start-up happens once per process, so every measurement runs in a child
+// process started for it (this program with --child), from the folder that
+// holds dict.cfg, as the program is started. Each repetition runs four
+// children, in an order that rotates from one repetition to the next:
+//
+// - startup: constructs CDictMainDialog and runs DoModal until the modal
+//   loop's first turn; progress reports, seen through ObserveProgressReports,
+//   give the fill of the word list; then it selects words as a user would
+//   and times the translations;
+// - pair: CDictPair::Load of dict.cfg without progress reports, the data
+//   layer alone;
+// - pair_progress: the same load with the window's progress reports, so with
+//   the progress window the start-up shows;
+// - reference: the reference loader (reference_loader.h) on the same two
+//   files, both kept in memory as the pair keeps them.
+//
+// The summary gives the median of each figure and the goals of
+// docs/performance.md.
+
+#include "dialog_keys.h"
+#include "dict_app.h"
+#include "dict_main_dialog.h"
+#include "dictionary.h"
+#include "dictionary_generator.h"
+#include "list_box_window.h"
+#include "platform_window.h"
+#include "progress_sink.h"
+#include "reference_loader.h"
+#include "resource.h"
+#include "test_seam.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QTimer>
+#include <QWidget>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+const std::size_t kDefaultEntries = 500000;
+const int kDefaultRepetitions = 5;
+// Direction 1 gets other words than direction 0, as a real pair has.
+const std::uint64_t kSecondSeed = kDefaultGeneratorSeed + 1;
+// Words whose translations are shown, besides the first, middle and last.
+const int kSampledWords = 200;
+
+const char* const kChildKinds[] = {"startup", "pair", "pair_progress", "reference"};
+
+std::string g_self;
+
+double Milliseconds(Clock::time_point from, Clock::time_point to)
+{
+    return std::chrono::duration<double, std::milli>(to - from).count();
+}
+
+long MinorFaults()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt;
+}
+
+// VmRSS or VmHWM of this process in kB, -1 when unknown.
+long long StatusKb(const char* field)
+{
+    std::ifstream file("/proc/self/status");
+    std::string line;
+    const std::size_t length = std::strlen(field);
+    while (std::getline(file, line)) {
+        if (line.compare(0, length, field) == 0 && line.size() > length && line[length] == ':')
+            return std::stoll(line.substr(length + 1));
+    }
+    return -1;
+}
+
+std::string FileName(std::size_t entries, int direction)
+{
+    return "pair-" + std::to_string(entries) + (direction == 0 ? "-lang1to2.txt" : "-lang2to1.txt");
+}
+
+std::string ConfigPath()
+{
+    std::error_code error;
+    return (std::filesystem::current_path(error) / "dict.cfg").string();
+}
+
+// Children print "name value" lines on standard output.
+void Put(const char* name, double value)
+{
+    std::printf("%s %.6f\n", name, value);
+}
+
+// ---------------------------------------------------------------------------
+// The start-up child.
+
+struct Reports
+{
+    bool filling = false;
+    bool filled = false;
+    int loadReports = 0;
+    int fillReports = 0;
+    Clock::time_point lastLoadReport;
+    Clock::time_point fillStart;
+    Clock::time_point fillEnd;
+    long long rssLoadedKb = -1;
+    long long rssFilledKb = -1;
+};
+
+Reports g_reports;
+
+// The fill's first report is 0, which a file load never reports (its first
+// is 5), and its last is 100. Memory is read before the fill's clock starts
+// and after it stops, so reading it costs the fill nothing.
+void OnReport(int value)
+{
+    Reports& reports = g_reports;
+    if (reports.filled)
+        return;
+    if (!reports.filling && value == 0) {
+        reports.rssLoadedKb = StatusKb("VmRSS");
+        reports.filling = true;
+        reports.fillStart = Clock::now();
+    }
+    if (reports.filling) {
+        ++reports.fillReports;
+        if (value == 100) {
+            reports.fillEnd = Clock::now();
+            reports.rssFilledKb = StatusKb("VmRSS");
+            reports.filling = false;
+            reports.filled = true;
+        }
+        return;
+    }
+    ++reports.loadReports;
+    reports.lastLoadReport = Clock::now();
+}
+
+// What the translation box should show for |row|: the translations one per
+// line, as the window joins them (the 32 KiB cap is never reached here).
+std::string ExpectedTranslations(CDictionary* dictionary, int row)
+{
+    dictionary->SelectEntry(row);
+    std::string text;
+    for (int n = 0;; ++n) {
+        char* translation = dictionary->CopyTranslation(n);
+        if (!translation)
+            break;
+        text += translation;
+        text += "\r\n";
+        std::free(translation);
+    }
+    return text;
+}
+
+std::string WindowText(CWnd* window)
+{
+    CString text;
+    window->GetWindowText(text);
+    return text.Str();
+}
+
+// Runs |script| in the modal loop's first turn: the dialog shows just before
+// its loop starts, and a zero timer queued then runs as the loop's first work.
+class ShownWatcher : public QObject
+{
+public:
+    ShownWatcher(CDialog& dialog, std::function<void()> script) : m_dialog(dialog), m_script(std::move(script)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (!m_queued && event->type() == QEvent::Show && IsWindow(m_dialog.m_hWnd) &&
+            watched == m_dialog.m_hWnd->Widget()) {
+            m_queued = true;
+            QTimer::singleShot(0, [this] { m_script(); });
+        }
+        return false;
+    }
+
+private:
+    CDialog& m_dialog;
+    std::function<void()> m_script;
+    bool m_queued = false;
+};
+
+int RunStartup(int& argc, char** argv, std::size_t entries)
+{
+    QApplication qt(argc, argv);
+    // As the program's own entry point prepares the application.
+    InstallDialogKeys();
+    CDictApp application;
+    application.SetNameFromExecutable("vordana");
+    QApplication::setApplicationName(QString::fromUtf8(AfxGetAppName()));
+
+    bool failed = false;
+    PlatformTestSeam::AnswerMessageBoxes([&failed](const PlatformTestSeam::MessageBoxRequest& request) {
+        std::fprintf(stderr, "unexpected message box: %s\n", request.text.c_str());
+        failed = true;
+        return IDOK;
+    });
+    ObserveProgressReports(OnReport);
+
+    const long long rssBaseKb = StatusKb("VmRSS");
+    const long faultsBase = MinorFaults();
+    Clock::time_point start, constructed, shown, settleStart, settled;
+    long faultsShown = 0;
+    long long rssShownKb = -1, rssSettledKb = -1, listBytes = 0, headwordBytes = 0, headwordCount = 0;
+    std::vector<double> selectTimes;
+    double selectLast = 0, selectLastPaint = 0, selectLastAgain = 0;
+
+    std::unique_ptr<CDictMainDialog> dialog;
+    std::unique_ptr<ShownWatcher> watcher;
+    const auto script = [&] {
+        shown = Clock::now();
+        faultsShown = MinorFaults() - faultsBase;
+        rssShownKb = StatusKb("VmRSS");
+
+        // What the first turn still has queued (the list's layout, the first
+        // paint) runs before a person can click.
+        settleStart = Clock::now();
+        QApplication::processEvents();
+        QApplication::processEvents();
+        settled = Clock::now();
+        rssSettledKb = StatusKb("VmRSS");
+
+        CWnd* listItem = dialog->GetDlgItem(IDC_WORDS);
+        CWnd* box = dialog->GetDlgItem(IDC_TRANSLATION);
+        auto* list = listItem ? dynamic_cast<ListBoxWindow*>(listItem->m_hWnd) : nullptr;
+        CDictionary* dictionary = dialog->Pair().GetCurrent();
+        if (!list || !box || !dictionary || list->Items().Count() != dictionary->Count() ||
+            static_cast<std::size_t>(dictionary->Count()) != entries) {
+            std::fprintf(stderr, "the window did not list the %zu words of direction 0\n", entries);
+            failed = true;
+            dialog->EndDialog(-1);
+            return;
+        }
+        listBytes = static_cast<long long>(list->Items().BytesUsed());
+        for (CDictEntry* entry = dictionary->EntryAt(0); entry; entry = dictionary->NextEntry(entry)) {
+            headwordBytes += static_cast<long long>(std::strlen(entry->Word()));
+            ++headwordCount;
+        }
+
+        // One selection as the user makes it; LBN_SELCHANGE fills the box
+        // before SelectByUser returns. The text is checked afterwards.
+        const auto select = [&](int row) {
+            box->SetWindowText("");
+            const Clock::time_point before = Clock::now();
+            list->SelectByUser(row);
+            const double took = Milliseconds(before, Clock::now());
+            const std::string shownText = WindowText(box);
+            if (shownText.empty() || shownText != ExpectedTranslations(dictionary, row)) {
+                std::fprintf(stderr, "wrong translations shown for row %d\n", row);
+                failed = true;
+            }
+            return took;
+        };
+
+        const int last = dictionary->Count() - 1;
+        selectLast = select(last);
+        selectTimes.push_back(selectLast);
+        // Then the repaint that shows the selection and the text.
+        const Clock::time_point paintStart = Clock::now();
+        QApplication::processEvents();
+        selectLastPaint = Milliseconds(paintStart, Clock::now());
+
+        std::vector<int> rows = {0, last / 2};
+        std::uint64_t state = 12345;
+        for (int i = 0; i < kSampledWords; ++i) {
+            state = state * 6364136223846793005ull + 1442695040888963407ull;
+            rows.push_back(static_cast<int>((state >> 33) % static_cast<std::uint64_t>(last + 1)));
+        }
+        for (int row : rows) {
+            selectTimes.push_back(select(row));
+            QApplication::processEvents();
+        }
+        selectLastAgain = select(last);
+        selectTimes.push_back(selectLastAgain);
+        dialog->EndDialog(0);
+    };
+
+    start = Clock::now();
+    dialog = std::make_unique<CDictMainDialog>();
+    constructed = Clock::now();
+    watcher = std::make_unique<ShownWatcher>(*dialog, script);
+    qt.installEventFilter(watcher.get());
+    application.m_pMainWnd = dialog.get();
+    dialog->DoModal();
+    application.m_pMainWnd = nullptr;
+    qt.removeEventFilter(watcher.get());
+    ObserveProgressReports(nullptr);
+    PlatformTestSeam::AnswerMessageBoxes(nullptr);
+
+    const Reports& reports = g_reports;
+    if (failed || !reports.filled || shown == Clock::time_point()) {
+        if (!reports.filled)
+            std::fprintf(stderr, "the list fill never reported 100\n");
+        return 1;
+    }
+    std::sort(selectTimes.begin(), selectTimes.end());
+
+    Put("startup_ms", Milliseconds(start, shown));
+    Put("construct_ms", Milliseconds(start, constructed));
+    Put("to_loaded_ms", Milliseconds(start, reports.fillStart));
+    Put("after_last_load_report_ms", Milliseconds(reports.lastLoadReport, reports.fillStart));
+    Put("fill_ms", Milliseconds(reports.fillStart, reports.fillEnd));
+    Put("after_fill_ms", Milliseconds(reports.fillEnd, shown));
+    Put("settle_ms", Milliseconds(settleStart, settled));
+    Put("load_reports", reports.loadReports);
+    Put("fill_reports", reports.fillReports);
+    Put("startup_faults", static_cast<double>(faultsShown));
+    Put("select_last_ms", selectLast);
+    Put("select_last_paint_ms", selectLastPaint);
+    Put("select_last_again_ms", selectLastAgain);
+    Put("select_median_ms", selectTimes[selectTimes.size() / 2]);
+    Put("select_max_ms", selectTimes.back());
+    Put("selections", static_cast<double>(selectTimes.size()));
+    Put("rss_base_kb", static_cast<double>(rssBaseKb));
+    Put("rss_loaded_kb", static_cast<double>(reports.rssLoadedKb));
+    Put("rss_filled_kb", static_cast<double>(reports.rssFilledKb));
+    Put("rss_shown_kb", static_cast<double>(rssShownKb));
+    Put("rss_settled_kb", static_cast<double>(rssSettledKb));
+    Put("hwm_kb", static_cast<double>(StatusKb("VmHWM")));
+    Put("list_bytes", static_cast<double>(listBytes));
+    Put("headword_bytes", static_cast<double>(headwordBytes));
+    Put("headword_count", static_cast<double>(headwordCount));
+    return 0;
+}
+
+// ---------------------------------------------------------------------------
+// The load children.
+
+int RunPairLoad(int& argc, char** argv, bool withProgress)
+{
+    // The progress window needs the application; the bare load does not,
+    // and goes without it so its memory is the data layer's alone.
+    std::unique_ptr<QApplication> qt;
+    std::unique_ptr<CDictApp> application;
+    if (withProgress) {
+        qt = std::make_unique<QApplication>(argc, argv);
+        InstallDialogKeys();
+        application = std::make_unique<CDictApp>();
+        application->SetNameFromExecutable("vordana");
+    }
+    const std::string config = ConfigPath();
+    CDictPair pair;
+    if (withProgress)
+        pair.SetProgressCallback(ProgressSink);
+    const long long rssBefore = StatusKb("VmRSS");
+    const long faultsBefore = MinorFaults();
+    const Clock::time_point start = Clock::now();
+    const int loaded = pair.Load(config.c_str());
+    const Clock::time_point stop = Clock::now();
+    const long faults = MinorFaults() - faultsBefore;
+    const long long rssAfter = StatusKb("VmRSS");
+    if (!loaded) {
+        std::fprintf(stderr, "CDictPair::Load(%s) failed\n", config.c_str());
+        return 1;
+    }
+    if (withProgress) {
+        // Closes a progress window the load may have left open.
+        if (ProgressWindowOpen())
+            ProgressSink(100);
+        Put("pair_progress_ms", Milliseconds(start, stop));
+        Put("pair_progress_faults", static_cast<double>(faults));
+    } else {
+        Put("pair_ms", Milliseconds(start, stop));
+        Put("pair_faults", static_cast<double>(faults));
+        Put("pair_rss_growth_kb", static_cast<double>(rssAfter - rssBefore));
+    }
+    return 0;
+}
+
+int RunReference(std::size_t entries)
+{
+    ReferenceDictionary dictionaries[2];
+    const long faultsBefore = MinorFaults();
+    const Clock::time_point start = Clock::now();
+    for (int direction = 0; direction < 2; ++direction) {
+        if (!LoadReference(FileName(entries, direction).c_str(), &dictionaries[direction])) {
+            std::fprintf(stderr, "the reference cannot load %s\n", FileName(entries, direction).c_str());
+            return 1;
+        }
+    }
+    const Clock::time_point stop = Clock::now();
+    const long faults = MinorFaults() - faultsBefore;
+    if (dictionaries[0].entries.size() != entries || dictionaries[1].entries.size() != entries) {
+        std::fprintf(stderr, "the reference read the wrong number of entries\n");
+        return 1;
+    }
+    Put("reference_ms", Milliseconds(start, stop));
+    Put("reference_faults", static_cast<double>(faults));
+    return 0;
+}
+
+// ---------------------------------------------------------------------------
+// The parent: files, children, summary.
+
+bool WriteFiles(const std::filesystem::path& folder, std::size_t entries)
+{
+    for (int direction = 0; direction < 2; ++direction) {
+        std::string error;
+        const std::uint64_t seed = direction == 0 ? kDefaultGeneratorSeed : kSecondSeed;
+        if (!WriteDictionaryFile((folder / FileName(entries, direction)).string(), entries, EntryOrder::Random, seed,
+                                 &error)) {
+            std::fprintf(stderr, "%s\n", error.c_str());
+            return false;
+        }
+    }
+    std::ofstream config(folder / "dict.cfg", std::ios::binary | std::ios::trunc);
+    config << "lang1to2 = " << FileName(entries, 0) << "\n"
+           << "lang2to1 = " << FileName(entries, 1) << "\n"
+           << "lang1 = Lang1\n"
+           << "lang2 = Lang2\n";
+    return static_cast<bool>(config.flush());
+}
+
+// Runs this program with |arguments| and adds what it reports to |figures|.
+bool RunChild(const std::vector<std::string>& arguments, std::map<std::string, std::vector<double>>* figures)
+{
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0)
+        return false;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
+    posix_spawn_file_actions_addclose(&actions, pipeEnds[1]);
+    std::vector<std::string> copies = arguments;
+    copies.insert(copies.begin(), g_self);
+    std::vector<char*> argv;
+    for (std::string& argument : copies)
+        argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    pid_t child = 0;
+    const int spawned = posix_spawn(&child, g_self.c_str(), &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(pipeEnds[1]);
+
+    std::string output;
+    char buffer[4096];
+    ssize_t got;
+    while ((got = read(pipeEnds[0], buffer, sizeof buffer)) > 0)
+        output.append(buffer, static_cast<std::size_t>(got));
+    close(pipeEnds[0]);
+    if (spawned != 0)
+        return false;
+    int status = 0;
+    if (waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return false;
+    std::istringstream lines(output);
+    std::string name;
+    double value;
+    while (lines >> name >> value)
+        (*figures)[name].push_back(value);
+    return true;
+}
+
+double Median(std::vector<double> values)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+void PrintSummary(const std::map<std::string, std::vector<double>>& figures, std::size_t entries, int repetitions)
+{
+    const auto median = [&figures](const std::string& name) {
+        auto found = figures.find(name);
+        return found == figures.end() ? 0.0 : Median(found->second);
+    };
+    const auto range = [&figures](const std::string& name) {
+        auto found = figures.find(name);
+        if (found == figures.end() || found->second.empty())
+            return std::string("-");
+        const auto [low, high] = std::minmax_element(found->second.begin(), found->second.end());
+        char text[64];
+        std::snprintf(text, sizeof text, "%.2f-%.2f", *low, *high);
+        return std::string(text);
+    };
+
+    std::printf("\nStart-up of the main window, %zu entries per direction, random order; median of %d "
+                "repetitions, each figure in a process of its own\n\n",
+                entries, repetitions);
+    std::printf("%-62s %12s %16s\n", "figure", "median", "range");
+    const auto row = [&](const char* label, const std::string& name, const char* unit) {
+        std::printf("%-62s %10.2f %-3s %14s\n", label, median(name), unit, range(name).c_str());
+    };
+    row("whole start-up: construct + DoModal until shown", "startup_ms", "ms");
+    row("  construct the dialog", "construct_ms", "ms");
+    row("  construct until the pair is loaded (window + load)", "to_loaded_ms", "ms");
+    row("    of which after the last load progress report", "after_last_load_report_ms", "ms");
+    row("  list fill (fill's report 0 to its report 100)", "fill_ms", "ms");
+    row("  after the fill until shown (menus, show, first turn)", "after_fill_ms", "ms");
+    row("first turn's remaining events (layout, first paint)", "settle_ms", "ms");
+    row("CDictPair::Load with progress reports (as the window)", "pair_progress_ms", "ms");
+    row("CDictPair::Load without progress reports (data layer)", "pair_ms", "ms");
+    row("reference loader, both files", "reference_ms", "ms");
+    row("page faults: start-up until shown", "startup_faults", "");
+    row("page faults: CDictPair::Load with progress", "pair_progress_faults", "");
+    row("page faults: CDictPair::Load", "pair_faults", "");
+    row("page faults: reference", "reference_faults", "");
+    row("translations of the last word, first selection", "select_last_ms", "ms");
+    row("  then the repaint", "select_last_paint_ms", "ms");
+    row("translations of the last word, again", "select_last_again_ms", "ms");
+    row("translations, median of all selections", "select_median_ms", "ms");
+    row("translations, slowest of all selections", "select_max_ms", "ms");
+    row("selections per run", "selections", "");
+    row("VmRSS with QApplication, before the dialog", "rss_base_kb", "kB");
+    row("VmRSS when the pair is loaded (fill's report 0)", "rss_loaded_kb", "kB");
+    row("VmRSS when the list is filled (fill's report 100)", "rss_filled_kb", "kB");
+    row("VmRSS when shown", "rss_shown_kb", "kB");
+    row("VmRSS after the first turn's events", "rss_settled_kb", "kB");
+    row("VmHWM at the end", "hwm_kb", "kB");
+    row("VmRSS growth of CDictPair::Load alone", "pair_rss_growth_kb", "kB");
+    row("list items store (ListBoxStrings::BytesUsed)", "list_bytes", "B");
+    row("headwords of direction 0: bytes", "headword_bytes", "B");
+    row("headwords of direction 0: count", "headword_count", "");
+
+    const double startup = median("startup_ms");
+    const double reference = median("reference_ms");
+    const double fill = median("fill_ms");
+    const double loadWindow = median("pair_progress_ms");
+    const double loadData = median("pair_ms");
+    const double selectMax = median("select_max_ms");
+    const double headwords = median("headword_bytes");
+    const double terminated = headwords + median("headword_count");
+    const double windowKb = median("rss_filled_kb") - median("rss_loaded_kb");
+    const double settledKb = median("rss_settled_kb") - median("rss_loaded_kb");
+
+    std::printf("\nRatios\n");
+    std::printf("%-62s %10.3f\n", "start-up / reference", startup / reference);
+    std::printf("%-62s %10.3f\n", "fill / load with progress reports", fill / loadWindow);
+    std::printf("%-62s %10.3f\n", "fill / load without progress reports", fill / loadData);
+    std::printf("%-62s %10.3f\n", "VmRSS filled - loaded, / headword bytes", windowKb * 1024 / headwords);
+    std::printf("%-62s %10.3f\n", "VmRSS filled - loaded, / headword bytes with terminators",
+                windowKb * 1024 / terminated);
+    std::printf("%-62s %10.3f\n", "VmRSS after first turn - loaded, / headword bytes", settledKb * 1024 / headwords);
+    std::printf("%-62s %10.3f\n", "list items store / headword bytes", median("list_bytes") / headwords);
+
+    std::printf("\nGoals\n");
+    const auto goal = [](const char* text, double value, double limit, const char* unit, bool strict) {
+        const bool met = strict ? value < limit : value <= limit;
+        std::printf("%-62s %10.4g%s (limit %s%g%s) %s\n", text, value, unit, strict ? "< " : "", limit, unit,
+                    met ? "met" : "MISSED");
+    };
+    goal("whole start-up / reference for the two files", startup / reference, 2.5, "x", false);
+    goal("list fill / load (with progress reports)", fill / loadWindow, 0.25, "x", false);
+    goal("translations of a word, slowest selection", selectMax, 5, " ms", true);
+    goal("window memory beyond the data layer / headword bytes", windowKb * 1024 / headwords, 1, "x", false);
+}
+
+int RunParent(std::size_t entries, int repetitions)
+{
+    std::error_code error;
+    g_self = std::filesystem::read_symlink("/proc/self/exe", error).string();
+    if (error) {
+        std::fprintf(stderr, "cannot find this program's path: %s\n", error.message().c_str());
+        return 1;
+    }
+    const char* given = std::getenv("VORDANA_BENCH_DATA");
+    std::filesystem::path folder;
+    if (given && *given) {
+        folder = std::filesystem::absolute(given, error);
+        if (!error)
+            std::filesystem::create_directories(folder, error);
+    } else {
+        folder = std::filesystem::temp_directory_path() / ("vordana-startup-" + std::to_string(::getpid()));
+        std::filesystem::create_directory(folder, error);
+    }
+    if (error) {
+        std::fprintf(stderr, "cannot create %s: %s\n", folder.c_str(), error.message().c_str());
+        return 1;
+    }
+
+    std::fprintf(stderr, "Generating the pair in %s ...\n", folder.c_str());
+    bool ok = WriteFiles(folder, entries);
+    // The children find dict.cfg in their working directory, as the program does.
+    const std::filesystem::path previous = std::filesystem::current_path(error);
+    std::filesystem::current_path(folder, error);
+    ok = ok && !error;
+
+    std::map<std::string, std::vector<double>> figures;
+    const std::string entriesText = std::to_string(entries);
+    for (int repetition = 0; ok && repetition < repetitions; ++repetition) {
+        const int kinds = static_cast<int>(std::size(kChildKinds));
+        for (int i = 0; ok && i < kinds; ++i) {
+            const char* kind = kChildKinds[(repetition + i) % kinds];
+            std::fprintf(stderr, "repetition %d/%d: %s\n", repetition + 1, repetitions, kind);
+            ok = RunChild({"--child", kind, entriesText}, &figures);
+            if (!ok)
+                std::fprintf(stderr, "the %s child failed\n", kind);
+        }
+    }
+    if (ok)
+        PrintSummary(figures, entries, repetitions);
+
+    std::filesystem::current_path(previous, error);
+    if (!given || !*given)
+        std::filesystem::remove_all(folder, error);
+    return ok ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // The window needs a Qt platform; offscreen unless one is chosen.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+
+    if (argc == 4 && std::strcmp(argv[1], "--child") == 0) {
+        const std::size_t entries = std::strtoull(argv[3], nullptr, 10);
+        const std::string kind = argv[2];
+        int qtArgc = 1;
+        if (kind == "startup")
+            return RunStartup(qtArgc, argv, entries);
+        if (kind == "pair")
+            return RunPairLoad(qtArgc, argv, false);
+        if (kind == "pair_progress")
+            return RunPairLoad(qtArgc, argv, true);
+        if (kind == "reference")
+            return RunReference(entries);
+        return 2;
+    }
+
+    std::size_t entries = kDefaultEntries;
+    int repetitions = kDefaultRepetitions;
+    for (int i = 1; i < argc; ++i) {
+        const std::string argument = argv[i];
+        if (argument == "--entries" && i + 1 < argc) {
+            entries = std::strtoull(argv[++i], nullptr, 10);
+        } else if (argument == "--repetitions" && i + 1 < argc) {
+            repetitions = std::atoi(argv[++i]);
+        } else {
+            std::fprintf(stderr, "usage: startup_benchmark [--entries N] [--repetitions N]\n");
+            return 2;
+        }
+    }
+    if (entries < 2 || repetitions < 1) {
+        std::fprintf(stderr, "startup_benchmark: at least 2 entries and 1 repetition\n");
+        return 2;
+    }
+    return RunParent(entries, repetitions);
+}
