@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Builds the benchmarks in build-bench/ (Release), runs the load benchmark and
-# the memory measurement, and prints the figures the goals in
-# docs/performance.md are stated in. Takes about two and a half
-# minutes on two cores.
+# Builds the benchmarks in build-bench/ (Release), runs the load benchmark,
+# the memory measurement and the main window's start-up benchmark, and
+# prints the figures the goals in docs/performance.md are stated in. Takes
+# about three and a half minutes on two cores.
 # Extra arguments go to load_benchmark, e.g. --benchmark_filter=random.
 set -euo pipefail
 
@@ -13,7 +13,7 @@ results="$build/bench-results"
 
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DVORDANA_BENCH=ON -DVORDANA_TESTS=OFF
 # Only the benchmark programs: the rest of the tree is not needed here.
-cmake --build "$build" -j2 --target generate_dictionary load_benchmark measure_memory
+cmake --build "$build" -j2 --target generate_dictionary load_benchmark measure_memory startup_benchmark
 mkdir -p "$data" "$results"
 
 echo
@@ -39,6 +39,12 @@ for order in random ascending; do
     echo
 done
 
+echo "== Start-up of the window"
+# Generates its pair of files into $data as well; offscreen unless a Qt
+# platform is chosen.
+VORDANA_BENCH_DATA="$data" "$build/bench/startup_benchmark" | tee "$results/startup_benchmark.txt"
+echo
+
 echo "== Figures"
 sed -n '/^Summary/,$p' "$results/load_benchmark.txt"
 for entry in "${ratios[@]}"; do
@@ -49,4 +55,7 @@ for entry in "${ratios[@]}"; do
     }'
 done
 echo
-echo "Console output, JSON and memory reports are in $results/"
+echo "Start-up of the window"
+sed -n '/^Goals/,$p' "$results/startup_benchmark.txt"
+echo
+echo "Console output, JSON, memory and start-up reports are in $results/"

@@ -57,6 +57,7 @@
 #include <string>
 #include <vector>
 
+#include <malloc.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -89,7 +90,8 @@ long MinorFaults()
     return usage.ru_minflt;
 }
 
-// VmRSS or VmHWM of this process in kB, -1 when unknown.
+// A field of /proc/self/status that is given in kB, such as VmRSS; -1 when
+// it is missing.
 long long StatusKb(const char* field)
 {
     std::ifstream file("/proc/self/status");
@@ -100,6 +102,14 @@ long long StatusKb(const char* field)
             return std::stoll(line.substr(length + 1));
     }
     return -1;
+}
+
+// Bytes malloc has handed out and not got back. Resident memory misses what
+// reuses pages an earlier free left resident; this does not.
+long long HeapInUse()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return static_cast<long long>(info.uordblks + info.hblkhd);
 }
 
 std::string FileName(std::size_t entries, int direction)
@@ -113,10 +123,11 @@ std::string ConfigPath()
     return (std::filesystem::current_path(error) / "dict.cfg").string();
 }
 
-// Children print "name value" lines on standard output.
+// Children print "figure <name> <value>" lines on standard output, which
+// also carries what the configuration reader echoes.
 void Put(const char* name, double value)
 {
-    std::printf("%s %.6f\n", name, value);
+    std::printf("figure %s %.6f\n", name, value);
 }
 
 // ---------------------------------------------------------------------------
@@ -133,6 +144,10 @@ struct Reports
     Clock::time_point fillEnd;
     long long rssLoadedKb = -1;
     long long rssFilledKb = -1;
+    long long heapLoaded = 0;
+    long long heapFilled = 0;
+    long faultsLoaded = 0;
+    long faultsFilled = 0;
 };
 
 Reports g_reports;
@@ -147,6 +162,8 @@ void OnReport(int value)
         return;
     if (!reports.filling && value == 0) {
         reports.rssLoadedKb = StatusKb("VmRSS");
+        reports.heapLoaded = HeapInUse();
+        reports.faultsLoaded = MinorFaults();
         reports.filling = true;
         reports.fillStart = Clock::now();
     }
@@ -154,7 +171,9 @@ void OnReport(int value)
         ++reports.fillReports;
         if (value == 100) {
             reports.fillEnd = Clock::now();
+            reports.faultsFilled = MinorFaults();
             reports.rssFilledKb = StatusKb("VmRSS");
+            reports.heapFilled = HeapInUse();
             reports.filling = false;
             reports.filled = true;
         }
@@ -235,7 +254,8 @@ int RunStartup(int& argc, char** argv, std::size_t entries)
     long faultsShown = 0;
     long long rssShownKb = -1, rssSettledKb = -1, listBytes = 0, headwordBytes = 0, headwordCount = 0;
     std::vector<double> selectTimes;
-    double selectLast = 0, selectLastPaint = 0, selectLastAgain = 0;
+    double selectLast = 0, selectLastPaint = 0, selectLastAgain = 0, reportsAlone = 0;
+    long long heapShown = 0, heapSettled = 0;
 
     std::unique_ptr<CDictMainDialog> dialog;
     std::unique_ptr<ShownWatcher> watcher;
@@ -243,6 +263,7 @@ int RunStartup(int& argc, char** argv, std::size_t entries)
         shown = Clock::now();
         faultsShown = MinorFaults() - faultsBase;
         rssShownKb = StatusKb("VmRSS");
+        heapShown = HeapInUse();
 
         // What the first turn still has queued (the list's layout, the first
         // paint) runs before a person can click.
@@ -251,6 +272,7 @@ int RunStartup(int& argc, char** argv, std::size_t entries)
         QApplication::processEvents();
         settled = Clock::now();
         rssSettledKb = StatusKb("VmRSS");
+        heapSettled = HeapInUse();
 
         CWnd* listItem = dialog->GetDlgItem(IDC_WORDS);
         CWnd* box = dialog->GetDlgItem(IDC_TRANSLATION);
@@ -304,6 +326,14 @@ int RunStartup(int& argc, char** argv, std::size_t entries)
         }
         selectLastAgain = select(last);
         selectTimes.push_back(selectLastAgain);
+
+        // The fill's progress reports on their own, the same values in the
+        // same number, to tell their share of the fill from the listing's.
+        const Clock::time_point reportsStart = Clock::now();
+        for (int position = 0; position < dictionary->Count(); position += 1000)
+            ProgressSink(std::min(position / 1000, 99));
+        ProgressSink(100);
+        reportsAlone = Milliseconds(reportsStart, Clock::now());
         dialog->EndDialog(0);
     };
 
@@ -337,18 +367,22 @@ int RunStartup(int& argc, char** argv, std::size_t entries)
     Put("load_reports", reports.loadReports);
     Put("fill_reports", reports.fillReports);
     Put("startup_faults", static_cast<double>(faultsShown));
+    Put("fill_reports_alone_ms", reportsAlone);
     Put("select_last_ms", selectLast);
     Put("select_last_paint_ms", selectLastPaint);
     Put("select_last_again_ms", selectLastAgain);
     Put("select_median_ms", selectTimes[selectTimes.size() / 2]);
     Put("select_max_ms", selectTimes.back());
     Put("selections", static_cast<double>(selectTimes.size()));
+    Put("fill_faults", static_cast<double>(reports.faultsFilled - reports.faultsLoaded));
+    Put("heap_fill_growth_kb", static_cast<double>(reports.heapFilled - reports.heapLoaded) / 1024);
+    Put("heap_shown_growth_kb", static_cast<double>(heapShown - reports.heapFilled) / 1024);
+    Put("heap_settled_growth_kb", static_cast<double>(heapSettled - reports.heapFilled) / 1024);
     Put("rss_base_kb", static_cast<double>(rssBaseKb));
     Put("rss_loaded_kb", static_cast<double>(reports.rssLoadedKb));
     Put("rss_filled_kb", static_cast<double>(reports.rssFilledKb));
     Put("rss_shown_kb", static_cast<double>(rssShownKb));
     Put("rss_settled_kb", static_cast<double>(rssSettledKb));
-    Put("hwm_kb", static_cast<double>(StatusKb("VmHWM")));
     Put("list_bytes", static_cast<double>(listBytes));
     Put("headword_bytes", static_cast<double>(headwordBytes));
     Put("headword_count", static_cast<double>(headwordCount));
@@ -477,10 +511,14 @@ bool RunChild(const std::vector<std::string>& arguments, std::map<std::string, s
     if (waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
         return false;
     std::istringstream lines(output);
-    std::string name;
-    double value;
-    while (lines >> name >> value)
-        (*figures)[name].push_back(value);
+    std::string line;
+    while (std::getline(lines, line)) {
+        std::istringstream fields(line);
+        std::string mark, name;
+        double value = 0;
+        if (fields >> mark >> name >> value && mark == "figure")
+            (*figures)[name].push_back(value);
+    }
     return true;
 }
 
@@ -512,9 +550,9 @@ void PrintSummary(const std::map<std::string, std::vector<double>>& figures, std
     std::printf("\nStart-up of the main window, %zu entries per direction, random order; median of %d "
                 "repetitions, each figure in a process of its own\n\n",
                 entries, repetitions);
-    std::printf("%-62s %12s %16s\n", "figure", "median", "range");
+    std::printf("%-66s %12s %16s\n", "figure", "median", "range");
     const auto row = [&](const char* label, const std::string& name, const char* unit) {
-        std::printf("%-62s %10.2f %-3s %14s\n", label, median(name), unit, range(name).c_str());
+        std::printf("%-66s %10.2f %-3s %14s\n", label, median(name), unit, range(name).c_str());
     };
     row("whole start-up: construct + DoModal until shown", "startup_ms", "ms");
     row("  construct the dialog", "construct_ms", "ms");
@@ -523,9 +561,12 @@ void PrintSummary(const std::map<std::string, std::vector<double>>& figures, std
     row("  list fill (fill's report 0 to its report 100)", "fill_ms", "ms");
     row("  after the fill until shown (menus, show, first turn)", "after_fill_ms", "ms");
     row("first turn's remaining events (layout, first paint)", "settle_ms", "ms");
+    row("the fill's progress reports alone, after start-up", "fill_reports_alone_ms", "ms");
     row("CDictPair::Load with progress reports (as the window)", "pair_progress_ms", "ms");
     row("CDictPair::Load without progress reports (data layer)", "pair_ms", "ms");
     row("reference loader, both files", "reference_ms", "ms");
+    row("progress reports of the load (both files)", "load_reports", "");
+    row("progress reports of the fill", "fill_reports", "");
     row("page faults: start-up until shown", "startup_faults", "");
     row("page faults: CDictPair::Load with progress", "pair_progress_faults", "");
     row("page faults: CDictPair::Load", "pair_faults", "");
@@ -541,7 +582,10 @@ void PrintSummary(const std::map<std::string, std::vector<double>>& figures, std
     row("VmRSS when the list is filled (fill's report 100)", "rss_filled_kb", "kB");
     row("VmRSS when shown", "rss_shown_kb", "kB");
     row("VmRSS after the first turn's events", "rss_settled_kb", "kB");
-    row("VmHWM at the end", "hwm_kb", "kB");
+    row("page faults during the fill", "fill_faults", "");
+    row("heap in use (mallinfo2): growth during the fill", "heap_fill_growth_kb", "kB");
+    row("heap in use: growth from the fill's end to shown", "heap_shown_growth_kb", "kB");
+    row("heap in use: growth from the fill's end to the first turn's end", "heap_settled_growth_kb", "kB");
     row("VmRSS growth of CDictPair::Load alone", "pair_rss_growth_kb", "kB");
     row("list items store (ListBoxStrings::BytesUsed)", "list_bytes", "B");
     row("headwords of direction 0: bytes", "headword_bytes", "B");
@@ -559,19 +603,23 @@ void PrintSummary(const std::map<std::string, std::vector<double>>& figures, std
     const double settledKb = median("rss_settled_kb") - median("rss_loaded_kb");
 
     std::printf("\nRatios\n");
-    std::printf("%-62s %10.3f\n", "start-up / reference", startup / reference);
-    std::printf("%-62s %10.3f\n", "fill / load with progress reports", fill / loadWindow);
-    std::printf("%-62s %10.3f\n", "fill / load without progress reports", fill / loadData);
-    std::printf("%-62s %10.3f\n", "VmRSS filled - loaded, / headword bytes", windowKb * 1024 / headwords);
-    std::printf("%-62s %10.3f\n", "VmRSS filled - loaded, / headword bytes with terminators",
+    std::printf("%-66s %10.3f\n", "start-up / reference", startup / reference);
+    std::printf("%-66s %10.3f\n", "fill / load with progress reports", fill / loadWindow);
+    std::printf("%-66s %10.3f\n", "fill / load without progress reports", fill / loadData);
+    std::printf("%-66s %10.3f\n", "VmRSS filled - loaded, / headword bytes", windowKb * 1024 / headwords);
+    std::printf("%-66s %10.3f\n", "VmRSS filled - loaded, / headword bytes with terminators",
                 windowKb * 1024 / terminated);
-    std::printf("%-62s %10.3f\n", "VmRSS after first turn - loaded, / headword bytes", settledKb * 1024 / headwords);
-    std::printf("%-62s %10.3f\n", "list items store / headword bytes", median("list_bytes") / headwords);
+    std::printf("%-66s %10.3f\n", "VmRSS after first turn - loaded, / headword bytes", settledKb * 1024 / headwords);
+    std::printf("%-66s %10.3f\n", "heap growth during the fill / headword bytes",
+                median("heap_fill_growth_kb") * 1024 / headwords);
+    std::printf("%-66s %10.3f\n", "list items store / headword bytes", median("list_bytes") / headwords);
+    std::printf("%-66s %10.3f\n", "list items store / headword bytes with terminators",
+                median("list_bytes") / terminated);
 
     std::printf("\nGoals\n");
     const auto goal = [](const char* text, double value, double limit, const char* unit, bool strict) {
         const bool met = strict ? value < limit : value <= limit;
-        std::printf("%-62s %10.4g%s (limit %s%g%s) %s\n", text, value, unit, strict ? "< " : "", limit, unit,
+        std::printf("%-66s %10.4g%s (limit %s%g%s) %s\n", text, value, unit, strict ? "< " : "", limit, unit,
                     met ? "met" : "MISSED");
     };
     goal("whole start-up / reference for the two files", startup / reference, 2.5, "x", false);

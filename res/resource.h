@@ -11,6 +11,9 @@
 #define IDD_VORDANA_DIALOG              102
 #define IDR_MAINFRAME                   128
 #define IDD_PROGRESS                    130
+#define IDD_VERSION_PAGE                131
+#define IDD_AUTHORS_PAGE                132
+#define IDD_THANKS_PAGE                 133
 
 #define IDC_WORDS                       1002
 #define IDC_LANGUAGE1                   1003

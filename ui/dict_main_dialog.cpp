@@ -1,6 +1,7 @@
 #include "dict_main_dialog.h"
 
 #include "dict_about_dialog.h"
+#include "dict_property_sheet.h"
 #include "resource.h"
 
 BEGIN_MESSAGE_MAP(CDictMainDialog, CDialog)
@@ -13,6 +14,7 @@ BEGIN_MESSAGE_MAP(CDictMainDialog, CDialog)
     ON_BN_CLICKED(IDC_LANGUAGE2, OnLanguage2)
     ON_WM_SIZE()
     ON_COMMAND(ID_FILE_READCONFIG, OnReadConfigFile)
+    ON_COMMAND(ID_APP_ABOUT_SHEET, OnAbout)
     ON_BN_DOUBLECLICKED(IDCANCEL, OnCancel)
 END_MESSAGE_MAP()
 
@@ -95,6 +97,20 @@ void CDictMainDialog::OnPaint()
     const int x = (client.Width() - iconWidth + 1) / 2;
     const int y = (client.Height() - iconHeight + 1) / 2;
     dc.DrawIcon(x, y, m_hIcon);
+}
+
+void CDictMainDialog::OnAbout()
+{
+    auto* sheet = new CDictPropertySheet(nullptr, nullptr);
+    CPropertyPage version(IDD_VERSION_PAGE);
+    CPropertyPage authors(IDD_AUTHORS_PAGE);
+    CPropertyPage thanks(IDD_THANKS_PAGE);
+    sheet->AddPage(&version);
+    sheet->AddPage(&authors);
+    sheet->AddPage(&thanks);
+    sheet->m_psh.dwFlags |= PSH_NOAPPLYNOW;
+    sheet->DoModal();
+    delete sheet;
 }
 
 HICON CDictMainDialog::OnQueryDragIcon()

@@ -38,6 +38,8 @@ protected:
     void OnLanguage2();
     // Shows the translations of the selected word, one per line.
     void ShowTranslations();
+    // Shows the About sheet.
+    void OnAbout();
 
     DECLARE_MESSAGE_MAP()
 

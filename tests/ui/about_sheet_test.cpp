@@ -1,0 +1,119 @@
+// The About sheet of the menu bar: three pages and a single Close button.
+
+#include "dialog_driver.h"
+#include "dict_main_dialog.h"
+#include "dict_property_sheet.h"
+#include "resource.h"
+#include "test_files.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+
+#include <filesystem>
+
+namespace {
+
+struct SheetSeen
+{
+    std::vector<std::string> tabs;
+    int current = -1;
+    std::vector<std::string> visibleButtons;
+    std::string firstPageText;
+};
+
+// Looks at the sheet once it shows, then either switches to its last page
+// and presses Close, or closes it with |closeKey|.
+void InspectSheetThen(SheetSeen* seen, bool pressClose)
+{
+    QTimer::singleShot(0, [seen, pressClose] {
+        QTabWidget* tabs = nullptr;
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (window->isVisible() && window->findChild<QTabWidget*>())
+                tabs = window->findChild<QTabWidget*>();
+        }
+        if (!tabs) {
+            InspectSheetThen(seen, pressClose);
+            return;
+        }
+        for (int i = 0; i < tabs->count(); ++i)
+            seen->tabs.push_back(tabs->tabText(i).toStdString());
+        seen->current = tabs->currentIndex();
+        if (auto* label = tabs->currentWidget()->findChild<QLabel*>())
+            seen->firstPageText = label->text().toStdString();
+        QPushButton* close = nullptr;
+        for (QPushButton* button : tabs->window()->findChildren<QPushButton*>()) {
+            if (button->isVisible()) {
+                seen->visibleButtons.push_back(button->text().toStdString());
+                close = button;
+            }
+        }
+        tabs->setCurrentIndex(tabs->count() - 1);
+        if (pressClose && close)
+            close->click();
+        else
+            QTest::keyClick(tabs, Qt::Key_Escape);
+    });
+}
+
+TEST(AboutSheet, ShowsThreePagesVersionFirstAndOnlyClose)
+{
+    TempDir folder;
+    const std::filesystem::path previous = std::filesystem::current_path();
+    std::filesystem::current_path(folder.Path());
+    MessageBoxRecorder boxes(IDOK);
+    CDictMainDialog dialog;
+    SheetSeen first;
+    SheetSeen second;
+    RunModal(dialog, [&] {
+        InspectSheetThen(&first, true);
+        ASSERT_TRUE(ChooseMenu(&dialog, {"&About"}));
+        InspectSheetThen(&second, false);
+        ASSERT_TRUE(ChooseMenu(&dialog, {"&About"}));
+        EXPECT_TRUE(dialog.IsWindowVisible());
+    });
+    std::filesystem::current_path(previous);
+
+    for (const SheetSeen* seen : {&first, &second}) {
+        EXPECT_EQ((std::vector<std::string>{"Version", "Authors", "Thanks to"}), seen->tabs);
+        EXPECT_EQ(0, seen->current);
+        EXPECT_EQ(std::vector<std::string>{"Close"}, seen->visibleButtons);
+        EXPECT_EQ(0u, seen->firstPageText.find("Dictionary\n\nVersion 0.0.1\n\n"));
+    }
+}
+
+TEST(AboutSheet, CarriesItsRunTimeClass)
+{
+    CDictPropertySheet sheet;
+    const CRuntimeClass* kind = sheet.GetRuntimeClass();
+    EXPECT_STREQ("CDictPropertySheet", kind->m_lpszClassName);
+    EXPECT_EQ(RUNTIME_CLASS(CPropertySheet), kind->m_pBaseClass);
+    EXPECT_TRUE(sheet.IsKindOf(RUNTIME_CLASS(CDialog)));
+    EXPECT_FALSE(sheet.IsKindOf(RUNTIME_CLASS(CPropertyPage)));
+}
+
+TEST(PropertySheet, ShowsOkCancelAndApplyUnlessTheFlagsSayOtherwise)
+{
+    for (DWORD flags : {DWORD{0}, PSH_NOAPPLYNOW, PSH_HASHELP}) {
+        SCOPED_TRACE(flags);
+        CPropertySheet sheet("Sheet");
+        CPropertyPage page(IDD_THANKS_PAGE);
+        sheet.AddPage(&page);
+        sheet.m_psh.dwFlags = flags;
+        RunModal(sheet, [&] {
+            EXPECT_NE(nullptr, sheet.GetDlgItem(IDOK));
+            EXPECT_NE(nullptr, sheet.GetDlgItem(IDCANCEL));
+            EXPECT_EQ(!(flags & PSH_NOAPPLYNOW), sheet.GetDlgItem(ID_APPLY_NOW) != nullptr);
+            EXPECT_EQ((flags & PSH_HASHELP) != 0, sheet.GetDlgItem(IDHELP) != nullptr);
+            EXPECT_EQ(0, sheet.GetActiveIndex());
+            EXPECT_NE(nullptr, page.m_hWnd);
+        });
+    }
+}
+
+} // namespace
