@@ -33,3 +33,14 @@ std::string TempDir::Write(const std::string& name, const std::string& content) 
         throw std::runtime_error("cannot write " + path);
     return path;
 }
+
+WorkingFolder::WorkingFolder() : m_previous(std::filesystem::current_path().string())
+{
+    std::filesystem::current_path(Path());
+}
+
+WorkingFolder::~WorkingFolder()
+{
+    std::error_code ignored;
+    std::filesystem::current_path(m_previous, ignored);
+}

@@ -24,3 +24,15 @@ public:
 private:
     std::string m_path;
 };
+
+// A fresh folder that is the working directory while the object lives; the
+// previous one is restored afterwards.
+class WorkingFolder : public TempDir
+{
+public:
+    WorkingFolder();
+    ~WorkingFolder();
+
+private:
+    std::string m_previous;
+};

@@ -123,8 +123,8 @@ done
 if kill -0 "$pid" 2>/dev/null; then
   fail "vordana did not end after Yes"
 fi
-wait "$pid"
-status=$?
+status=0
+wait "$pid" || status=$?
 [ "$status" -eq 0 ] || fail "vordana ended with status $status"
 if grep -q -i -E 'error|warning|critical' "$work/err.txt"; then
   fail "vordana complained on standard error"

@@ -63,9 +63,7 @@ void InspectSheetThen(SheetSeen* seen, bool pressClose)
 
 TEST(AboutSheet, ShowsThreePagesVersionFirstAndOnlyClose)
 {
-    TempDir folder;
-    const std::filesystem::path previous = std::filesystem::current_path();
-    std::filesystem::current_path(folder.Path());
+    WorkingFolder folder;
     MessageBoxRecorder boxes(IDOK);
     CDictMainDialog dialog;
     SheetSeen first;
@@ -77,7 +75,6 @@ TEST(AboutSheet, ShowsThreePagesVersionFirstAndOnlyClose)
         ASSERT_TRUE(ChooseMenu(&dialog, {"&About"}));
         EXPECT_TRUE(dialog.IsWindowVisible());
     });
-    std::filesystem::current_path(previous);
 
     for (const SheetSeen* seen : {&first, &second}) {
         EXPECT_EQ((std::vector<std::string>{"Version", "Authors", "Thanks to"}), seen->tabs);

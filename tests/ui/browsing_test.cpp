@@ -51,9 +51,8 @@ int Checked(CDialog& dialog, int id)
 class BrowsingTest : public testing::Test
 {
 protected:
-    BrowsingTest() : m_previous(std::filesystem::current_path())
+    BrowsingTest()
     {
-        std::filesystem::current_path(folder.Path());
         folder.Write("en-ro.txt", "dog : caine | catel\ncat : pisica\nbee : albina\nDog : javra\nnone : \n");
         folder.Write("ro-en.txt", "caine : dog\npisica : cat | puss\n");
         g_reports.clear();
@@ -64,7 +63,6 @@ protected:
     {
         ObserveProgressReports(nullptr);
         PlatformTestSeam::AnswerFileDialogs(nullptr);
-        std::filesystem::current_path(m_previous);
     }
 
     std::string WriteNamedConfig(const std::string& name)
@@ -72,10 +70,7 @@ protected:
         return folder.Write(name, "lang1to2 = en-ro.txt\nlang2to1 = ro-en.txt # back\nlang1 = English\nlang2 = Romanian\n");
     }
 
-    TempDir folder;
-
-private:
-    std::filesystem::path m_previous;
+    WorkingFolder folder;
 };
 
 TEST_F(BrowsingTest, WithoutDictCfgTheWindowOpensEmptyAfterTheMessage)

@@ -95,8 +95,10 @@ TEST(RadioButtons, AClickChecksOneAndUnchecksTheOthersProgramsSetEach)
     CRecordingDialog dialog;
     ASSERT_TRUE(dialog.Create(IDD_KEYS));
     dialog.ShowWindow(SW_SHOW);
-    auto* a = static_cast<CButton*>(dialog.GetDlgItem(IDC_RADIO_A));
-    auto* b = static_cast<CButton*>(dialog.GetDlgItem(IDC_RADIO_B));
+    ControlOf<CButton> radioA(dialog.GetDlgItem(IDC_RADIO_A));
+    ControlOf<CButton> radioB(dialog.GetDlgItem(IDC_RADIO_B));
+    CButton* a = &radioA;
+    CButton* b = &radioB;
     EXPECT_EQ(BST_UNCHECKED, a->GetCheck());
     Click(a);
     EXPECT_EQ(BST_CHECKED, a->GetCheck());
@@ -116,16 +118,19 @@ TEST(RadioButtons, AClickChecksOneAndUnchecksTheOthersProgramsSetEach)
     dialog.DestroyWindow();
 }
 
-CListBox* ListOf(CDialog& dialog)
+// The test dialog's list box.
+class ListOf : public ControlOf<CListBox>
 {
-    return static_cast<CListBox*>(dialog.GetDlgItem(IDC_LIST));
-}
+public:
+    explicit ListOf(CDialog& dialog) : ControlOf<CListBox>(dialog.GetDlgItem(IDC_LIST)) {}
+};
 
 TEST(ListBox, ItemsAreInsertedWhereAskedWhateverTheSortStyle)
 {
     CRecordingDialog dialog;
     ASSERT_TRUE(dialog.Create(IDD_KEYS));
-    CListBox* list = ListOf(dialog);
+    ListOf listObject(dialog);
+    CListBox* list = &listObject;
     list->InsertString(-1, "pear");
     list->InsertString(-1, "Apple");
     list->InsertString(0, "zebra");
@@ -146,7 +151,8 @@ TEST(ListBox, OnlyTheUsersSelectionChangesAreTold)
     CRecordingDialog dialog;
     ASSERT_TRUE(dialog.Create(IDD_KEYS));
     dialog.ShowWindow(SW_SHOW);
-    CListBox* list = ListOf(dialog);
+    ListOf listObject(dialog);
+    CListBox* list = &listObject;
     for (const char* word : {"ant", "bee", "cat", "Cow", "dog"})
         list->InsertString(-1, word);
 
@@ -173,7 +179,8 @@ TEST(ListBox, FillingWithRedrawOffShowsEverythingOnceOn)
 {
     CRecordingDialog dialog;
     ASSERT_TRUE(dialog.Create(IDD_KEYS));
-    CListBox* list = ListOf(dialog);
+    ListOf listObject(dialog);
+    CListBox* list = &listObject;
     auto* view = qobject_cast<QListView*>(WidgetOf(list));
     list->SendMessage(WM_SETREDRAW, FALSE);
     list->ResetContent();
@@ -190,14 +197,8 @@ TEST(ListBox, FillingWithRedrawOffShowsEverythingOnceOn)
 
 std::vector<int> TabWalk(CDialog& dialog, int start, int steps)
 {
-    std::vector<int> visited;
     WidgetOf(dialog.GetDlgItem(start))->setFocus();
-    for (int i = 0; i < steps; ++i) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        CWnd* focus = CWnd::GetFocus();
-        visited.push_back(focus ? focus->GetDlgCtrlID() : 0);
-    }
-    return visited;
+    return ::TabWalk(steps);
 }
 
 TEST(TabOrder, FollowsTheStackingOrderAndSkipsWhatIsNoTabStop)

@@ -67,6 +67,17 @@ void ClickRow(CWnd* list, int row)
     QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, item.center());
 }
 
+std::vector<int> TabWalk(int steps)
+{
+    std::vector<int> visited;
+    for (int i = 0; i < steps; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        CWnd* focus = CWnd::GetFocus();
+        visited.push_back(focus ? focus->GetDlgCtrlID() : 0);
+    }
+    return visited;
+}
+
 QMenuBar* MenuBarOf(const CWnd* dialog)
 {
     QWidget* frame = WidgetOf(dialog);

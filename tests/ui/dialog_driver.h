@@ -16,6 +16,16 @@
 class QAction;
 class QMenuBar;
 
+// A control object of type Control over an existing control, for its
+// operations only: it does not take the control's messages.
+template <typename Control>
+class ControlOf : public Control
+{
+public:
+    explicit ControlOf(CWnd* window) { this->m_hWnd = window ? window->m_hWnd : nullptr; }
+    ~ControlOf() override { this->m_hWnd = nullptr; }
+};
+
 // Runs |dialog| modally; |script| runs inside its loop once it shows. If the
 // dialog is still open when the script returns, it is ended with -2.
 // Returns DoModal's result.
@@ -33,6 +43,10 @@ void Click(const CWnd* window);
 
 // Clicks row |row| of a list box as a person would.
 void ClickRow(CWnd* list, int row);
+
+// Presses Tab |steps| times from the focused control; the ids of the
+// controls the focus went to.
+std::vector<int> TabWalk(int steps);
 
 // The dialog's menu bar, or null.
 QMenuBar* MenuBarOf(const CWnd* dialog);

@@ -23,13 +23,7 @@ const int kLine = 16;
 class LayoutTest : public testing::Test
 {
 protected:
-    LayoutTest() : m_previous(std::filesystem::current_path()) { std::filesystem::current_path(folder.Path()); }
-    ~LayoutTest() override { std::filesystem::current_path(m_previous); }
-
-    TempDir folder;
-
-private:
-    std::filesystem::path m_previous;
+    WorkingFolder folder;
 };
 
 int MeasuredLine(CWnd& window)
@@ -161,17 +155,6 @@ TEST_F(LayoutTest, TheSmallestWindowIsFortyPercentOfTheScreen)
         frame->resize(50, 50);
         EXPECT_EQ(QSize(minimumWidth, minimumHeight), frame->frameGeometry().size());
     });
-}
-
-std::vector<int> TabWalk(int steps)
-{
-    std::vector<int> visited;
-    for (int i = 0; i < steps; ++i) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        CWnd* focus = CWnd::GetFocus();
-        visited.push_back(focus ? focus->GetDlgCtrlID() : 0);
-    }
-    return visited;
 }
 
 TEST_F(LayoutTest, TabFollowsTheTemplateThenTheLayout)

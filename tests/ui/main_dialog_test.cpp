@@ -44,13 +44,7 @@ END_MESSAGE_MAP()
 class MainDialogTest : public testing::Test
 {
 protected:
-    MainDialogTest() : m_previous(std::filesystem::current_path()) { std::filesystem::current_path(folder.Path()); }
-    ~MainDialogTest() override { std::filesystem::current_path(m_previous); }
-
-    TempDir folder;
-
-private:
-    std::filesystem::path m_previous;
+    WorkingFolder folder;
 };
 
 struct ControlCase
