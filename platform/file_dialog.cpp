@@ -26,12 +26,12 @@ std::vector<FileDialogFilter> ParseFileDialogFilter(const std::string& filter)
         parts.push_back(part);
 
     std::vector<FileDialogFilter> filters;
-    for (std::size_t i = 0; i + 1 < parts.size(); i += 2) {
+    for (std::size_t i = 0; i < parts.size(); i += 2) {
         if (parts[i].empty())
             break;
-        // Patterns are separated by ";"; "*.*" means every file.
+        // Patterns are separated by ";"; "*.*", or none, means every file.
         std::string patterns;
-        std::istringstream list(parts[i + 1]);
+        std::istringstream list(i + 1 < parts.size() ? parts[i + 1] : std::string());
         std::string pattern;
         while (std::getline(list, pattern, ';')) {
             if (pattern == "*.*")
