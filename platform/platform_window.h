@@ -8,6 +8,7 @@
 // Handles stay valid until the window is destroyed; a destroyed handle is
 // recognised by IsWindow and ignored by the calls that take one.
 
+#include "win_styles.h"
 #include "window_api.h"
 
 #include <QPointer>
@@ -41,7 +42,7 @@ struct PlatformWindow
     // The child with |id|, or null. Only dialogs have children.
     virtual PlatformWindow* FindChild(int /*id*/) const { return nullptr; }
 
-    bool IsTopLevel() const { return !(style & 0x40000000UL); }
+    bool IsTopLevel() const { return !(style & WS_CHILD); }
 
     const std::string className;
     DWORD style;
