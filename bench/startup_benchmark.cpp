@@ -23,8 +23,11 @@
 // - reference: the reference loader (reference_loader.h) on the same two
 //   files, both kept in memory as the pair keeps them.
 //
-// The summary gives the median of each figure and the goals of
-// docs/performance.md.
+// Times are clock time, with the process's processor time beside them,
+// which other work on a shared machine hardly moves. Memory is VmRSS, and
+// malloc's count of bytes in use, which also sees blocks placed in pages an
+// earlier free left resident. The summary gives the median of each figure
+// and the goals of docs/performance.md.
 
 #include "dialog_keys.h"
 #include "dict_app.h"
@@ -38,7 +41,6 @@
 #include "resource.h"
 #include "test_seam.h"
 
-#include <QAbstractItemView>
 #include <QApplication>
 #include <QTimer>
 #include <QWidget>
@@ -61,6 +63,7 @@
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 namespace {
@@ -81,6 +84,23 @@ std::string g_self;
 double Milliseconds(Clock::time_point from, Clock::time_point to)
 {
     return std::chrono::duration<double, std::milli>(to - from).count();
+}
+
+// Processor time of the whole process (all threads), in ms. Other work on a
+// shared machine stretches the clock time of a phase but hardly this.
+double CpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
+
+// Processor time of this thread alone, in ms, for the short timings.
+double ThreadCpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
 }
 
 long MinorFaults()
@@ -142,6 +162,8 @@ struct Reports
     Clock::time_point lastLoadReport;
     Clock::time_point fillStart;
     Clock::time_point fillEnd;
+    double fillStartCpu = 0;
+    double fillEndCpu = 0;
     long long rssLoadedKb = -1;
     long long rssFilledKb = -1;
     long long heapLoaded = 0;
@@ -165,12 +187,14 @@ void OnReport(int value)
         reports.heapLoaded = HeapInUse();
         reports.faultsLoaded = MinorFaults();
         reports.filling = true;
+        reports.fillStartCpu = CpuMs();
         reports.fillStart = Clock::now();
     }
     if (reports.filling) {
         ++reports.fillReports;
         if (value == 100) {
             reports.fillEnd = Clock::now();
+            reports.fillEndCpu = CpuMs();
             reports.faultsFilled = MinorFaults();
             reports.rssFilledKb = StatusKb("VmRSS");
             reports.heapFilled = HeapInUse();
@@ -254,13 +278,15 @@ int RunStartup(int& argc, char** argv, std::size_t entries)
     long faultsShown = 0;
     long long rssShownKb = -1, rssSettledKb = -1, listBytes = 0, headwordBytes = 0, headwordCount = 0;
     std::vector<double> selectTimes;
-    double selectLast = 0, selectLastPaint = 0, selectLastAgain = 0, reportsAlone = 0;
+    double selectLast = 0, selectLastPaint = 0, selectLastAgain = 0, reportsAlone = 0, selectCpuMax = 0;
     long long heapShown = 0, heapSettled = 0;
 
     std::unique_ptr<CDictMainDialog> dialog;
     std::unique_ptr<ShownWatcher> watcher;
+    double startCpu = 0, shownCpu = 0;
     const auto script = [&] {
         shown = Clock::now();
+        shownCpu = CpuMs();
         faultsShown = MinorFaults() - faultsBase;
         rssShownKb = StatusKb("VmRSS");
         heapShown = HeapInUse();
@@ -295,9 +321,11 @@ int RunStartup(int& argc, char** argv, std::size_t entries)
         // before SelectByUser returns. The text is checked afterwards.
         const auto select = [&](int row) {
             box->SetWindowText("");
+            const double beforeCpu = ThreadCpuMs();
             const Clock::time_point before = Clock::now();
             list->SelectByUser(row);
             const double took = Milliseconds(before, Clock::now());
+            selectCpuMax = std::max(selectCpuMax, ThreadCpuMs() - beforeCpu);
             const std::string shownText = WindowText(box);
             if (shownText.empty() || shownText != ExpectedTranslations(dictionary, row)) {
                 std::fprintf(stderr, "wrong translations shown for row %d\n", row);
@@ -337,6 +365,7 @@ int RunStartup(int& argc, char** argv, std::size_t entries)
         dialog->EndDialog(0);
     };
 
+    startCpu = CpuMs();
     start = Clock::now();
     dialog = std::make_unique<CDictMainDialog>();
     constructed = Clock::now();
@@ -358,6 +387,8 @@ int RunStartup(int& argc, char** argv, std::size_t entries)
     std::sort(selectTimes.begin(), selectTimes.end());
 
     Put("startup_ms", Milliseconds(start, shown));
+    Put("startup_cpu_ms", shownCpu - startCpu);
+    Put("fill_cpu_ms", reports.fillEndCpu - reports.fillStartCpu);
     Put("construct_ms", Milliseconds(start, constructed));
     Put("to_loaded_ms", Milliseconds(start, reports.fillStart));
     Put("after_last_load_report_ms", Milliseconds(reports.lastLoadReport, reports.fillStart));
@@ -373,6 +404,7 @@ int RunStartup(int& argc, char** argv, std::size_t entries)
     Put("select_last_again_ms", selectLastAgain);
     Put("select_median_ms", selectTimes[selectTimes.size() / 2]);
     Put("select_max_ms", selectTimes.back());
+    Put("select_max_cpu_ms", selectCpuMax);
     Put("selections", static_cast<double>(selectTimes.size()));
     Put("fill_faults", static_cast<double>(reports.faultsFilled - reports.faultsLoaded));
     Put("heap_fill_growth_kb", static_cast<double>(reports.heapFilled - reports.heapLoaded) / 1024);
@@ -410,9 +442,11 @@ int RunPairLoad(int& argc, char** argv, bool withProgress)
         pair.SetProgressCallback(ProgressSink);
     const long long rssBefore = StatusKb("VmRSS");
     const long faultsBefore = MinorFaults();
+    const double startCpu = CpuMs();
     const Clock::time_point start = Clock::now();
     const int loaded = pair.Load(config.c_str());
     const Clock::time_point stop = Clock::now();
+    const double cpu = CpuMs() - startCpu;
     const long faults = MinorFaults() - faultsBefore;
     const long long rssAfter = StatusKb("VmRSS");
     if (!loaded) {
@@ -424,9 +458,11 @@ int RunPairLoad(int& argc, char** argv, bool withProgress)
         if (ProgressWindowOpen())
             ProgressSink(100);
         Put("pair_progress_ms", Milliseconds(start, stop));
+        Put("pair_progress_cpu_ms", cpu);
         Put("pair_progress_faults", static_cast<double>(faults));
     } else {
         Put("pair_ms", Milliseconds(start, stop));
+        Put("pair_cpu_ms", cpu);
         Put("pair_faults", static_cast<double>(faults));
         Put("pair_rss_growth_kb", static_cast<double>(rssAfter - rssBefore));
     }
@@ -437,6 +473,7 @@ int RunReference(std::size_t entries)
 {
     ReferenceDictionary dictionaries[2];
     const long faultsBefore = MinorFaults();
+    const double startCpu = CpuMs();
     const Clock::time_point start = Clock::now();
     for (int direction = 0; direction < 2; ++direction) {
         if (!LoadReference(FileName(entries, direction).c_str(), &dictionaries[direction])) {
@@ -445,12 +482,14 @@ int RunReference(std::size_t entries)
         }
     }
     const Clock::time_point stop = Clock::now();
+    const double cpu = CpuMs() - startCpu;
     const long faults = MinorFaults() - faultsBefore;
     if (dictionaries[0].entries.size() != entries || dictionaries[1].entries.size() != entries) {
         std::fprintf(stderr, "the reference read the wrong number of entries\n");
         return 1;
     }
     Put("reference_ms", Milliseconds(start, stop));
+    Put("reference_cpu_ms", cpu);
     Put("reference_faults", static_cast<double>(faults));
     return 0;
 }
@@ -565,6 +604,11 @@ void PrintSummary(const std::map<std::string, std::vector<double>>& figures, std
     row("CDictPair::Load with progress reports (as the window)", "pair_progress_ms", "ms");
     row("CDictPair::Load without progress reports (data layer)", "pair_ms", "ms");
     row("reference loader, both files", "reference_ms", "ms");
+    row("processor time: whole start-up", "startup_cpu_ms", "ms");
+    row("processor time: list fill", "fill_cpu_ms", "ms");
+    row("processor time: CDictPair::Load with progress reports", "pair_progress_cpu_ms", "ms");
+    row("processor time: CDictPair::Load without progress reports", "pair_cpu_ms", "ms");
+    row("processor time: reference loader, both files", "reference_cpu_ms", "ms");
     row("progress reports of the load (both files)", "load_reports", "");
     row("progress reports of the fill", "fill_reports", "");
     row("page faults: start-up until shown", "startup_faults", "");
@@ -576,6 +620,7 @@ void PrintSummary(const std::map<std::string, std::vector<double>>& figures, std
     row("translations of the last word, again", "select_last_again_ms", "ms");
     row("translations, median of all selections", "select_median_ms", "ms");
     row("translations, slowest of all selections", "select_max_ms", "ms");
+    row("translations, slowest in processor time of the thread", "select_max_cpu_ms", "ms");
     row("selections per run", "selections", "");
     row("VmRSS with QApplication, before the dialog", "rss_base_kb", "kB");
     row("VmRSS when the pair is loaded (fill's report 0)", "rss_loaded_kb", "kB");
@@ -595,17 +640,34 @@ void PrintSummary(const std::map<std::string, std::vector<double>>& figures, std
     const double reference = median("reference_ms");
     const double fill = median("fill_ms");
     const double loadWindow = median("pair_progress_ms");
-    const double loadData = median("pair_ms");
     const double selectMax = median("select_max_ms");
     const double headwords = median("headword_bytes");
     const double terminated = headwords + median("headword_count");
     const double windowKb = median("rss_filled_kb") - median("rss_loaded_kb");
     const double settledKb = median("rss_settled_kb") - median("rss_loaded_kb");
 
-    std::printf("\nRatios\n");
-    std::printf("%-66s %10.3f\n", "start-up / reference", startup / reference);
-    std::printf("%-66s %10.3f\n", "fill / load with progress reports", fill / loadWindow);
-    std::printf("%-66s %10.3f\n", "fill / load without progress reports", fill / loadData);
+    // Each repetition's own ratio as well: its children ran one after the
+    // other, so a slow minute on a shared machine moves both sides.
+    const auto paired = [&figures](const std::string& top, const std::string& bottom) {
+        auto over = figures.find(top), under = figures.find(bottom);
+        std::vector<double> ratios;
+        if (over != figures.end() && under != figures.end()) {
+            for (std::size_t i = 0; i < std::min(over->second.size(), under->second.size()); ++i)
+                ratios.push_back(over->second[i] / under->second[i]);
+        }
+        return Median(ratios);
+    };
+    std::printf("\nRatios%61s %10s\n", "of medians", "paired");
+    const auto ratio = [&](const char* label, const std::string& top, const std::string& bottom) {
+        std::printf("%-66s %10.3f %10.3f\n", label, median(top) / median(bottom), paired(top, bottom));
+    };
+    ratio("start-up / reference", "startup_ms", "reference_ms");
+    ratio("fill / load with progress reports", "fill_ms", "pair_progress_ms");
+    ratio("fill / load without progress reports", "fill_ms", "pair_ms");
+    ratio("fill / (construct until the pair is loaded), same process", "fill_ms", "to_loaded_ms");
+    ratio("fill's progress reports alone / fill", "fill_reports_alone_ms", "fill_ms");
+    ratio("processor time: start-up / reference", "startup_cpu_ms", "reference_cpu_ms");
+    ratio("processor time: fill / load with progress reports", "fill_cpu_ms", "pair_progress_cpu_ms");
     std::printf("%-66s %10.3f\n", "VmRSS filled - loaded, / headword bytes", windowKb * 1024 / headwords);
     std::printf("%-66s %10.3f\n", "VmRSS filled - loaded, / headword bytes with terminators",
                 windowKb * 1024 / terminated);

@@ -62,6 +62,9 @@ std::intptr_t CDialog::DoModal()
     if (!m_ended) {
         frame->setWindowModality(Qt::ApplicationModal);
         frame->show();
+    }
+    // Showing may itself have ended the dialog, through a size handler.
+    if (!m_ended && IsWindow(m_hWnd)) {
         QEventLoop loop;
         m_loop = &loop;
         loop.exec(QEventLoop::DialogExec);
@@ -82,6 +85,13 @@ bool CDialog::Create(UINT templateId, CWnd* parent)
         PaintNow(m_hWnd->Widget());
     }
     return true;
+}
+
+void CDialog::OnWindowGone()
+{
+    m_ended = true;
+    if (m_loop)
+        m_loop->exit(0);
 }
 
 void CDialog::EndDialog(int result)

@@ -58,6 +58,9 @@ protected:
     // Called once the window exists, before OnInitDialog.
     virtual void OnWindowCreated() {}
 
+    // A modal loop ends when its window goes, whoever destroyed it.
+    void OnWindowGone() override;
+
     UINT m_nIDHelp = 0;
 
 public:

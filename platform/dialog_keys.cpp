@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMenuBar>
 #include <QPointer>
 
 namespace {
@@ -21,7 +22,8 @@ protected:
         if (event->type() != QEvent::KeyPress)
             return false;
         auto* widget = qobject_cast<QWidget*>(target);
-        if (!widget)
+        // The menu bar takes its own keys when a person moves through it.
+        if (!widget || qobject_cast<QMenuBar*>(widget))
             return false;
         auto* dialog = dynamic_cast<DialogWindow*>(WindowOfWidget(widget->window()));
         if (!dialog || dialog->Widget() != widget->window())

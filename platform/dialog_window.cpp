@@ -36,6 +36,13 @@ Qt::WindowFlags FlagsFor(DWORD style)
     return flags;
 }
 
+// Every dialog window, so that an owner can take its owned windows along.
+std::vector<DialogWindow*>& LiveDialogs()
+{
+    static std::vector<DialogWindow*> dialogs;
+    return dialogs;
+}
+
 HMENU NewSystemMenu()
 {
     HMENU menu = CreatePopupMenu();
@@ -94,11 +101,22 @@ DialogWindow::DialogWindow(const DialogTemplate& dialog, PlatformWindow* owner)
         m_systemMenu = NewSystemMenu();
     m_frame->setEnabled(!(style & WS_DISABLED));
     ShowText();
+    LiveDialogs().push_back(this);
 }
 
 DialogWindow::~DialogWindow()
 {
     m_destroying = true;
+    LiveDialogs().erase(std::remove(LiveDialogs().begin(), LiveDialogs().end(), this), LiveDialogs().end());
+    // Windows this one owns go first: Qt would delete their frames with
+    // this one's, and leave their handles behind.
+    for (;;) {
+        auto owned = std::find_if(LiveDialogs().begin(), LiveDialogs().end(),
+                                  [this](const DialogWindow* dialog) { return dialog->parent == this; });
+        if (owned == LiveDialogs().end())
+            break;
+        delete *owned;
+    }
     m_stacking.clear();
     m_children.clear();
     DestroyMenu(m_menu);
@@ -113,7 +131,7 @@ QWidget* DialogWindow::Widget() const
 
 QWidget* DialogWindow::ClientWidget() const
 {
-    return m_client;
+    return m_client.data();
 }
 
 void DialogWindow::ShowText()
@@ -166,8 +184,8 @@ void DialogWindow::ApplyStackingOrder()
 
 void DialogWindow::SetMenu(HMENU menu)
 {
-    if (m_menu != menu)
-        DestroyMenu(m_menu);
+    // The menu set before stays its owner's to destroy; the window destroys
+    // only the menu it has when it goes.
     m_menu = menu;
     if (!m_menuBar) {
         m_menuBar = new QMenuBar(m_frame);
@@ -198,13 +216,15 @@ void DialogWindow::ShowSystemMenu()
 {
     if (!m_systemMenu)
         return;
-    QMenu popup(m_frame);
+    // On the heap and watched: a command chosen from it may end the window.
+    QPointer<QMenu> popup = new QMenu(m_frame);
     const HWND self = this;
-    FillQMenu(&popup, m_systemMenu, [self](UINT command) { SendMessage(self, WM_SYSCOMMAND, command, 0); });
+    FillQMenu(popup, m_systemMenu, [self](UINT command) { SendMessage(self, WM_SYSCOMMAND, command, 0); });
     QPoint at = m_frame->mapToGlobal(QPoint(0, 0));
     if (m_systemButton)
         at = m_systemButton->mapToGlobal(QPoint(0, m_systemButton->height()));
-    popup.exec(at);
+    popup->exec(at);
+    delete popup.data();
 }
 
 void DialogWindow::SendSize()

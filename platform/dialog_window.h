@@ -26,6 +26,7 @@ public:
 
     QWidget* Widget() const override;
     QWidget* ClientWidget() const override;
+    bool IsTopLevel() const override { return true; }
     LRESULT DefaultProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     void ShowText() override;
     PlatformWindow* FindChild(int id) const override;
@@ -72,7 +73,7 @@ private:
 
     // The frame goes with its owner's frame if that goes first.
     QPointer<DialogFrame> m_frame;
-    QWidget* m_client;
+    QPointer<QWidget> m_client;
     QMenuBar* m_menuBar = nullptr;
     QToolButton* m_systemButton = nullptr;
     std::vector<std::unique_ptr<ControlWindow>> m_children;

@@ -5,6 +5,7 @@
 #include "text_codec.h"
 
 #include <QFileDialog>
+#include <QPointer>
 #include <QStringList>
 
 #include <filesystem>
@@ -61,27 +62,32 @@ std::intptr_t CFileDialog::DoModal()
             return IDCANCEL;
     } else {
         QWidget* owner = m_parent && IsWindow(m_parent->m_hWnd) ? m_parent->m_hWnd->Widget() : nullptr;
-        QFileDialog dialog(owner);
-        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        // On the heap and watched: the owner may go while the dialog is
+        // open, and take the dialog with it.
+        QPointer<QFileDialog> dialog = new QFileDialog(owner);
+        dialog->setOption(QFileDialog::DontUseNativeDialog);
         // The filters carry their own descriptions; Qt would otherwise show
         // its reading of the patterns after them.
-        dialog.setOption(QFileDialog::HideNameFilterDetails);
-        dialog.setAcceptMode(m_open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
-        dialog.setFileMode(m_open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+        dialog->setOption(QFileDialog::HideNameFilterDetails);
+        dialog->setAcceptMode(m_open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+        dialog->setFileMode(m_open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
         if (!m_defaultExtension.empty())
-            dialog.setDefaultSuffix(DecodeText(m_defaultExtension));
+            dialog->setDefaultSuffix(DecodeText(m_defaultExtension));
         QStringList nameFilters;
         for (const FileDialogFilter& filter : ParseFileDialogFilter(m_filter))
             nameFilters << DecodeText(filter.description) + QStringLiteral(" (") + DecodeText(filter.patterns) +
                                QStringLiteral(")");
         if (!nameFilters.isEmpty())
-            dialog.setNameFilters(nameFilters);
-        dialog.setDirectory(QDir::currentPath());
+            dialog->setNameFilters(nameFilters);
+        dialog->setDirectory(QDir::currentPath());
         if (!m_fileName.empty())
-            dialog.selectFile(DecodeText(m_fileName));
-        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            dialog->selectFile(DecodeText(m_fileName));
+        const bool chosen = dialog->exec() == QDialog::Accepted && dialog && !dialog->selectedFiles().isEmpty();
+        if (chosen)
+            m_path = dialog->selectedFiles().constFirst().toLocal8Bit().toStdString();
+        delete dialog.data();
+        if (!chosen)
             return IDCANCEL;
-        m_path = dialog.selectedFiles().constFirst().toLocal8Bit().toStdString();
     }
     if (!(m_flags & OFN_NOCHANGEDIR)) {
         std::error_code ignored;

@@ -75,6 +75,28 @@ std::string ListBoxStrings::At(int index) const
     return text;
 }
 
+int ListBoxStrings::FindFrom(int start, const std::function<bool(std::string_view)>& matches) const
+{
+    if (m_count == 0)
+        return -1;
+    start = std::clamp(start, 0, m_count - 1);
+    std::string text;
+    // From the group of |start| to the end, then from the beginning up to it.
+    Place place = m_groups[static_cast<std::size_t>(start / kGroupSize)];
+    for (int index = start - start % kGroupSize; index < m_count; ++index) {
+        DecodeNext(place, text);
+        if (index >= start && matches(text))
+            return index;
+    }
+    place = m_groups[0];
+    for (int index = 0; index < start; ++index) {
+        DecodeNext(place, text);
+        if (matches(text))
+            return index;
+    }
+    return -1;
+}
+
 void ListBoxStrings::Rebuild(std::vector<std::string> items)
 {
     Clear();

@@ -16,6 +16,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -35,6 +36,11 @@ public:
 
     // The item at |index|, which must exist.
     std::string At(int index) const;
+
+    // The first item from |start| on, going round to the beginning, that
+    // |matches|; -1 when there is none. Decodes the items in order, so a
+    // search of a million words takes a single pass.
+    int FindFrom(int start, const std::function<bool(std::string_view)>& matches) const;
 
     void Append(std::string_view text);
 

@@ -99,14 +99,11 @@ public:
         const int current = currentIndex().isValid() ? currentIndex().row() : -1;
         // A new search starts after the current item, so that typing the
         // same letter again moves on; a longer prefix may stay on it.
-        const int start = fresh ? current + 1 : std::max(current, 0);
-        for (int step = 0; step < count; ++step) {
-            const int row = (start + step) % count;
-            if (StartsWithFolded(items.At(row), wanted)) {
-                m_window->SelectByUser(row);
-                return;
-            }
-        }
+        const int start = (fresh ? current + 1 : std::max(current, 0)) % count;
+        const int found =
+            items.FindFrom(start, [&wanted](std::string_view item) { return StartsWithFolded(item, wanted); });
+        if (found >= 0)
+            m_window->SelectByUser(found);
     }
 
 private:

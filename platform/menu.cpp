@@ -100,6 +100,10 @@ bool DestroyMenu(HMENU menu)
         return false;
     std::unique_ptr<PlatformMenu> owned = std::move(found->second);
     LiveMenus().erase(found);
+    // A handle is never handed out twice: a stale one, destroyed again by an
+    // object that still held it, must not hit a newer menu at the same
+    // address. Menus are few, so the retired ones are simply kept.
+    static std::vector<std::unique_ptr<PlatformMenu>> retired;
     if (auto wrapper = SubMenuWrappers().find(menu); wrapper != SubMenuWrappers().end()) {
         wrapper->second->Detach();
         SubMenuWrappers().erase(wrapper);
@@ -108,6 +112,8 @@ bool DestroyMenu(HMENU menu)
         if (item.flags & MF_POPUP)
             DestroyMenu(item.popup);
     }
+    owned->items.clear();
+    retired.push_back(std::move(owned));
     return true;
 }
 
@@ -195,6 +201,9 @@ CMenu* CMenu::FromHandle(HMENU menu)
 void FillQMenu(QMenu* menu, HMENU source, const std::function<void(UINT)>& choose)
 {
     QObject::connect(menu, &QMenu::aboutToShow, menu, [menu, source, choose] {
+        // The pop-ups of the last filling are children of the menu, which
+        // clear() leaves behind.
+        qDeleteAll(menu->findChildren<QMenu*>(Qt::FindDirectChildrenOnly));
         menu->clear();
         if (!IsMenu(source))
             return;
@@ -205,6 +214,7 @@ void FillQMenu(QMenu* menu, HMENU source, const std::function<void(UINT)>& choos
 
 void FillMenuBar(QMenuBar* bar, HMENU source, const std::function<void(UINT)>& choose)
 {
+    qDeleteAll(bar->findChildren<QMenu*>(Qt::FindDirectChildrenOnly));
     bar->clear();
     if (!IsMenu(source))
         return;

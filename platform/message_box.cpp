@@ -6,6 +6,7 @@
 #include "win_app.h"
 
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 
 #include <vector>
@@ -61,13 +62,16 @@ int ShowMessageBox(HWND owner, const char* text, const char* caption, UINT type)
         return answer({owner, text ? text : "", shownCaption, type});
 
     QWidget* parent = IsWindow(owner) ? owner->Widget() : nullptr;
-    QMessageBox box(IconFor(type), DecodeText(shownCaption), DecodeText(text ? text : ""), QMessageBox::NoButton,
-                    parent);
+    // On the heap and watched: the owner may go while the box is open, and
+    // take the box with it.
+    QPointer<QMessageBox> box = new QMessageBox(IconFor(type), DecodeText(shownCaption),
+                                                DecodeText(text ? text : ""), QMessageBox::NoButton, parent);
     const std::vector<ButtonChoice> choices = ButtonsFor(type);
     for (const ButtonChoice& choice : choices)
-        box.addButton(choice.button);
-    box.exec();
-    const QMessageBox::StandardButton pressed = box.standardButton(box.clickedButton());
+        box->addButton(choice.button);
+    box->exec();
+    const QMessageBox::StandardButton pressed = box ? box->standardButton(box->clickedButton()) : QMessageBox::NoButton;
+    delete box.data();
     for (const ButtonChoice& choice : choices) {
         if (choice.button == pressed)
             return choice.result;

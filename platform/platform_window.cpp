@@ -27,8 +27,11 @@ PlatformWindow::PlatformWindow(std::string windowClass, DWORD windowStyle, DWORD
 PlatformWindow::~PlatformWindow()
 {
     LiveWindows().erase(this);
-    if (attached)
-        attached->m_hWnd = nullptr;
+    if (CWnd* object = attached) {
+        attached = nullptr;
+        object->m_hWnd = nullptr;
+        object->OnWindowGone();
+    }
     if (wrapper)
         wrapper->m_hWnd = nullptr;
 }

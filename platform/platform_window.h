@@ -42,7 +42,9 @@ struct PlatformWindow
     // The child with |id|, or null. Only dialogs have children.
     virtual PlatformWindow* FindChild(int /*id*/) const { return nullptr; }
 
-    bool IsTopLevel() const { return !(style & WS_CHILD); }
+    // True for a window of its own on the screen (a dialog), false for the
+    // controls and pages inside one.
+    virtual bool IsTopLevel() const { return false; }
 
     const std::string className;
     DWORD style;

@@ -140,3 +140,10 @@ void CPropertySheet::OnWindowCreated()
     if (QTabWidget* widget = tabs->Tabs())
         widget->setCurrentIndex(std::min<int>(static_cast<int>(m_psh.nStartPage), widget->count() - 1));
 }
+
+void CPropertySheet::OnWindowGone()
+{
+    CDialog::OnWindowGone();
+    if (m_layout)
+        m_layout->pages.clear();
+}

@@ -48,6 +48,8 @@ public:
 protected:
     const DialogTemplate* FindTemplate() override;
     void OnWindowCreated() override;
+    // The pages go with the sheet's window.
+    void OnWindowGone() override;
 
 private:
     struct Layout;

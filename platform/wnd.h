@@ -40,6 +40,10 @@ public:
 
     virtual bool DestroyWindow();
 
+    // Called when the window this object is attached to has gone, however
+    // it went; m_hWnd is already null.
+    virtual void OnWindowGone() {}
+
     // Messages.
     LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
     virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);

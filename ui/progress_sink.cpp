@@ -14,6 +14,11 @@ void ProgressSink(int value)
 {
     if (g_observer)
         g_observer(value);
+    if (g_window && !g_window->m_hWnd) {
+        // The window went with the main window that owned it.
+        delete g_window;
+        g_window = nullptr;
+    }
     if (!g_window) {
         g_window = new CDictProgressDialog;
         g_window->Create(IDD_PROGRESS);

@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QListView>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -260,6 +261,62 @@ TEST(MessageBoxes, ShowTheButtonsAndIconOfTheirType)
         EXPECT_EQ(QStringLiteral("vordana"), caption);
         EXPECT_EQ(c.icon, icon);
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST(DialogLifetime, OwnedWindowsGoWithTheirOwner)
+{
+    CDialog owner(IDD_UNITS);
+    ASSERT_TRUE(owner.Create(IDD_UNITS));
+    CDialog owned(IDD_UNITS);
+    ASSERT_TRUE(owned.Create(IDD_UNITS, &owner));
+    owner.DestroyWindow();
+    EXPECT_EQ(nullptr, owned.m_hWnd);
+    EXPECT_FALSE(owned.ShowWindow(SW_SHOW));
+    EXPECT_FALSE(owned.IsWindowVisible());
+}
+
+TEST(DialogLifetime, DestroyingAModalDialogEndsItsLoop)
+{
+    CRecordingDialog dialog;
+    RunModal(dialog, [&] { dialog.DestroyWindow(); });
+    EXPECT_EQ(nullptr, dialog.m_hWnd);
+}
+
+TEST(DialogLifetime, PagesLoseTheirWindowsWithTheSheet)
+{
+    CPropertySheet sheet("Sheet");
+    CPropertyPage page(IDD_UNITS);
+    sheet.AddPage(&page);
+    RunModal(sheet, [&] { EXPECT_NE(nullptr, page.m_hWnd); });
+    EXPECT_EQ(nullptr, page.m_hWnd);
+    EXPECT_FALSE(page.IsWindowVisible());
+}
+
+TEST(DialogKeys, KeysOnTheMenuBarStayThere)
+{
+    MessageBoxRecorder boxes(IDNO);
+    CRecordingDialog dialog;
+    ASSERT_TRUE(dialog.Create(IDD_KEYS));
+    CMenu bar;
+    bar.CreateMenu();
+    bar.AppendMenu(MF_STRING, IDC_FIRST, "&First");
+    dialog.SetMenu(&bar);
+    dialog.ShowWindow(SW_SHOW);
+    // A person moving through the menu bar: Return chooses the item there,
+    // Escape leaves the bar; neither reaches the dialog as OK or Cancel.
+    QMenuBar* menuBar = MenuBarOf(&dialog);
+    menuBar->setActiveAction(menuBar->actions().constFirst());
+    QTest::keyClick(menuBar, Qt::Key_Return);
+    EXPECT_EQ(std::vector<std::string>{"first"}, dialog.events);
+    EXPECT_TRUE(dialog.IsWindowVisible());
+    menuBar->setActiveAction(menuBar->actions().constFirst());
+    QTest::keyClick(menuBar, Qt::Key_Escape);
+    EXPECT_TRUE(dialog.IsWindowVisible());
+    dialog.DestroyWindow();
 }
 
 } // namespace

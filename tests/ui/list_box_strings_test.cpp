@@ -42,8 +42,25 @@ TEST(ListBoxStrings, MatchesAVectorThroughAppendsInsertsAndErases)
         }
     }
     ExpectSame(model, store);
+
+    // Searching from any place goes on to the end, then round.
+    for (int start : {0, 7, 16, 17, static_cast<int>(model.size()) - 1}) {
+        for (const std::string& wanted : {std::string("ab"), std::string(300, 'p') + "q", std::string("zz")}) {
+            SCOPED_TRACE(std::to_string(start) + " " + wanted.substr(0, 5));
+            int expected = -1;
+            for (std::size_t step = 0; step < model.size() && expected < 0; ++step) {
+                const std::size_t index = (static_cast<std::size_t>(start) + step) % model.size();
+                if (model[index].rfind(wanted, 0) == 0)
+                    expected = static_cast<int>(index);
+            }
+            EXPECT_EQ(expected, store.FindFrom(start, [&wanted](std::string_view item) {
+                return item.substr(0, wanted.size()) == wanted;
+            }));
+        }
+    }
     store.Clear();
     ExpectSame({}, store);
+    EXPECT_EQ(-1, store.FindFrom(0, [](std::string_view) { return true; }));
 }
 
 TEST(ListBoxStrings, EntriesLargerThanAChunkAndManyChunks)
