@@ -35,7 +35,8 @@ LRESULT ProgressWindow::DefaultProc(UINT message, WPARAM wParam, LPARAM lParam)
     case PBM_SETPOS: {
         const LRESULT previous = m_position;
         m_position = std::clamp(static_cast<int>(wParam), m_low, std::max(m_low, m_high));
-        if (bar) {
+        // Only a bar that moved is worth painting at once.
+        if (bar && m_position != bar->value()) {
             bar->setValue(m_position);
             PaintNow(bar);
         }
