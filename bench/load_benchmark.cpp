@@ -22,6 +22,7 @@
 #include "dictionary.h"
 #include "dictionary_generator.h"
 #include "reference_loader.h"
+#include "run_self.h"
 
 #include <benchmark/benchmark.h>
 
@@ -179,33 +180,8 @@ int LoadOnceAndReport(const std::string& loader, const char* path)
 // Runs this program with --load-once and reads what it reports.
 bool LoadInNewProcess(const std::string& loader, const std::string& path, double* seconds, long* faults)
 {
-    int pipeEnds[2];
-    if (pipe(pipeEnds) != 0)
-        return false;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
-    posix_spawn_file_actions_addclose(&actions, pipeEnds[1]);
-    std::string flag = "--load-once";
-    std::string loaderArgument = loader;
-    std::string pathArgument = path;
-    char* arguments[] = {g_self.data(), flag.data(), loaderArgument.data(), pathArgument.data(), nullptr};
-    pid_t child = 0;
-    const int spawned = posix_spawn(&child, g_self.c_str(), &actions, nullptr, arguments, environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(pipeEnds[1]);
-
     std::string output;
-    char buffer[256];
-    ssize_t got;
-    while ((got = read(pipeEnds[0], buffer, sizeof buffer)) > 0)
-        output.append(buffer, static_cast<std::size_t>(got));
-    close(pipeEnds[0]);
-    if (spawned != 0)
-        return false;
-    int status = 0;
-    if (waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    if (!RunSelf({"--load-once", loader, path}, &output))
         return false;
     return std::sscanf(output.c_str(), "%lf %ld", seconds, faults) == 2;
 }

@@ -38,6 +38,7 @@
 #include "platform_window.h"
 #include "progress_sink.h"
 #include "reference_loader.h"
+#include "run_self.h"
 #include "resource.h"
 #include "test_seam.h"
 
@@ -519,35 +520,8 @@ bool WriteFiles(const std::filesystem::path& folder, std::size_t entries)
 // Runs this program with |arguments| and adds what it reports to |figures|.
 bool RunChild(const std::vector<std::string>& arguments, std::map<std::string, std::vector<double>>* figures)
 {
-    int pipeEnds[2];
-    if (pipe(pipeEnds) != 0)
-        return false;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
-    posix_spawn_file_actions_addclose(&actions, pipeEnds[1]);
-    std::vector<std::string> copies = arguments;
-    copies.insert(copies.begin(), g_self);
-    std::vector<char*> argv;
-    for (std::string& argument : copies)
-        argv.push_back(argument.data());
-    argv.push_back(nullptr);
-    pid_t child = 0;
-    const int spawned = posix_spawn(&child, g_self.c_str(), &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(pipeEnds[1]);
-
     std::string output;
-    char buffer[4096];
-    ssize_t got;
-    while ((got = read(pipeEnds[0], buffer, sizeof buffer)) > 0)
-        output.append(buffer, static_cast<std::size_t>(got));
-    close(pipeEnds[0]);
-    if (spawned != 0)
-        return false;
-    int status = 0;
-    if (waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    if (!RunSelf(arguments, &output))
         return false;
     std::istringstream lines(output);
     std::string line;
