@@ -55,17 +55,27 @@ TEST(HostileFiles, WhatIsNotARegularFileCannotBeOpened)
     }
 }
 
-TEST(HostileFiles, AFileWithoutReadPermissionCannotBeOpened)
+// Loads |path| as a user without rights to it; exits 0 when the load
+// failed as a file that cannot be opened.
+void LoadAsNobody(const std::string& path)
 {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "root reads files whatever their permissions";
+    // Root reads files whatever their permissions; drop to nobody first.
+    if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
+        std::exit(3);
+    CDictionary dictionary;
+    const int loaded = dictionary.LoadFile(path.c_str());
+    CConfigFile config;
+    const int read = config.ReadConfig(path.c_str());
+    std::exit(loaded == 0 && read == 1 ? 0 : 1);
+}
+
+TEST(HostileFilesDeathTest, AFileWithoutReadPermissionCannotBeOpened)
+{
     TempDir dir;
+    ASSERT_EQ(0, chmod(dir.Path().c_str(), 0755));
     const std::string path = dir.Write("secret.txt", "a : b\n");
     ASSERT_EQ(0, chmod(path.c_str(), 0));
-    CDictionary dictionary;
-    testing::internal::CaptureStdout();
-    EXPECT_EQ(0, dictionary.LoadFile(path.c_str()));
-    EXPECT_EQ("Can not open for reading file: " + path, testing::internal::GetCapturedStdout());
+    EXPECT_EXIT(LoadAsNobody(path), testing::ExitedWithCode(0), "Can not open configuration file");
 }
 
 void ExpectOrdered(CDictionary& dictionary)
