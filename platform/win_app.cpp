@@ -1,10 +1,14 @@
 #include "win_app.h"
 
+#include "command_line.h"
 #include "dialog_keys.h"
+#include "display_guard.h"
 #include "icon.h"
 #include "wnd.h"
 
 #include <QApplication>
+
+#include <cstdio>
 
 namespace {
 
@@ -63,6 +67,27 @@ void CWinApp::SetNameFromExecutable(const char* path)
     m_pszAppName = m_name.c_str();
 }
 
+std::string CWinApp::GetUsageText() const
+{
+    return std::string("Usage: ") + AfxGetAppName() + " [OPTION]... [FILE]\n";
+}
+
+std::string CWinApp::GetVersionText() const
+{
+    return std::string(AfxGetAppName()) + "\n";
+}
+
+const char* CWinApp::GetCommandLineFile() const
+{
+    return m_haveCommandLineFile ? m_commandLineFile.c_str() : nullptr;
+}
+
+void CWinApp::SetCommandLineFile(const std::string& path)
+{
+    m_commandLineFile = path;
+    m_haveCommandLineFile = true;
+}
+
 CWinApp* AfxGetApp()
 {
     return g_application;
@@ -84,12 +109,31 @@ void AfxEnableControlContainer()
 
 int RunApplication(int argc, char** argv)
 {
-    QApplication qt(argc, argv);
-    InstallDialogKeys();
     CWinApp* application = AfxGetApp();
     if (!application)
         return 1;
     application->SetNameFromExecutable(argc > 0 ? argv[0] : nullptr);
+
+    const CommandLine line = ParseCommandLine(argc, argv);
+    switch (line.request) {
+    case CommandLine::Help:
+        std::fputs(application->GetUsageText().c_str(), stdout);
+        return 0;
+    case CommandLine::Version:
+        std::fputs(application->GetVersionText().c_str(), stdout);
+        return 0;
+    case CommandLine::BadUsage:
+        std::fprintf(stderr, "%s: %s\n", AfxGetAppName(), line.error.c_str());
+        std::fputs(application->GetUsageText().c_str(), stderr);
+        return 2;
+    case CommandLine::Run:
+        break;
+    }
+    if (!line.fileName.empty())
+        application->SetCommandLineFile(line.fileName);
+
+    const std::unique_ptr<QApplication> qt = StartQtOrExit(argc, argv, AfxGetAppName());
+    InstallDialogKeys();
     QApplication::setApplicationName(QString::fromUtf8(AfxGetAppName()));
     if (!application->InitInstance())
         return application->ExitInstance();

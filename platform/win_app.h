@@ -44,10 +44,23 @@ public:
     // Called by the entry point with the executable's path.
     void SetNameFromExecutable(const char* path);
 
+    // What --help prints, and what follows a mistake on the command line.
+    // The program says what its arguments mean; this one only names them.
+    virtual std::string GetUsageText() const;
+    // What --version prints: the name and version, one line.
+    virtual std::string GetVersionText() const;
+
+    // The file named on the command line, or null when none was. Set by the
+    // entry point before InitInstance runs.
+    const char* GetCommandLineFile() const;
+    void SetCommandLineFile(const std::string& path);
+
     DECLARE_MESSAGE_MAP()
 
 private:
     std::string m_name;
+    std::string m_commandLineFile;
+    bool m_haveCommandLineFile = false;
 };
 
 CWinApp* AfxGetApp();
@@ -58,5 +71,7 @@ const char* AfxGetAppName();
 // Qt widget.
 void AfxEnableControlContainer();
 
-// Starts Qt and runs the application object; what main() calls.
+// Reads the command line, starts Qt and runs the application object; what
+// main() calls. --help and --version print and return 0, a mistake on the
+// command line returns 2, both before Qt starts; no display returns 1.
 int RunApplication(int argc, char** argv);

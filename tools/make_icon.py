@@ -3,11 +3,17 @@
 
 The icon is a single 16x16 image of 24-bit colour with a 1-bit mask for the
 transparent pixels. Run it from anywhere: python3 tools/make_icon.py [out.ico]
+
+With --png it writes the same picture as a 16x16 PNG with an alpha channel
+instead, the desktop's smallest icon, which the build installs beside the
+larger ones drawn from dist/icons/vordana.svg:
+    python3 tools/make_icon.py --png out.png
 """
 
 import pathlib
 import struct
 import sys
+import zlib
 
 # One letter a pixel, top row first. A blue bubble speaks from the upper left,
 # an orange one answers in front of it from the lower right; the white lines
@@ -72,9 +78,36 @@ def icon_bytes():
     return directory + entry + image
 
 
+def png_bytes():
+    assert len(PICTURE) == SIZE and all(len(row) == SIZE for row in PICTURE)
+
+    # Rows top first, each after a filter byte of 0 (none); red, green,
+    # blue, alpha.
+    raw = bytearray()
+    for row in PICTURE:
+        raw.append(0)
+        for letter in row:
+            raw += bytes((0, 0, 0, 0)) if letter == "." else bytes(COLOURS[letter] + (255,))
+
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+
+    # Width, height, 8 bits a sample, colour type 6 (RGBA), deflate, no
+    # filter choice, no interlace.
+    header = struct.pack(">IIBBBBB", SIZE, SIZE, 8, 6, 0, 0, 0)
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(bytes(raw), 9))
+            + chunk(b"IEND", b""))
+
+
 def main():
+    arguments = sys.argv[1:]
+    if arguments[:1] == ["--png"]:
+        if len(arguments) != 2:
+            sys.exit("usage: make_icon.py --png out.png")
+        pathlib.Path(arguments[1]).write_bytes(png_bytes())
+        return
     default = pathlib.Path(__file__).resolve().parent.parent / "res" / "vordana.ico"
-    target = pathlib.Path(sys.argv[1]) if len(sys.argv) > 1 else default
+    target = pathlib.Path(arguments[0]) if arguments else default
     target.write_bytes(icon_bytes())
 
 

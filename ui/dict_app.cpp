@@ -16,6 +16,7 @@ BOOL CDictApp::InitInstance()
     Enable3dControlsStatic();
 
     CDictMainDialog dialog;
+    dialog.SetStartupConfig(GetCommandLineFile());
     m_pMainWnd = &dialog;
     dialog.DoModal();
     m_pMainWnd = nullptr;
@@ -23,4 +24,24 @@ BOOL CDictApp::InitInstance()
     // The dialog has closed: end the program rather than start a message
     // loop.
     return FALSE;
+}
+
+std::string CDictApp::GetUsageText() const
+{
+    const std::string name = AfxGetAppName();
+    return "Usage: " + name + " [OPTION]... [CONFIG]\n"
+           "Looks up words in the bilingual dictionary that the configuration file\n"
+           "CONFIG names. Without CONFIG it reads dict.cfg in the working directory.\n"
+           "With CONFIG it first changes to the folder that holds it, so relative\n"
+           "dictionary paths in CONFIG are taken from there.\n"
+           "\n"
+           "  -h, --help     show this help and exit\n"
+           "      --version  show the version and exit\n"
+           "\n"
+           "Qt's own options, such as -platform NAME or -style NAME, work as well.\n";
+}
+
+std::string CDictApp::GetVersionText() const
+{
+    return std::string(AfxGetAppName()) + " " VORDANA_VERSION "\n";
 }

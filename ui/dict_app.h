@@ -2,6 +2,8 @@
 
 #include "framework.h"
 
+#include <string>
+
 // The application: shows the main dialog modally and ends when it closes.
 class CDictApp : public CWinApp
 {
@@ -10,6 +12,10 @@ public:
     ~CDictApp() override;
 
     BOOL InitInstance() override;
+
+    // vordana [CONFIG]: what the argument means, and the version.
+    std::string GetUsageText() const override;
+    std::string GetVersionText() const override;
 
     DECLARE_MESSAGE_MAP()
 };

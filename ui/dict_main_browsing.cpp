@@ -28,10 +28,27 @@ const std::size_t kCarriedLimit = 32768;
 
 } // namespace
 
-void CDictMainDialog::LoadDefaultConfig()
+void CDictMainDialog::SetStartupConfig(const char* path)
+{
+    m_startupConfig = path ? path : "";
+}
+
+void CDictMainDialog::LoadStartupConfig()
 {
     std::error_code error;
-    const std::string path = (std::filesystem::current_path(error) / "dict.cfg").string();
+    std::string path;
+    if (m_startupConfig.empty()) {
+        path = (std::filesystem::current_path(error) / "dict.cfg").string();
+    } else {
+        // Made absolute before the change of folder, so the file is still
+        // found, and every message names it in full.
+        std::filesystem::path absolute = std::filesystem::absolute(m_startupConfig, error);
+        if (error)
+            absolute = m_startupConfig;
+        path = absolute.string();
+        std::error_code ignored;
+        std::filesystem::current_path(absolute.parent_path(), ignored);
+    }
     m_dictionaries.SetProgressCallback(ProgressSink);
     LoadConfig(path.c_str());
 }

@@ -56,7 +56,7 @@ BOOL CDictMainDialog::OnInitDialog()
     SetIcon(m_hIcon, true);
     SetIcon(m_hIcon, false);
 
-    LoadDefaultConfig();
+    LoadStartupConfig();
     BuildMenus();
     return TRUE;
 }

@@ -3,6 +3,8 @@
 #include "dict_pair.h"
 #include "framework.h"
 
+#include <string>
+
 // The program's one window: the word list, the two language buttons in
 // their group, the translation box and the Quit button, with a File and an
 // About menu. It owns the dictionary pair for its whole life.
@@ -11,6 +13,11 @@ class CDictMainDialog : public CDialog
 public:
     CDictMainDialog(CWnd* parent = nullptr);
     ~CDictMainDialog() override;
+
+    // Loads |path| at start instead of dict.cfg in the working directory,
+    // after changing to the folder that holds it, as a file chosen from the
+    // File menu is loaded. Null keeps dict.cfg.
+    void SetStartupConfig(const char* path);
 
     // The pair the window shows, for tests.
     CDictPair& Pair() { return m_dictionaries; }
@@ -47,8 +54,9 @@ private:
     // Creates the menu bar with its File pop-up and makes it the window's.
     void BuildMenus();
 
-    // Loads "dict.cfg" from the working directory.
-    void LoadDefaultConfig();
+    // Loads the configuration given by SetStartupConfig, else "dict.cfg"
+    // from the working directory.
+    void LoadStartupConfig();
     // Loads the configuration at |path|, showing direction 0 on success and
     // the configuration error otherwise.
     void LoadConfig(const char* path);
@@ -62,6 +70,8 @@ private:
 
     HICON m_hIcon;
     CDictPair m_dictionaries;
+    // Empty for dict.cfg in the working directory.
+    std::string m_startupConfig;
     CMenu m_menuBar;
     CMenu m_fileMenu;
     CButton m_quitButton;

@@ -1,0 +1,16 @@
+#pragma once
+
+// Starting Qt where there may be no display. Qt ends the process with an
+// abort when no platform plugin can start (no DISPLAY, a display that does
+// not answer, no Wayland compositor); a program started from a terminal
+// without one should say so in one line and end normally instead.
+
+#include <memory>
+
+class QApplication;
+
+// Creates the QApplication. When Qt cannot open a display, writes
+// "<program>: cannot open a display (<reason>)" to standard error and ends
+// the process with status 1. Qt's own start-up complaints about the
+// platform are held back meanwhile, as that line says it all.
+std::unique_ptr<QApplication> StartQtOrExit(int& argc, char** argv, const char* program);
