@@ -59,12 +59,14 @@ CommandLine ParseCommandLine(int argc, const char* const* argv)
             continue;
         }
         if (argument == "--help" || argument == "-h") {
-            line.request = CommandLine::Help;
-            return line;
+            CommandLine help;
+            help.request = CommandLine::Help;
+            return help;
         }
         if (argument == "--version") {
-            line.request = CommandLine::Version;
-            return line;
+            CommandLine version;
+            version.request = CommandLine::Version;
+            return version;
         }
 
         std::string_view name = argument.substr(argument.starts_with("--") ? 1 : 0);
