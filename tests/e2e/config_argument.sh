@@ -29,13 +29,7 @@ fail() {
   exit 1
 }
 
-wait_for() {
-  for _ in $(seq 1 100); do
-    "$@" && return 0
-    sleep 0.1
-  done
-  return 1
-}
+source "$(dirname "${BASH_SOURCE[0]}")/x11_helpers.sh"
 
 # The main window: the progress window comes and goes before it, but is
 # much smaller; the Config Error box is as wide, but has its title.

@@ -53,14 +53,7 @@ for _ in $(seq 1 150); do
 done
 [ -n "$window" ] || fail "no window appeared"
 
-# Polls for up to ten seconds until the command succeeds.
-wait_for() {
-  for _ in $(seq 1 100); do
-    "$@" && return 0
-    sleep 0.1
-  done
-  return 1
-}
+source "$(dirname "${BASH_SOURCE[0]}")/x11_helpers.sh"
 focused() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
 find_question() {
   question=$(xdotool search --onlyvisible --class '^vordana$' 2>/dev/null | grep -v "^$window\$" | head -n 1 || true)

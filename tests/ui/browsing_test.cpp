@@ -34,11 +34,7 @@ std::string Text(CWnd* window)
 
 std::vector<std::string> Words(CDialog& dialog)
 {
-    auto* list = static_cast<CListBox*>(dialog.GetDlgItem(IDC_WORDS));
-    std::vector<std::string> words;
-    for (int i = 0; i < list->GetCount(); ++i)
-        words.push_back(list->GetText(i).Str());
-    return words;
+    return ListItems(dialog.GetDlgItem(IDC_WORDS));
 }
 
 int Checked(CDialog& dialog, int id)

@@ -141,3 +141,12 @@ std::vector<QWidget*> VisibleWindowsTitled(const QString& title)
     }
     return found;
 }
+
+std::vector<std::string> ListItems(CWnd* list)
+{
+    ControlOf<CListBox> box(list);
+    std::vector<std::string> items;
+    for (int i = 0; i < box.GetCount(); ++i)
+        items.push_back(box.GetText(i).Str());
+    return items;
+}

@@ -69,5 +69,8 @@ public:
     int answer;
 };
 
+// The items of a list box, top to bottom.
+std::vector<std::string> ListItems(CWnd* list);
+
 // The visible top-level windows with this title.
 std::vector<QWidget*> VisibleWindowsTitled(const QString& title);

@@ -15,15 +15,6 @@
 
 namespace {
 
-std::vector<std::string> Words(CDialog& dialog)
-{
-    auto* list = static_cast<CListBox*>(dialog.GetDlgItem(IDC_WORDS));
-    std::vector<std::string> words;
-    for (int i = 0; i < list->GetCount(); ++i)
-        words.push_back(list->GetText(i).Str());
-    return words;
-}
-
 std::string ConfigError(const std::string& path)
 {
     return "Error when reading config file\n`" + path +
@@ -83,7 +74,7 @@ TEST_P(StartupConfigTest, LoadsTheNamedConfigurationFromItsFolder)
     CDictMainDialog dialog;
     dialog.SetStartupConfig(c.argument ? argument.c_str() : nullptr);
     RunModal(dialog, [&] {
-        EXPECT_EQ(c.words, Words(dialog));
+        EXPECT_EQ(c.words, ListItems(dialog.GetDlgItem(IDC_WORDS)));
         if (c.namedPath) {
             ASSERT_EQ(1u, boxes.boxes.size());
             EXPECT_EQ(ConfigError((start / c.namedPath).string()), boxes.boxes[0].text);
