@@ -1,0 +1,268 @@
+#include "dictd_reader.h"
+
+#include "dictd_entry.h"
+#include "file_input.h"
+#include "import_error.h"
+#include "text_encoding.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+
+namespace {
+
+struct CIndexLine
+{
+    std::uint64_t offset;
+    std::uint64_t length;
+    std::string_view key;
+    std::string_view original; // the fourth column, when present
+};
+
+int Base64Digit(char c)
+{
+    if (c >= 'A' && c <= 'Z')
+        return c - 'A';
+    if (c >= 'a' && c <= 'z')
+        return c - 'a' + 26;
+    if (c >= '0' && c <= '9')
+        return c - '0' + 52;
+    if (c == '+')
+        return 62;
+    if (c == '/')
+        return 63;
+    return -1;
+}
+
+bool DecodeNumber(std::string_view text, std::uint64_t& value)
+{
+    if (text.empty() || text.size() > 10)
+        return false;
+    value = 0;
+    for (const char c : text) {
+        const int digit = Base64Digit(c);
+        if (digit < 0)
+            return false;
+        value = value * 64 + static_cast<unsigned>(digit);
+    }
+    return true;
+}
+
+bool IsDatabaseKey(std::string_view key)
+{
+    return key.substr(0, 10) == "00database" || key.substr(0, 12) == "00-database-";
+}
+
+// "00databaseshort" and "00-database-short" alike give "short".
+std::string_view DatabaseField(std::string_view key)
+{
+    return key.substr(key[2] == '-' ? 12 : 10);
+}
+
+std::vector<CIndexLine> ParseIndex(const std::string& index, const std::string& path)
+{
+    std::vector<CIndexLine> lines;
+    lines.reserve(index.size() / 24);
+    std::size_t position = 0;
+    std::size_t number = 0;
+    while (position < index.size()) {
+        std::size_t end = index.find('\n', position);
+        if (end == std::string::npos)
+            end = index.size();
+        std::string_view line(index.data() + position, end - position);
+        position = end + 1;
+        ++number;
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
+        if (line.empty())
+            continue;
+        const std::size_t tab1 = line.find('\t');
+        const std::size_t tab2 = tab1 == std::string_view::npos ? tab1 : line.find('\t', tab1 + 1);
+        const std::size_t tab3 = tab2 == std::string_view::npos ? tab2 : line.find('\t', tab2 + 1);
+        CIndexLine entry{};
+        if (tab2 == std::string_view::npos ||
+            !DecodeNumber(line.substr(tab1 + 1, tab2 - tab1 - 1), entry.offset) ||
+            !DecodeNumber(line.substr(tab2 + 1, tab3 == std::string_view::npos ? std::string_view::npos : tab3 - tab2 - 1),
+                          entry.length)) {
+            throw CImportError(path, "line " + std::to_string(number) +
+                                         " is not an index line (word, tab, offset, tab, length)");
+        }
+        entry.key = line.substr(0, tab1);
+        if (tab3 != std::string_view::npos)
+            entry.original = line.substr(tab3 + 1);
+        lines.push_back(entry);
+    }
+    return lines;
+}
+
+// The data of the current entry, from a window over the decompressed data
+// that moves forward only.
+class CDataWindow
+{
+public:
+    explicit CDataWindow(CSequentialReader& reader) : m_reader(reader) {}
+
+    // The bytes [offset, offset + length); offsets never go down between
+    // calls. Returns false when the data ends first.
+    bool Get(std::uint64_t offset, std::uint64_t length, std::string_view& bytes)
+    {
+        if (offset > m_start && offset - m_start > m_buffer.size() / 2 && offset - m_start >= (1u << 20)) {
+            const std::size_t drop = static_cast<std::size_t>(std::min<std::uint64_t>(offset - m_start, m_buffer.size()));
+            m_buffer.erase(0, drop);
+            m_start += drop;
+        }
+        while (m_start + m_buffer.size() < offset + length) {
+            const std::size_t before = m_buffer.size();
+            m_buffer.resize(before + kStep);
+            const std::size_t n = m_reader.Read(m_buffer.data() + before, kStep);
+            m_buffer.resize(before + n);
+            if (n == 0)
+                return false;
+        }
+        bytes = std::string_view(m_buffer).substr(static_cast<std::size_t>(offset - m_start),
+                                                  static_cast<std::size_t>(length));
+        return true;
+    }
+
+    // The size of the whole data, reading to its end.
+    std::uint64_t Size()
+    {
+        char scratch[1 << 16];
+        std::uint64_t size = m_start + m_buffer.size();
+        while (const std::size_t n = m_reader.Read(scratch, sizeof scratch))
+            size += n;
+        return size;
+    }
+
+private:
+    static const std::size_t kStep = 1 << 18;
+    CSequentialReader& m_reader;
+    std::string m_buffer;
+    std::uint64_t m_start = 0;
+};
+
+bool EndsWith(const std::string& text, const char* suffix)
+{
+    const std::size_t length = std::strlen(suffix);
+    return text.size() >= length && text.compare(text.size() - length, length, suffix) == 0;
+}
+
+std::string FirstTitleLine(std::string_view body)
+{
+    std::size_t position = 0;
+    while (position < body.size()) {
+        std::size_t end = body.find('\n', position);
+        if (end == std::string_view::npos)
+            end = body.size();
+        std::string_view line = body.substr(position, end - position);
+        position = end + 1;
+        while (!line.empty() && (line.front() == ' ' || line.front() == '\t'))
+            line.remove_prefix(1);
+        while (!line.empty() && (line.back() == ' ' || line.back() == '\r'))
+            line.remove_suffix(1);
+        if (!line.empty() && !IsDatabaseKey(line))
+            return std::string(line);
+    }
+    return {};
+}
+
+} // namespace
+
+CSourceInfo ReadDictd(const std::string& indexPath, const std::string& dataPath, CDirectionBuilder& out,
+                      const CReadOptions& options, CImportStats& stats)
+{
+    CSourceInfo info;
+    std::string name = indexPath.substr(0, indexPath.size() - std::strlen(".index"));
+    const std::size_t slash = name.rfind('/');
+    name = slash == std::string::npos ? name : name.substr(slash + 1);
+    info.shortName = name.compare(0, 9, "freedict-") == 0 ? name.substr(9) : name;
+
+    const std::string index = ReadWholeFile(indexPath);
+    std::vector<CIndexLine> lines = ParseIndex(index, indexPath);
+    bool utf8 = false;
+    for (const CIndexLine& line : lines)
+        utf8 = utf8 || (IsDatabaseKey(line.key) && DatabaseField(line.key) == "utf8");
+    if (std::none_of(lines.begin(), lines.end(), [](const CIndexLine& line) { return !IsDatabaseKey(line.key); }))
+        throw CImportError(indexPath, "empty index: it lists no entries");
+
+    std::stable_sort(lines.begin(), lines.end(), [](const CIndexLine& a, const CIndexLine& b) {
+        return a.offset != b.offset ? a.offset < b.offset : a.length < b.length;
+    });
+
+    CSequentialReader reader(dataPath, EndsWith(dataPath, ".dz") || EndsWith(dataPath, ".gz"));
+    CDataWindow window(reader);
+    CDictdEntry entry;
+    std::string converted;
+    std::vector<std::string> keys;
+    std::size_t entries = 0;
+    std::size_t nextProgress = 0;
+
+    for (std::size_t first = 0; first < lines.size();) {
+        std::size_t end = first + 1;
+        while (end < lines.size() && lines[end].offset == lines[first].offset && lines[end].length == lines[first].length)
+            ++end;
+        if (options.progress && first >= nextProgress) {
+            options.progress(reader.Consumed());
+            nextProgress = first + 4096;
+        }
+        std::string_view body;
+        if (!window.Get(lines[first].offset, lines[first].length, body)) {
+            const std::uint64_t size = window.Size();
+            throw CImportError(indexPath, "the entry \"" + std::string(lines[first].key) + "\" points past the end of " +
+                                              dataPath + " (offset " + std::to_string(lines[first].offset) +
+                                              " + length " + std::to_string(lines[first].length) + " > " +
+                                              std::to_string(size) + " bytes)");
+        }
+        if (utf8) {
+            std::size_t bad = 0;
+            if (!IsValidUtf8(body, &bad))
+                throw CImportError(dataPath, "bad UTF-8 in the entry \"" + std::string(lines[first].key) + "\" (byte " +
+                                                 std::to_string(lines[first].offset + bad) + ") of a UTF-8 database");
+        } else {
+            converted = EightBitToUtf8(body);
+            body = converted;
+        }
+
+        keys.clear();
+        bool database = false;
+        for (std::size_t i = first; i < end; ++i) {
+            database = database || IsDatabaseKey(lines[i].key);
+            const std::string_view key = lines[i].original.empty() ? lines[i].key : lines[i].original;
+            keys.push_back(utf8 ? std::string(key) : EightBitToUtf8(key));
+        }
+        if (database) {
+            for (std::size_t i = first; i < end; ++i)
+                if (IsDatabaseKey(lines[i].key) && DatabaseField(lines[i].key) == "short")
+                    info.title = FirstTitleLine(body);
+            first = end;
+            continue;
+        }
+
+        ++entries;
+        ParseDictdEntry(body, options.full, entry, stats);
+        if (entry.headword.empty())
+            entry.headword = keys.front();
+        const char* block = out.StoreTranslations(entry.translations.data(), entry.translations.size());
+        if (!block) {
+            stats.Count(stats.skipped, "no translation");
+        } else if (!out.AddHeadword(entry.headword, block, CDirectionBuilder::kOwnHeadword)) {
+            stats.Count(stats.skipped, "no headword");
+        } else if (keys.size() > 1) {
+            const std::string own = LooseKey(entry.headword);
+            for (const std::string& key : keys) {
+                if (LooseKey(key) != own && out.AddHeadword(key, block, CDirectionBuilder::kOtherKey))
+                    stats.Count(stats.transformations, "other index keys (abbreviations, forms) made headwords");
+            }
+        }
+        first = end;
+    }
+    // Reading to the end checks the rest of the compressed data and its
+    // checksum as well.
+    window.Size();
+    if (options.progress)
+        options.progress(1.0);
+    stats.entriesRead.emplace_back(indexPath, entries);
+    LanguagesFromTitle(info);
+    LanguagesFromCodes(info, name);
+    return info;
+}
