@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 
 namespace {
 
@@ -50,6 +51,8 @@ bool DecodeNumber(std::string_view text, std::uint64_t& value)
 
 bool IsDatabaseKey(std::string_view key)
 {
+    if (key.size() < 10 || key[0] != '0')
+        return false;
     return key.substr(0, 10) == "00database" || key.substr(0, 12) == "00-database-";
 }
 
@@ -106,38 +109,57 @@ public:
     // calls. Returns false when the data ends first.
     bool Get(std::uint64_t offset, std::uint64_t length, std::string_view& bytes)
     {
-        if (offset > m_start && offset - m_start > m_buffer.size() / 2 && offset - m_start >= (1u << 20)) {
-            const std::size_t drop = static_cast<std::size_t>(std::min<std::uint64_t>(offset - m_start, m_buffer.size()));
-            m_buffer.erase(0, drop);
-            m_start += drop;
+        // Bytes before |offset| are no longer needed; dropping them once
+        // they are most of the window keeps the moves short.
+        if (offset > m_start) {
+            const std::size_t drop = static_cast<std::size_t>(std::min<std::uint64_t>(offset - m_start, m_size));
+            if (drop >= kStep && drop >= m_size / 2) {
+                std::memmove(m_data.get(), m_data.get() + drop, m_size - drop);
+                m_size -= drop;
+                m_start += drop;
+            }
         }
-        while (m_start + m_buffer.size() < offset + length) {
-            const std::size_t before = m_buffer.size();
-            m_buffer.resize(before + kStep);
-            const std::size_t n = m_reader.Read(m_buffer.data() + before, kStep);
-            m_buffer.resize(before + n);
+        while (m_start + m_size < offset + length) {
+            Reserve(m_size + kStep);
+            const std::size_t n = m_reader.Read(m_data.get() + m_size, kStep);
             if (n == 0)
                 return false;
+            m_size += n;
         }
-        bytes = std::string_view(m_buffer).substr(static_cast<std::size_t>(offset - m_start),
-                                                  static_cast<std::size_t>(length));
+        bytes = std::string_view(m_data.get() + (offset - m_start), static_cast<std::size_t>(length));
         return true;
     }
 
     // The size of the whole data, reading to its end.
     std::uint64_t Size()
     {
-        char scratch[1 << 16];
-        std::uint64_t size = m_start + m_buffer.size();
-        while (const std::size_t n = m_reader.Read(scratch, sizeof scratch))
+        Reserve(kStep);
+        std::uint64_t size = m_start + m_size;
+        while (const std::size_t n = m_reader.Read(m_data.get(), kStep))
             size += n;
+        m_size = 0;
+        m_start = size;
         return size;
     }
 
 private:
+    void Reserve(std::size_t capacity)
+    {
+        if (capacity <= m_capacity)
+            return;
+        const std::size_t grown = std::max(capacity, m_capacity * 2);
+        auto data = std::make_unique_for_overwrite<char[]>(grown);
+        if (m_size)
+            std::memcpy(data.get(), m_data.get(), m_size);
+        m_data = std::move(data);
+        m_capacity = grown;
+    }
+
     static const std::size_t kStep = 1 << 18;
     CSequentialReader& m_reader;
-    std::string m_buffer;
+    std::unique_ptr<char[]> m_data;
+    std::size_t m_capacity = 0;
+    std::size_t m_size = 0;
     std::uint64_t m_start = 0;
 };
 
@@ -185,6 +207,7 @@ CSourceInfo ReadDictd(const std::string& indexPath, const std::string& dataPath,
     if (std::none_of(lines.begin(), lines.end(), [](const CIndexLine& line) { return !IsDatabaseKey(line.key); }))
         throw CImportError(indexPath, "empty index: it lists no entries");
 
+    out.Reserve(lines.size());
     std::stable_sort(lines.begin(), lines.end(), [](const CIndexLine& a, const CIndexLine& b) {
         return a.offset != b.offset ? a.offset < b.offset : a.length < b.length;
     });

@@ -184,14 +184,34 @@ void CDirectionBuilder::InvertInto(CDirectionBuilder& reverse) const
     }
 }
 
-std::size_t CDirectionBuilder::Write(std::FILE* file, const std::function<void(double)>& progress)
+void CDirectionBuilder::SortRecords()
 {
-    std::sort(m_records.begin(), m_records.end(), [](const CRecord& a, const CRecord& b) {
+    const auto less = [](const CRecord& a, const CRecord& b) {
         if (a.prefix != b.prefix)
             return a.prefix < b.prefix;
         const int order = CompareWords(a.word, b.word);
         return order != 0 ? order < 0 : a.order < b.order;
-    });
+    };
+    // Sources mostly come sorted already, if not quite in this word order.
+    // Records that keep the order stay where they are; only the others are
+    // sorted, then merged in.
+    std::vector<CRecord> stragglers;
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < m_records.size(); ++i) {
+        if (kept == 0 || !less(m_records[i], m_records[kept - 1]))
+            m_records[kept++] = m_records[i];
+        else
+            stragglers.push_back(m_records[i]);
+    }
+    std::sort(stragglers.begin(), stragglers.end(), less);
+    m_records.resize(kept);
+    m_records.insert(m_records.end(), stragglers.begin(), stragglers.end());
+    std::inplace_merge(m_records.begin(), m_records.begin() + static_cast<std::ptrdiff_t>(kept), m_records.end(), less);
+}
+
+std::size_t CDirectionBuilder::Write(std::FILE* file, const std::function<void(double)>& progress)
+{
+    SortRecords();
 
     std::size_t written = 0;
     std::string line;

@@ -70,6 +70,9 @@ public:
     // headwords written. |progress| (may be empty) gets a share from 0 to 1.
     std::size_t Write(std::FILE* file, const std::function<void(double)>& progress);
 
+    // Makes room for |count| more headwords at once, to spare the growing.
+    void Reserve(std::size_t count) { m_records.reserve(m_records.size() + count); }
+
     std::size_t RecordCount() const { return m_records.size(); }
 
     // Bytes held in records and texts, for measurements.
@@ -89,6 +92,8 @@ private:
     // for a text that is empty after trimming.
     const char* StoreWord(std::string_view text);
     void AddRecord(const char* word, const char* translations, int rank);
+    // Sorts the records by word, then rank, then insertion.
+    void SortRecords();
 
     CImportStats& m_stats;
     CTextArena m_arena;
