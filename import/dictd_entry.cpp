@@ -228,12 +228,15 @@ void ParseDictdEntry(std::string_view body, bool full, CDictdEntry& entry, CImpo
             return;
         }
         const std::string text = "(" + Tidy(note) + ")";
-        if (entry.translations.empty()) {
-            pendingNotes.push_back(text);
-            return;
+        // A note belongs to the last translation proper, not to an example
+        // or reference kept with --full.
+        for (auto translation = entry.translations.rbegin(); translation != entry.translations.rend(); ++translation) {
+            if (translation->invertible) {
+                translation->extra += (translation->extra.empty() ? "" : " ") + text;
+                return;
+            }
         }
-        std::string& extra = entry.translations.back().extra;
-        extra += (extra.empty() ? "" : " ") + text;
+        pendingNotes.push_back(text);
     };
 
     bool first = true;
