@@ -12,12 +12,13 @@
 
 namespace {
 
+// One index line, small so that sorting a million of them is quick; the key
+// and the optional original spelling are found again in the index text.
 struct CIndexLine
 {
     std::uint64_t offset;
-    std::uint64_t length;
-    std::string_view key;
-    std::string_view original; // the fourth column, when present
+    std::uint32_t length;
+    std::uint32_t line; // where the line starts in the index text
 };
 
 int Base64Digit(char c)
@@ -62,8 +63,25 @@ std::string_view DatabaseField(std::string_view key)
     return key.substr(key[2] == '-' ? 12 : 10);
 }
 
+// The key of the index line at |start| and, in a fourth column, its
+// original spelling (empty when there is none).
+void KeyOfLine(const std::string& index, std::uint32_t start, std::string_view& key, std::string_view& original)
+{
+    const std::string_view rest(index.data() + start, index.size() - start);
+    const std::size_t tab1 = rest.find('\t');
+    key = rest.substr(0, tab1);
+    const std::size_t tab2 = rest.find('\t', tab1 + 1);
+    const std::size_t end = rest.find_first_of("\t\r\n", tab2 + 1);
+    original = {};
+    if (end != std::string_view::npos && rest[end] == '\t') {
+        original = rest.substr(end + 1, rest.find_first_of("\r\n", end + 1) - end - 1);
+    }
+}
+
 std::vector<CIndexLine> ParseIndex(const std::string& index, const std::string& path)
 {
+    if (index.size() >= 0xFFFFFFFFu)
+        throw CImportError(path, "index larger than 4 GB");
     std::vector<CIndexLine> lines;
     lines.reserve(index.size() / 24);
     std::size_t position = 0;
@@ -73,6 +91,7 @@ std::vector<CIndexLine> ParseIndex(const std::string& index, const std::string& 
         if (end == std::string::npos)
             end = index.size();
         std::string_view line(index.data() + position, end - position);
+        const auto start = static_cast<std::uint32_t>(position);
         position = end + 1;
         ++number;
         if (!line.empty() && line.back() == '\r')
@@ -82,18 +101,16 @@ std::vector<CIndexLine> ParseIndex(const std::string& index, const std::string& 
         const std::size_t tab1 = line.find('\t');
         const std::size_t tab2 = tab1 == std::string_view::npos ? tab1 : line.find('\t', tab1 + 1);
         const std::size_t tab3 = tab2 == std::string_view::npos ? tab2 : line.find('\t', tab2 + 1);
-        CIndexLine entry{};
-        if (tab2 == std::string_view::npos ||
-            !DecodeNumber(line.substr(tab1 + 1, tab2 - tab1 - 1), entry.offset) ||
+        std::uint64_t offset = 0;
+        std::uint64_t length = 0;
+        if (tab2 == std::string_view::npos || !DecodeNumber(line.substr(tab1 + 1, tab2 - tab1 - 1), offset) ||
             !DecodeNumber(line.substr(tab2 + 1, tab3 == std::string_view::npos ? std::string_view::npos : tab3 - tab2 - 1),
-                          entry.length)) {
+                          length) ||
+            length > 0xFFFFFFFFu) {
             throw CImportError(path, "line " + std::to_string(number) +
                                          " is not an index line (word, tab, offset, tab, length)");
         }
-        entry.key = line.substr(0, tab1);
-        if (tab3 != std::string_view::npos)
-            entry.original = line.substr(tab3 + 1);
-        lines.push_back(entry);
+        lines.push_back(CIndexLine{offset, static_cast<std::uint32_t>(length), start});
     }
     return lines;
 }
@@ -202,14 +219,24 @@ CSourceInfo ReadDictd(const std::string& indexPath, const std::string& dataPath,
     const std::string index = ReadWholeFile(indexPath);
     std::vector<CIndexLine> lines = ParseIndex(index, indexPath);
     bool utf8 = false;
-    for (const CIndexLine& line : lines)
-        utf8 = utf8 || (IsDatabaseKey(line.key) && DatabaseField(line.key) == "utf8");
-    if (std::none_of(lines.begin(), lines.end(), [](const CIndexLine& line) { return !IsDatabaseKey(line.key); }))
+    bool anyEntry = false;
+    std::string_view key;
+    std::string_view original;
+    for (const CIndexLine& line : lines) {
+        KeyOfLine(index, line.line, key, original);
+        const bool database = IsDatabaseKey(key);
+        utf8 = utf8 || (database && DatabaseField(key) == "utf8");
+        anyEntry = anyEntry || !database;
+    }
+    if (!anyEntry)
         throw CImportError(indexPath, "empty index: it lists no entries");
 
     out.Reserve(lines.size());
-    std::stable_sort(lines.begin(), lines.end(), [](const CIndexLine& a, const CIndexLine& b) {
-        return a.offset != b.offset ? a.offset < b.offset : a.length < b.length;
+    // In the order of the data; keys of one entry stay in index order.
+    std::sort(lines.begin(), lines.end(), [](const CIndexLine& a, const CIndexLine& b) {
+        if (a.offset != b.offset)
+            return a.offset < b.offset;
+        return a.length != b.length ? a.length < b.length : a.line < b.line;
     });
 
     CSequentialReader reader(dataPath, EndsWith(dataPath, ".dz") || EndsWith(dataPath, ".gz"));
@@ -229,9 +256,10 @@ CSourceInfo ReadDictd(const std::string& indexPath, const std::string& dataPath,
             nextProgress = first + 4096;
         }
         std::string_view body;
+        KeyOfLine(index, lines[first].line, key, original);
         if (!window.Get(lines[first].offset, lines[first].length, body)) {
             const std::uint64_t size = window.Size();
-            throw CImportError(indexPath, "the entry \"" + std::string(lines[first].key) + "\" points past the end of " +
+            throw CImportError(indexPath, "the entry \"" + std::string(key) + "\" points past the end of " +
                                               dataPath + " (offset " + std::to_string(lines[first].offset) +
                                               " + length " + std::to_string(lines[first].length) + " > " +
                                               std::to_string(size) + " bytes)");
@@ -239,7 +267,7 @@ CSourceInfo ReadDictd(const std::string& indexPath, const std::string& dataPath,
         if (utf8) {
             std::size_t bad = 0;
             if (!IsValidUtf8(body, &bad))
-                throw CImportError(dataPath, "bad UTF-8 in the entry \"" + std::string(lines[first].key) + "\" (byte " +
+                throw CImportError(dataPath, "bad UTF-8 in the entry \"" + std::string(key) + "\" (byte " +
                                                  std::to_string(lines[first].offset + bad) + ") of a UTF-8 database");
         } else {
             converted = EightBitToUtf8(body);
@@ -249,14 +277,16 @@ CSourceInfo ReadDictd(const std::string& indexPath, const std::string& dataPath,
         keys.clear();
         bool database = false;
         for (std::size_t i = first; i < end; ++i) {
-            database = database || IsDatabaseKey(lines[i].key);
-            const std::string_view key = lines[i].original.empty() ? lines[i].key : lines[i].original;
-            keys.push_back(utf8 ? std::string(key) : EightBitToUtf8(key));
+            KeyOfLine(index, lines[i].line, key, original);
+            if (IsDatabaseKey(key)) {
+                database = true;
+                if (DatabaseField(key) == "short")
+                    info.title = FirstTitleLine(body);
+            }
+            const std::string_view spelling = original.empty() ? key : original;
+            keys.push_back(utf8 ? std::string(spelling) : EightBitToUtf8(spelling));
         }
         if (database) {
-            for (std::size_t i = first; i < end; ++i)
-                if (IsDatabaseKey(lines[i].key) && DatabaseField(lines[i].key) == "short")
-                    info.title = FirstTitleLine(body);
             first = end;
             continue;
         }

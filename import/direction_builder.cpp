@@ -145,10 +145,18 @@ void CDirectionBuilder::AddRecord(const char* word, const char* translations, in
 
 bool CDirectionBuilder::AddHeadword(std::string_view headword, const char* block, int rank)
 {
+    // Sources list the senses of a word as entries in a row: they share the
+    // stored headword.
+    if (m_lastWord && headword == m_lastHeadword) {
+        AddRecord(m_lastWord, block, rank);
+        return true;
+    }
     const char* stored = StoreWord(headword);
     if (!stored)
         return false;
-    AddRecord(stored + 1, block, rank);
+    m_lastHeadword.assign(headword);
+    m_lastWord = stored + 1;
+    AddRecord(m_lastWord, block, rank);
     return true;
 }
 
@@ -192,9 +200,16 @@ void CDirectionBuilder::SortRecords()
         const int order = CompareWords(a.word, b.word);
         return order != 0 ? order < 0 : a.order < b.order;
     };
-    // Sources mostly come sorted already, if not quite in this word order.
-    // Records that keep the order stay where they are; only the others are
-    // sorted, then merged in.
+    // Sources that come nearly sorted are sorted faster by setting aside
+    // the records that break the order, sorting those and merging them in.
+    // Most dictd data is in no useful order, and then a plain sort is best.
+    std::size_t descents = 0;
+    for (std::size_t i = 1; i < m_records.size(); ++i)
+        descents += less(m_records[i], m_records[i - 1]) ? 1 : 0;
+    if (descents * 16 > m_records.size()) {
+        std::sort(m_records.begin(), m_records.end(), less);
+        return;
+    }
     std::vector<CRecord> stragglers;
     std::size_t kept = 0;
     for (std::size_t i = 0; i < m_records.size(); ++i) {

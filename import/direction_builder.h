@@ -99,4 +99,7 @@ private:
     CTextArena m_arena;
     std::vector<CRecord> m_records;
     std::string m_scratch;
+    // The last headword as given and as stored, to share repeats.
+    std::string m_lastHeadword;
+    const char* m_lastWord = nullptr;
 };
