@@ -67,15 +67,18 @@ std::string_view DatabaseField(std::string_view key)
 // original spelling (empty when there is none).
 void KeyOfLine(const std::string& index, std::uint32_t start, std::string_view& key, std::string_view& original)
 {
-    const std::string_view rest(index.data() + start, index.size() - start);
-    const std::size_t tab1 = rest.find('\t');
-    key = rest.substr(0, tab1);
-    const std::size_t tab2 = rest.find('\t', tab1 + 1);
-    const std::size_t end = rest.find_first_of("\t\r\n", tab2 + 1);
-    original = {};
-    if (end != std::string_view::npos && rest[end] == '\t') {
-        original = rest.substr(end + 1, rest.find_first_of("\r\n", end + 1) - end - 1);
-    }
+    // One pass to the end of the line, which is short; the index text as a
+    // whole is megabytes long.
+    const char* const begin = index.data() + start;
+    const char* const limit = index.data() + index.size();
+    const char* tabs[3] = {nullptr, nullptr, nullptr};
+    int found = 0;
+    const char* at = begin;
+    for (; at < limit && *at != '\n' && *at != '\r'; ++at)
+        if (*at == '\t' && found < 3)
+            tabs[found++] = at;
+    key = std::string_view(begin, static_cast<std::size_t>((tabs[0] ? tabs[0] : at) - begin));
+    original = tabs[2] ? std::string_view(tabs[2] + 1, static_cast<std::size_t>(at - tabs[2] - 1)) : std::string_view();
 }
 
 std::vector<CIndexLine> ParseIndex(const std::string& index, const std::string& path)
