@@ -197,7 +197,8 @@ void CDirectionBuilder::SortRecords()
     const auto less = [](const CRecord& a, const CRecord& b) {
         if (a.prefix != b.prefix)
             return a.prefix < b.prefix;
-        const int order = CompareWords(a.word, b.word);
+        // Senses of one word share their stored headword.
+        const int order = a.word == b.word ? 0 : CompareWords(a.word, b.word);
         return order != 0 ? order < 0 : a.order < b.order;
     };
     // Sources that come nearly sorted are sorted faster by setting aside
@@ -245,8 +246,9 @@ std::size_t CDirectionBuilder::Write(std::FILE* file, const std::function<void(d
         const CRecord& head = m_records[first];
         std::size_t end = first + 1;
         bool otherSpelling = false;
-        while (end < total && m_records[end].prefix == head.prefix && CompareWords(m_records[end].word, head.word) == 0) {
-            otherSpelling = otherSpelling || std::strcmp(m_records[end].word, head.word) != 0;
+        while (end < total && m_records[end].prefix == head.prefix &&
+               (m_records[end].word == head.word || CompareWords(m_records[end].word, head.word) == 0)) {
+            otherSpelling = otherSpelling || (m_records[end].word != head.word && std::strcmp(m_records[end].word, head.word) != 0);
             ++end;
         }
         const std::string_view word(head.word);
