@@ -1,5 +1,6 @@
 #include "dictd_entry.h"
 
+#include "text_pieces.h"
 #include <cctype>
 
 namespace {
@@ -9,28 +10,7 @@ bool IsDigit(char c)
     return c >= '0' && c <= '9';
 }
 
-std::string_view Trim(std::string_view text)
-{
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
-        text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r'))
-        text.remove_suffix(1);
-    return text;
-}
-
 // Collapses runs of spaces to one and trims.
-std::string Tidy(std::string_view text)
-{
-    std::string out;
-    out.reserve(text.size());
-    for (const char c : Trim(text)) {
-        if (c == ' ' && !out.empty() && out.back() == ' ')
-            continue;
-        out += c;
-    }
-    return out;
-}
-
 // Drops a leading sense number: "1. ", "2) ", "3 " before a letter is not.
 std::string_view WithoutSenseNumber(std::string_view text)
 {

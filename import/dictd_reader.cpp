@@ -4,6 +4,7 @@
 #include "file_input.h"
 #include "import_error.h"
 #include "text_encoding.h"
+#include "text_pieces.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -182,12 +183,6 @@ private:
     std::size_t m_size = 0;
     std::uint64_t m_start = 0;
 };
-
-bool EndsWith(const std::string& text, const char* suffix)
-{
-    const std::size_t length = std::strlen(suffix);
-    return text.size() >= length && text.compare(text.size() - length, length, suffix) == 0;
-}
 
 std::string FirstTitleLine(std::string_view body)
 {

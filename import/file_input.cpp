@@ -1,25 +1,11 @@
 #include "file_input.h"
 
 #include "import_error.h"
+#include "text_pieces.h"
 
 #include <cerrno>
 #include <cstring>
 #include <sys/stat.h>
-
-namespace {
-
-std::string ErrnoText()
-{
-    return std::strerror(errno);
-}
-
-bool EndsWith(const std::string& text, const char* suffix)
-{
-    const std::size_t length = std::strlen(suffix);
-    return text.size() >= length && text.compare(text.size() - length, length, suffix) == 0;
-}
-
-} // namespace
 
 bool IsRegularFile(const std::string& path)
 {

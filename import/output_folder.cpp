@@ -1,6 +1,7 @@
 #include "output_folder.h"
 
 #include "import_error.h"
+#include "text_pieces.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -12,11 +13,6 @@
 #include <unistd.h>
 
 namespace {
-
-std::string ErrnoText()
-{
-    return std::strerror(errno);
-}
 
 std::string FolderOf(const std::string& path)
 {

@@ -2,6 +2,7 @@
 
 #include "file_input.h"
 #include "import_error.h"
+#include "text_pieces.h"
 #include "text_sources.h"
 
 #include <cstdio>
@@ -9,12 +10,6 @@
 #include <sys/stat.h>
 
 namespace {
-
-bool EndsWith(const std::string& text, const char* suffix)
-{
-    const std::size_t length = std::strlen(suffix);
-    return text.size() >= length && text.compare(text.size() - length, length, suffix) == 0;
-}
 
 std::string WithoutSuffix(const std::string& text, const char* suffix)
 {
