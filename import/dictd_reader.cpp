@@ -8,19 +8,22 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <memory>
 
 namespace {
 
-// One index line, small so that sorting a million of them is quick; the key
-// and the optional original spelling are found again in the index text.
+// One index line, small so that sorting a million of them is quick. The
+// key itself is read again from the file in the few cases it is needed.
 struct CIndexLine
 {
     std::uint64_t offset;
     std::uint32_t length;
-    std::uint32_t line; // where the line starts in the index text
+    std::uint32_t line; // where the line starts in the file; top bit: a 00-database key
 };
+
+const std::uint32_t kDatabaseFlag = 0x80000000u;
 
 int Base64Digit(char c)
 {
@@ -64,44 +67,83 @@ std::string_view DatabaseField(std::string_view key)
     return key.substr(key[2] == '-' ? 12 : 10);
 }
 
-// The key of the index line at |start| and, in a fourth column, its
-// original spelling (empty when there is none).
-void KeyOfLine(const std::string& index, std::uint32_t start, std::string_view& key, std::string_view& original)
+// The index, read front to back once into line records; the text is not
+// kept, which halves what a large import holds at its peak.
+class CIndexFile
 {
-    // One pass to the end of the line, which is short; the index text as a
-    // whole is megabytes long.
-    const char* const begin = index.data() + start;
-    const char* const limit = index.data() + index.size();
-    const char* tabs[3] = {nullptr, nullptr, nullptr};
-    int found = 0;
-    const char* at = begin;
-    for (; at < limit && *at != '\n' && *at != '\r'; ++at)
-        if (*at == '\t' && found < 3)
-            tabs[found++] = at;
-    key = std::string_view(begin, static_cast<std::size_t>((tabs[0] ? tabs[0] : at) - begin));
-    original = tabs[2] ? std::string_view(tabs[2] + 1, static_cast<std::size_t>(at - tabs[2] - 1)) : std::string_view();
-}
+public:
+    explicit CIndexFile(const std::string& path) : m_path(path)
+    {
+        CSequentialReader reader(path, false);
+        std::string pending;
+        std::uint64_t pendingStart = 0;
+        char buffer[1 << 16];
+        std::size_t number = 0;
+        for (;;) {
+            const std::size_t n = reader.Read(buffer, sizeof buffer);
+            if (n == 0)
+                break;
+            pending.append(buffer, n);
+            std::size_t position = 0;
+            for (;;) {
+                const std::size_t end = pending.find('\n', position);
+                if (end == std::string::npos)
+                    break;
+                ParseLine(std::string_view(pending).substr(position, end - position), pendingStart + position, ++number);
+                position = end + 1;
+            }
+            pending.erase(0, position);
+            pendingStart += position;
+        }
+        if (!pending.empty())
+            ParseLine(pending, pendingStart, ++number);
+        m_file = std::fopen(path.c_str(), "rb");
+        if (!m_file)
+            throw CImportError(path, ErrnoText());
+    }
+    ~CIndexFile()
+    {
+        if (m_file)
+            std::fclose(m_file);
+    }
+    CIndexFile(const CIndexFile&) = delete;
+    CIndexFile& operator=(const CIndexFile&) = delete;
 
-std::vector<CIndexLine> ParseIndex(const std::string& index, const std::string& path)
-{
-    if (index.size() >= 0xFFFFFFFFu)
-        throw CImportError(path, "index larger than 4 GB");
     std::vector<CIndexLine> lines;
-    lines.reserve(index.size() / 24);
-    std::size_t position = 0;
-    std::size_t number = 0;
-    while (position < index.size()) {
-        std::size_t end = index.find('\n', position);
-        if (end == std::string::npos)
-            end = index.size();
-        std::string_view line(index.data() + position, end - position);
-        const auto start = static_cast<std::uint32_t>(position);
-        position = end + 1;
-        ++number;
+    bool utf8 = false;
+    bool anyEntry = false;
+
+    // The key of |line| and its original spelling from a fourth column
+    // (empty when there is none), read again from the file.
+    void Key(const CIndexLine& line, std::string& key, std::string& original)
+    {
+        std::string text;
+        char buffer[4096];
+        if (std::fseek(m_file, static_cast<long>(line.line & ~kDatabaseFlag), SEEK_SET) != 0)
+            throw CImportError(m_path, "cannot read again: " + ErrnoText());
+        while (std::fgets(buffer, sizeof buffer, m_file)) {
+            text += buffer;
+            if (!text.empty() && text.back() == '\n')
+                break;
+        }
+        while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
+            text.pop_back();
+        const std::size_t tab1 = text.find('\t');
+        key = text.substr(0, tab1);
+        const std::size_t tab2 = tab1 == std::string::npos ? tab1 : text.find('\t', tab1 + 1);
+        const std::size_t tab3 = tab2 == std::string::npos ? tab2 : text.find('\t', tab2 + 1);
+        original = tab3 == std::string::npos ? std::string() : text.substr(tab3 + 1);
+    }
+
+private:
+    void ParseLine(std::string_view line, std::uint64_t start, std::size_t number)
+    {
         if (!line.empty() && line.back() == '\r')
             line.remove_suffix(1);
         if (line.empty())
-            continue;
+            return;
+        if (start >= kDatabaseFlag)
+            throw CImportError(m_path, "index larger than 2 GB");
         const std::size_t tab1 = line.find('\t');
         const std::size_t tab2 = tab1 == std::string_view::npos ? tab1 : line.find('\t', tab1 + 1);
         const std::size_t tab3 = tab2 == std::string_view::npos ? tab2 : line.find('\t', tab2 + 1);
@@ -111,13 +153,20 @@ std::vector<CIndexLine> ParseIndex(const std::string& index, const std::string& 
             !DecodeNumber(line.substr(tab2 + 1, tab3 == std::string_view::npos ? std::string_view::npos : tab3 - tab2 - 1),
                           length) ||
             length > 0xFFFFFFFFu) {
-            throw CImportError(path, "line " + std::to_string(number) +
-                                         " is not an index line (word, tab, offset, tab, length)");
+            throw CImportError(m_path, "line " + std::to_string(number) +
+                                           " is not an index line (word, tab, offset, tab, length)");
         }
-        lines.push_back(CIndexLine{offset, static_cast<std::uint32_t>(length), start});
+        const std::string_view key = line.substr(0, tab1);
+        const bool database = IsDatabaseKey(key);
+        utf8 = utf8 || (database && DatabaseField(key) == "utf8");
+        anyEntry = anyEntry || !database;
+        lines.push_back(CIndexLine{offset, static_cast<std::uint32_t>(length),
+                                   static_cast<std::uint32_t>(start) | (database ? kDatabaseFlag : 0)});
     }
-    return lines;
-}
+
+    std::string m_path;
+    std::FILE* m_file = nullptr;
+};
 
 // The data of the current entry, from a window over the decompressed data
 // that moves forward only.
@@ -214,20 +263,13 @@ CSourceInfo ReadDictd(const std::string& indexPath, const std::string& dataPath,
     name = slash == std::string::npos ? name : name.substr(slash + 1);
     info.shortName = name.compare(0, 9, "freedict-") == 0 ? name.substr(9) : name;
 
-    const std::string index = ReadWholeFile(indexPath);
-    std::vector<CIndexLine> lines = ParseIndex(index, indexPath);
-    bool utf8 = false;
-    bool anyEntry = false;
-    std::string_view key;
-    std::string_view original;
-    for (const CIndexLine& line : lines) {
-        KeyOfLine(index, line.line, key, original);
-        const bool database = IsDatabaseKey(key);
-        utf8 = utf8 || (database && DatabaseField(key) == "utf8");
-        anyEntry = anyEntry || !database;
-    }
-    if (!anyEntry)
+    CIndexFile index(indexPath);
+    std::vector<CIndexLine>& lines = index.lines;
+    const bool utf8 = index.utf8;
+    if (!index.anyEntry)
         throw CImportError(indexPath, "empty index: it lists no entries");
+    std::string key;
+    std::string original;
 
     out.Reserve(lines.size());
     // In the order of the data; keys of one entry stay in index order.
@@ -254,9 +296,9 @@ CSourceInfo ReadDictd(const std::string& indexPath, const std::string& dataPath,
             nextProgress = first + 4096;
         }
         std::string_view body;
-        KeyOfLine(index, lines[first].line, key, original);
         if (!window.Get(lines[first].offset, lines[first].length, body)) {
             const std::uint64_t size = window.Size();
+            index.Key(lines[first], key, original);
             throw CImportError(indexPath, "the entry \"" + std::string(key) + "\" points past the end of " +
                                               dataPath + " (offset " + std::to_string(lines[first].offset) +
                                               " + length " + std::to_string(lines[first].length) + " > " +
@@ -264,25 +306,30 @@ CSourceInfo ReadDictd(const std::string& indexPath, const std::string& dataPath,
         }
         if (utf8) {
             std::size_t bad = 0;
-            if (!IsValidUtf8(body, &bad))
+            if (!IsValidUtf8(body, &bad)) {
+                index.Key(lines[first], key, original);
                 throw CImportError(dataPath, "bad UTF-8 in the entry \"" + std::string(key) + "\" (byte " +
                                                  std::to_string(lines[first].offset + bad) + ") of a UTF-8 database");
+            }
         } else {
             converted = EightBitToUtf8(body);
             body = converted;
         }
 
+        // Keys are needed only for bookkeeping entries and for entries with
+        // other keys; reading them again costs a seek each.
         keys.clear();
         bool database = false;
-        for (std::size_t i = first; i < end; ++i) {
-            KeyOfLine(index, lines[i].line, key, original);
-            if (IsDatabaseKey(key)) {
-                database = true;
-                if (DatabaseField(key) == "short")
+        for (std::size_t i = first; i < end; ++i)
+            database = database || (lines[i].line & kDatabaseFlag) != 0;
+        if (database || end - first > 1) {
+            for (std::size_t i = first; i < end; ++i) {
+                index.Key(lines[i], key, original);
+                if (IsDatabaseKey(key) && DatabaseField(key) == "short")
                     info.title = FirstTitleLine(body);
+                const std::string& spelling = original.empty() ? key : original;
+                keys.push_back(utf8 ? spelling : EightBitToUtf8(spelling));
             }
-            const std::string_view spelling = original.empty() ? key : original;
-            keys.push_back(utf8 ? std::string(spelling) : EightBitToUtf8(spelling));
         }
         if (database) {
             first = end;
@@ -291,8 +338,10 @@ CSourceInfo ReadDictd(const std::string& indexPath, const std::string& dataPath,
 
         ++entries;
         ParseDictdEntry(body, options.full, entry, stats);
-        if (entry.headword.empty())
-            entry.headword = keys.front();
+        if (entry.headword.empty()) {
+            index.Key(lines[first], key, original);
+            entry.headword = utf8 ? key : EightBitToUtf8(key);
+        }
         const char* block = out.StoreTranslations(entry.translations.data(), entry.translations.size());
         if (!block) {
             stats.Count(stats.skipped, "no translation");
