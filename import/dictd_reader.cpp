@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <sys/stat.h>
 
 namespace {
 
@@ -75,6 +76,10 @@ public:
     explicit CIndexFile(const std::string& path) : m_path(path)
     {
         CSequentialReader reader(path, false);
+        // Index lines take 20 bytes or more; untouched room costs nothing.
+        struct stat status;
+        if (::stat(path.c_str(), &status) == 0 && status.st_size > 0)
+            lines.reserve(static_cast<std::size_t>(status.st_size) / 20);
         std::string pending;
         std::uint64_t pendingStart = 0;
         char buffer[1 << 16];

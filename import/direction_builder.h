@@ -79,6 +79,8 @@ public:
     std::size_t BytesReserved() const;
 
 private:
+    // 28 bytes rather than 32: a million of these are held at the peak.
+#pragma pack(push, 4)
     struct CRecord
     {
         std::uint64_t prefix;     // FoldedPrefix of the word, to sort fast
@@ -86,6 +88,7 @@ private:
         const char* translations; // a block
         std::uint32_t order;      // rank in the top bit, then insertion number
     };
+#pragma pack(pop)
 
     // Copies |text| into the arena with the look-alike replacements, trimmed
     // of spaces; |colons| says whether colons are replaced too. Returns null
