@@ -222,6 +222,9 @@ CImportResult RunImport(const CImportRequest& request)
     result.configPath = folder + "/" + kConfigFile;
     const std::string paths[2] = {folder + "/" + kLang1to2File, folder + "/" + kLang2to1File};
 
+    // The direction files' buffers; declared first, they outlive the files,
+    // which are closed after the writing threads, or on failure by |output|.
+    std::vector<char> buffers[2] = {std::vector<char>(1 << 20), std::vector<char>(1 << 20)};
     COutputFiles output(request.force);
     output.CheckTarget(result.configPath);
     for (const std::string& path : paths)
@@ -243,15 +246,15 @@ CImportResult RunImport(const CImportRequest& request)
         for (int i = 0; i < 2; ++i) {
             workers.push_back(std::make_unique<CWorker>(
                 [&, i] {
-                    std::vector<char> buffer(1 << 20);
-                    std::setvbuf(files[i], buffer.data(), _IOFBF, buffer.size());
+                    std::setvbuf(files[i], buffers[i].data(), _IOFBF, buffers[i].size());
                     result.stats.headwordsWritten[i] = builders[i]->Write(files[i], progress.Part(i));
-                    output.Finish(files[i]);
                 },
                 false));
         }
         for (auto& worker : workers)
             worker->Join();
+        for (std::FILE* file : files)
+            output.Finish(file);
     }
     for (const CImportStats* stats : {&sourceStats[0], &sourceStats[1], &directionStats[0], &directionStats[1]})
         result.stats.Merge(*stats);
