@@ -1,7 +1,9 @@
 # The Debian packages each task needs; sourced by the other scripts.
-# librsvg2-bin and python3 draw the desktop icons at build time.
-BUILD_PACKAGES=(cmake make g++ pkg-config qt6-base-dev fonts-dejavu-core librsvg2-bin python3)
+# librsvg2-bin and python3 draw the desktop icons at build time; zlib reads
+# compressed dictionaries in vordana-import.
+BUILD_PACKAGES=(cmake make g++ pkg-config qt6-base-dev fonts-dejavu-core librsvg2-bin python3 zlib1g-dev)
 # The installation test runs the desktop's validators, man, cpack (whose
-# dependency list comes from dpkg-shlibdeps, in dpkg-dev) and lintian.
-TEST_PACKAGES=(libgtest-dev xvfb xauth xdotool x11-utils desktop-file-utils appstream lintian man-db dpkg-dev file)
+# dependency list comes from dpkg-shlibdeps, in dpkg-dev) and lintian; the
+# import test reads the installed FreeDict English-German pair.
+TEST_PACKAGES=(libgtest-dev xvfb xauth xdotool x11-utils desktop-file-utils appstream lintian man-db dpkg-dev file dict-freedict-eng-deu dict-freedict-deu-eng)
 BENCH_PACKAGES=(libbenchmark-dev)

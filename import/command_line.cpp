@@ -1,0 +1,216 @@
+#include "command_line.h"
+
+#include "import_error.h"
+#include "importer.h"
+
+#include <cstdio>
+#include <new>
+
+#ifndef VORDANA_VERSION
+#define VORDANA_VERSION "unknown"
+#endif
+
+namespace {
+
+const char* const kUsage =
+    "Usage: vordana-import [--out DIR] [--name NAME] [--force] [--full] [--launcher]\n"
+    "                      [--lang1 NAME] [--lang2 NAME] SOURCE [SOURCE2]\n"
+    "\n"
+    "Writes a vordana dictionary pair (two direction files and dict.cfg) from\n"
+    "dictionaries in other formats.\n"
+    "\n"
+    "Sources:\n"
+    "  dictd       NAME.index with NAME.dict or NAME.dict.dz; a bare name such as\n"
+    "              freedict-eng-deu is looked up in /usr/share/dictd\n"
+    "  StarDict    NAME.ifo with NAME.idx[.gz], NAME.dict[.dz] and NAME.syn\n"
+    "  tab-separated text   headword<TAB>translation[<TAB>translation...]\n"
+    "  Ding        two-way text, lines of \"word | word :: word | word\"\n"
+    "Two one-way sources make the two directions (freedict-eng-deu\n"
+    "freedict-deu-eng); a Ding file makes both; a single one-way source makes\n"
+    "the reverse direction by inverting it.\n"
+    "\n"
+    "Options:\n"
+    "  --out DIR     write into DIR (default ${XDG_DATA_HOME:-~/.local/share}/vordana/NAME)\n"
+    "  --name NAME   name of the pair (default from the first source, e.g. eng-deu)\n"
+    "  --lang1 NAME, --lang2 NAME   language names for the two buttons\n"
+    "  --force       replace existing files\n"
+    "  --full        keep examples, cross-references and long notes\n"
+    "  --launcher    also write a desktop entry that opens the pair\n"
+    "  --help        show this help\n"
+    "  --version     show the version\n"
+    "\n"
+    "Exit status: 0 success, 1 bad input, 2 bad usage.\n";
+
+struct CParsed
+{
+    CImportRequest request;
+    bool help = false;
+    bool version = false;
+};
+
+CParsed Parse(const std::vector<std::string>& arguments)
+{
+    CParsed parsed;
+    bool optionsEnded = false;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        if (optionsEnded || argument.size() < 2 || argument[0] != '-') {
+            parsed.request.sources.push_back(argument);
+            continue;
+        }
+        if (argument == "--") {
+            optionsEnded = true;
+            continue;
+        }
+        std::string option = argument;
+        std::string value;
+        bool hasValue = false;
+        const std::size_t equals = argument.find('=');
+        if (argument.compare(0, 2, "--") == 0 && equals != std::string::npos) {
+            option = argument.substr(0, equals);
+            value = argument.substr(equals + 1);
+            hasValue = true;
+        }
+        std::string* target = nullptr;
+        if (option == "--out")
+            target = &parsed.request.outFolder;
+        else if (option == "--name")
+            target = &parsed.request.name;
+        else if (option == "--lang1")
+            target = &parsed.request.lang1;
+        else if (option == "--lang2")
+            target = &parsed.request.lang2;
+        if (target) {
+            if (!hasValue) {
+                if (i + 1 >= arguments.size())
+                    throw CUsageError("the option " + option + " needs a value");
+                value = arguments[++i];
+            }
+            if (value.empty())
+                throw CUsageError("the option " + option + " needs a value that is not empty");
+            *target = value;
+            continue;
+        }
+        if (hasValue)
+            throw CUsageError("the option " + option + " takes no value");
+        if (option == "--force")
+            parsed.request.force = true;
+        else if (option == "--full")
+            parsed.request.full = true;
+        else if (option == "--launcher")
+            parsed.request.launcher = true;
+        else if (option == "--help" || option == "-h")
+            parsed.help = true;
+        else if (option == "--version")
+            parsed.version = true;
+        else
+            throw CUsageError("unknown option " + argument);
+    }
+    if (parsed.help || parsed.version)
+        return parsed;
+    if (parsed.request.sources.empty())
+        throw CUsageError("no source given");
+    if (parsed.request.sources.size() > 2)
+        throw CUsageError("too many sources: give one or two");
+    return parsed;
+}
+
+// Progress updating in place on a terminal: one line, rewritten.
+class CProgressLine
+{
+public:
+    explicit CProgressLine(CConsole& console) : m_console(console) {}
+    ~CProgressLine() { Clear(); }
+
+    void Show(const std::string& phase, double share)
+    {
+        const int percent = static_cast<int>(share * 100 + 0.5);
+        if (phase == m_phase && percent == m_percent)
+            return;
+        m_phase = phase;
+        m_percent = percent;
+        const int filled = percent * 30 / 100;
+        m_console.Err("\r" + phase + " [" + std::string(filled, '#') + std::string(30 - filled, ' ') + "] " +
+                      std::to_string(percent) + "%  ");
+        m_shown = true;
+    }
+
+    void Clear()
+    {
+        if (m_shown)
+            m_console.Err("\r\033[K");
+        m_shown = false;
+    }
+
+private:
+    CConsole& m_console;
+    std::string m_phase;
+    int m_percent = -1;
+    bool m_shown = false;
+};
+
+} // namespace
+
+void CConsole::Out(const std::string& text)
+{
+    out += text;
+    if (echo) {
+        std::fwrite(text.data(), 1, text.size(), stdout);
+        std::fflush(stdout);
+    }
+}
+
+void CConsole::Err(const std::string& text)
+{
+    err += text;
+    if (echo) {
+        std::fwrite(text.data(), 1, text.size(), stderr);
+        std::fflush(stderr);
+    }
+}
+
+int RunCommandLine(const std::vector<std::string>& arguments, CConsole& console)
+{
+    CParsed parsed;
+    try {
+        parsed = Parse(arguments);
+    } catch (const CUsageError& error) {
+        console.Err(std::string("vordana-import: ") + error.what() + " (see vordana-import --help)\n");
+        return kExitBadUsage;
+    }
+    if (parsed.help) {
+        console.Out(kUsage);
+        return kExitSuccess;
+    }
+    if (parsed.version) {
+        console.Out("vordana-import " VORDANA_VERSION "\n");
+        return kExitSuccess;
+    }
+
+    CProgressLine progress(console);
+    if (console.errIsTerminal)
+        parsed.request.progress = [&progress](const std::string& phase, double share) { progress.Show(phase, share); };
+    try {
+        const CImportResult result = RunImport(parsed.request);
+        progress.Clear();
+        const char* const names[2] = {"lang1to2", "lang2to1"};
+        console.Out(result.stats.Report(names));
+        console.Out("Wrote " + result.configPath + " (" + result.lang1 + " \u2013 " + result.lang2 + ")\n");
+        if (!result.launcherPath.empty())
+            console.Out("Wrote " + result.launcherPath + "\n");
+        console.Out("Open it with: cd '" + result.folder + "' && vordana\n");
+        return kExitSuccess;
+    } catch (const CUsageError& error) {
+        progress.Clear();
+        console.Err(std::string("vordana-import: ") + error.what() + " (see vordana-import --help)\n");
+        return kExitBadUsage;
+    } catch (const CImportError& error) {
+        progress.Clear();
+        console.Err(std::string("vordana-import: ") + error.what() + "\n");
+        return kExitBadInput;
+    } catch (const std::bad_alloc&) {
+        progress.Clear();
+        console.Err("vordana-import: out of memory\n");
+        return kExitBadInput;
+    }
+}

@@ -1,0 +1,14 @@
+// vordana-import: turns dictd, StarDict, tab-separated and Ding
+// dictionaries into a vordana pair. See command_line.h.
+
+#include "command_line.h"
+
+#include <unistd.h>
+
+int main(int argc, char** argv)
+{
+    CConsole console;
+    console.echo = true;
+    console.errIsTerminal = ::isatty(STDERR_FILENO) != 0;
+    return RunCommandLine(std::vector<std::string>(argv + 1, argv + argc), console);
+}

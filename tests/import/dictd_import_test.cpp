@@ -1,0 +1,135 @@
+// A small FreeDict-style dictd pair, written by the test, imported and
+// loaded back: what each kind of entry line becomes.
+
+#include "import_fixtures.h"
+
+#include "importer.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+
+namespace {
+
+// English to German: three entries, the bookkeeping entries, one entry
+// reached through other index keys, numbered senses, a note, an example,
+// a cross-reference and characters the format cannot hold.
+std::vector<DictdEntry> EnglishGerman()
+{
+    return {
+        {{"00databaseshort"}, "00-database-short\n     English - German test dictionary ver. 0.1\n"},
+        {{"00databaseutf8"}, "00-database-utf8\n"},
+        {{"eat", "ate", "eaten"},
+         "eat /ˈiːt/ (ate /ˈeɪt/ <>, eaten /ˈiːtən/ <>) <v>\n"
+         "essen <v, intr, v, trans> [cook.]\n"
+         "      \"eat!\"  - iss!\n"
+         " see: {eating}, {eaten}\n"
+         "\n"
+         "         Note: animal\n"},
+        {{"eat your breakfast"}, "eat (your) breakfast /iːt jɔː ˈbɹɛkfəst/ <v>\nfrühstücken <v>\n"},
+        {{"house"}, "house /hˈaʊs/\n1. Haus <neut>, Gebäude <neut>\n2. Familie <fem>\n"},
+        {{"1030 am"}, "10:30 am\nhalb elf | 10.30 Uhr\n"},
+    };
+}
+
+std::vector<DictdEntry> GermanEnglish()
+{
+    return {
+        {{"00databaseshort"}, "00-database-short\n     German - English test dictionary\n"},
+        {{"00databaseutf8"}, "00-database-utf8\n"},
+        {{"essen"}, "essen /ˈɛsən/ <v>\neat <v>\n"},
+        {{"haus"}, "Haus /haʊs/ <neut, n, sg>\nhouse <n>; home <n>\n"},
+        {{"zeit"}, "Zeit /tsaɪt/ <fem, n, sg>\n [mus.] time <n>\n"},
+    };
+}
+
+struct Expectation
+{
+    int direction;
+    const char* headword;
+    std::vector<std::string> translations;
+};
+
+class DictdImport : public ::testing::Test
+{
+protected:
+    LoadedPair Import(bool compressed, std::vector<std::string> extra = {})
+    {
+        const std::string english = WriteDictd(dir, "test-eng-deu", EnglishGerman(), compressed, 40);
+        const std::string german = WriteDictd(dir, "test-deu-eng", GermanEnglish(), compressed, 40);
+        std::vector<std::string> arguments = {"--out", dir.PathOf("out"), english, german};
+        arguments.insert(arguments.begin(), extra.begin(), extra.end());
+        run = RunImportCommand(arguments);
+        EXPECT_EQ(run.status, 0) << run.err;
+        return LoadPair(dir.PathOf("out/dict.cfg"));
+    }
+
+    TempDir dir;
+    RunResult run;
+};
+
+TEST_F(DictdImport, EntriesBecomeBareHeadwordsWithAnnotatedTranslations)
+{
+    const Expectation expectations[] = {
+        {0, "eat", {"essen (v) [cook.] (animal)"}},
+        {0, "ate", {"essen (v) [cook.] (animal)"}},
+        {0, "eaten", {"essen (v) [cook.] (animal)"}},
+        {0, "eat (your) breakfast", {"frühstücken (v)"}},
+        {0, "house", {"Haus (neut)", "Gebäude (neut)", "Familie (fem)"}},
+        {0, "10\u2236" "30 am", {"halb elf \u00A6 10.30 Uhr"}},
+        {1, "essen", {"eat (v)"}},
+        {1, "Haus", {"house (n)", "home (n)"}},
+        {1, "Zeit", {"time (n) [mus.]"}},
+    };
+    for (const bool compressed : {true, false}) {
+        SCOPED_TRACE(compressed ? "dictzip data" : "plain data");
+        const LoadedPair pair = Import(compressed);
+        ASSERT_TRUE(pair.loaded);
+        for (const Expectation& expected : expectations) {
+            SCOPED_TRACE(expected.headword);
+            EXPECT_EQ(pair.Translations(expected.direction, expected.headword), expected.translations);
+        }
+        EXPECT_EQ(pair.directions[0].size(), 6u);
+        EXPECT_EQ(pair.directions[1].size(), 3u);
+        EXPECT_EQ(pair.names[0], "English");
+        EXPECT_EQ(pair.names[1], "German");
+        std::filesystem::remove_all(dir.PathOf("out"));
+    }
+}
+
+TEST_F(DictdImport, BookkeepingEntriesAreNotImported)
+{
+    const LoadedPair pair = Import(true);
+    for (int direction = 0; direction < 2; ++direction)
+        for (const auto& [word, translations] : pair.directions[direction])
+            EXPECT_EQ(word.find("database"), std::string::npos) << word;
+}
+
+TEST_F(DictdImport, FullKeepsExamplesAndCrossReferencesAsLinesOfTheirOwn)
+{
+    const LoadedPair pair = Import(true, {"--full"});
+    EXPECT_EQ(pair.Translations(0, "eat"),
+              (std::vector<std::string>{"essen (v) [cook.] (animal)", "\"eat!\" - iss!", "see: eating, eaten"}));
+    // Examples never become headwords of the other direction.
+    EXPECT_FALSE(pair.Has(1, "\"eat!\" - iss!"));
+}
+
+TEST_F(DictdImport, ReportCountsWhatWasReadWrittenAndChanged)
+{
+    Import(true);
+    const char* const lines[] = {
+        "test-eng-deu.index: 4\n",
+        "test-deu-eng.index: 3\n",
+        "Headwords written, lang1to2: 6\n",
+        "Headwords written, lang2to1: 3\n",
+        "colons in headwords replaced by \u2236 (U+2236): 1\n",
+        "vertical bars in translations replaced by \u00A6 (U+00A6): 1\n",
+        "examples left out: 1\n",
+        "cross-references left out: 1\n",
+        "other index keys (abbreviations, forms) made headwords: 2\n",
+        "Skipped entries: none\n",
+    };
+    for (const char* line : lines)
+        EXPECT_NE(run.out.find(line), std::string::npos) << line << "\n" << run.out;
+}
+
+} // namespace

@@ -1,0 +1,259 @@
+#include "import_fixtures.h"
+
+#include "command_line.h"
+#include "dict_pair.h"
+#include "dictionary.h"
+#include "word_order.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <zlib.h>
+
+namespace {
+
+std::string Base64Number(unsigned long long value)
+{
+    const char* digits = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string text;
+    do {
+        text.insert(text.begin(), digits[value % 64]);
+        value /= 64;
+    } while (value > 0);
+    return text;
+}
+
+void PutLittle16(std::string& out, unsigned value)
+{
+    out += static_cast<char>(value & 0xFF);
+    out += static_cast<char>((value >> 8) & 0xFF);
+}
+
+void PutLittle32(std::string& out, unsigned long value)
+{
+    for (int i = 0; i < 4; ++i)
+        out += static_cast<char>((value >> (8 * i)) & 0xFF);
+}
+
+void PutBig32(std::string& out, unsigned long value)
+{
+    for (int i = 3; i >= 0; --i)
+        out += static_cast<char>((value >> (8 * i)) & 0xFF);
+}
+
+} // namespace
+
+std::string Dictzip(const std::string& data, std::size_t chunkSize)
+{
+    z_stream stream{};
+    if (deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK)
+        throw std::runtime_error("deflateInit2");
+    std::string body;
+    std::vector<unsigned> sizes;
+    for (std::size_t start = 0; start < data.size() || (start == 0 && data.empty()); start += chunkSize) {
+        const std::size_t length = std::min(chunkSize, data.size() - start);
+        const bool last = start + length >= data.size();
+        stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.data() + start));
+        stream.avail_in = static_cast<uInt>(length);
+        const std::size_t before = body.size();
+        int status;
+        do {
+            char buffer[4096];
+            stream.next_out = reinterpret_cast<Bytef*>(buffer);
+            stream.avail_out = sizeof buffer;
+            status = deflate(&stream, last ? Z_FINISH : Z_FULL_FLUSH);
+            body.append(buffer, sizeof buffer - stream.avail_out);
+        } while (stream.avail_out == 0 || (last && status != Z_STREAM_END));
+        sizes.push_back(static_cast<unsigned>(body.size() - before));
+        if (data.empty())
+            break;
+    }
+    deflateEnd(&stream);
+
+    std::string extra = "RA";
+    PutLittle16(extra, static_cast<unsigned>(6 + 2 * sizes.size()));
+    PutLittle16(extra, 1);
+    PutLittle16(extra, static_cast<unsigned>(chunkSize));
+    PutLittle16(extra, static_cast<unsigned>(sizes.size()));
+    for (const unsigned size : sizes)
+        PutLittle16(extra, size);
+
+    std::string file = {'\x1f', '\x8b', 8, 4 /* FEXTRA */, 0, 0, 0, 0, 2, 3};
+    PutLittle16(file, static_cast<unsigned>(extra.size()));
+    file += extra + body;
+    PutLittle32(file, crc32(0, reinterpret_cast<const Bytef*>(data.data()), static_cast<uInt>(data.size())));
+    PutLittle32(file, static_cast<unsigned long>(data.size()));
+    return file;
+}
+
+std::string Gzip(const std::string& data)
+{
+    z_stream stream{};
+    if (deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, 16 + MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK)
+        throw std::runtime_error("deflateInit2");
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.data()));
+    stream.avail_in = static_cast<uInt>(data.size());
+    std::string out;
+    int status;
+    do {
+        char buffer[4096];
+        stream.next_out = reinterpret_cast<Bytef*>(buffer);
+        stream.avail_out = sizeof buffer;
+        status = deflate(&stream, Z_FINISH);
+        out.append(buffer, sizeof buffer - stream.avail_out);
+    } while (status != Z_STREAM_END);
+    deflateEnd(&stream);
+    return out;
+}
+
+std::string WriteDictd(const TempDir& folder, const std::string& name, const std::vector<DictdEntry>& entries,
+                       bool compressed, std::size_t chunkSize)
+{
+    std::string data;
+    std::vector<std::string> lines;
+    for (const DictdEntry& entry : entries) {
+        const std::size_t offset = data.size();
+        data += entry.body;
+        for (const std::string& key : entry.keys)
+            lines.push_back(key + "\t" + Base64Number(offset) + "\t" + Base64Number(entry.body.size()) + "\n");
+    }
+    std::sort(lines.begin(), lines.end());
+    std::string index;
+    for (const std::string& line : lines)
+        index += line;
+    if (compressed)
+        folder.Write(name + ".dict.dz", Dictzip(data, chunkSize));
+    else
+        folder.Write(name + ".dict", data);
+    return folder.Write(name + ".index", index);
+}
+
+std::string WriteStarDict(const TempDir& folder, const std::string& name, const std::string& bookname,
+                          const std::string& types, const std::vector<StarDictEntry>& entries,
+                          const std::vector<std::pair<std::string, unsigned>>& synonyms)
+{
+    std::string dict;
+    std::string idx;
+    for (const StarDictEntry& entry : entries) {
+        idx += entry.word;
+        idx += '\0';
+        PutBig32(idx, static_cast<unsigned long>(dict.size()));
+        PutBig32(idx, static_cast<unsigned long>(entry.data.size()));
+        dict += entry.data;
+    }
+    std::string ifo = "StarDict's dict ifo file\nversion=2.4.2\nwordcount=" + std::to_string(entries.size()) +
+                      "\nidxfilesize=" + std::to_string(idx.size()) + "\nbookname=" + bookname + "\n";
+    if (!types.empty())
+        ifo += "sametypesequence=" + types + "\n";
+    if (!synonyms.empty()) {
+        ifo += "synwordcount=" + std::to_string(synonyms.size()) + "\n";
+        std::string syn;
+        for (const auto& [word, index] : synonyms) {
+            syn += word;
+            syn += '\0';
+            PutBig32(syn, index);
+        }
+        folder.Write(name + ".syn", syn);
+    }
+    folder.Write(name + ".idx", idx);
+    folder.Write(name + ".dict", dict);
+    return folder.Write(name + ".ifo", ifo);
+}
+
+namespace {
+
+CDictEntry* FindEntry(CDictPair& pair, int direction, const std::string& word)
+{
+    pair.SelectDirection(direction);
+    CDictionary* dictionary = pair.GetCurrent();
+    for (CDictEntry* entry = dictionary->EntryAt(0); entry; entry = dictionary->NextEntry(entry))
+        if (CompareWords(entry->Word(), word.c_str()) == 0)
+            return entry;
+    return nullptr;
+}
+
+} // namespace
+
+std::vector<std::string> LoadedPair::Translations(int direction, const std::string& word) const
+{
+    std::vector<std::string> translations;
+    if (!loaded)
+        return translations;
+    if (const CDictEntry* entry = FindEntry(*pair, direction, word))
+        for (const CTranslation* translation = entry->firstTranslation; translation; translation = translation->next)
+            translations.emplace_back(translation->Text());
+    return translations;
+}
+
+bool LoadedPair::Has(int direction, const std::string& word) const
+{
+    if (!loaded)
+        return false;
+    const CDictEntry* entry = FindEntry(*pair, direction, word);
+    return entry && word == entry->Word();
+}
+
+LoadedPair LoadPair(const std::string& configPath, bool collect)
+{
+    LoadedPair result;
+    result.pair = std::make_shared<CDictPair>();
+    CDictPair& pair = *result.pair;
+    result.loaded = pair.Load(configPath.c_str()) == 1;
+    if (!result.loaded)
+        return result;
+    for (int direction = 0; direction < 2; ++direction) {
+        if (char* name = pair.CopyLanguageName(direction)) {
+            result.names[direction] = name;
+            std::free(name);
+        }
+        pair.SelectDirection(direction);
+        CDictionary* dictionary = pair.GetCurrent();
+        if (!collect)
+            continue;
+        // Through the window's own calls: position, selection, copies.
+        for (int position = 0; position < dictionary->Count(); ++position) {
+            dictionary->SelectEntry(position);
+            char* word = dictionary->CopyWord(dictionary->EntryAt(position));
+            std::vector<std::string> translations;
+            for (int i = 0;; ++i) {
+                char* translation = dictionary->CopyTranslation(i);
+                if (!translation)
+                    break;
+                translations.emplace_back(translation);
+                std::free(translation);
+            }
+            result.directions[direction].emplace_back(word, std::move(translations));
+            std::free(word);
+        }
+    }
+    return result;
+}
+
+RunResult RunImportCommand(const std::vector<std::string>& arguments)
+{
+    CConsole console;
+    const int status = RunCommandLine(arguments, console);
+    return RunResult{status, console.out, console.err};
+}
+
+std::vector<std::string> FilesUnder(const std::string& folder)
+{
+    std::vector<std::string> files;
+    if (!std::filesystem::exists(folder))
+        return files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+        files.push_back(std::filesystem::relative(entry.path(), folder).string());
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+std::string ReadFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream content;
+    content << in.rdbuf();
+    return content.str();
+}

@@ -1,0 +1,104 @@
+// Tab-separated and Ding text files written by the test.
+
+#include "import_fixtures.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Expectation
+{
+    int direction;
+    const char* headword;
+    std::vector<std::string> translations;
+};
+
+class TextImport : public ::testing::Test
+{
+protected:
+    LoadedPair Import(const std::string& name, const std::string& content, std::vector<std::string> extra = {})
+    {
+        const std::string source = dir.Write(name, content);
+        std::vector<std::string> arguments = {"--force", "--out", dir.PathOf("out")};
+        arguments.insert(arguments.end(), extra.begin(), extra.end());
+        arguments.push_back(source);
+        run = RunImportCommand(arguments);
+        EXPECT_EQ(run.status, 0) << run.err;
+        return LoadPair(dir.PathOf("out/dict.cfg"));
+    }
+
+    void Check(const LoadedPair& pair, const std::vector<Expectation>& expectations)
+    {
+        ASSERT_TRUE(pair.loaded);
+        for (const Expectation& expected : expectations) {
+            SCOPED_TRACE(expected.headword);
+            EXPECT_EQ(pair.Translations(expected.direction, expected.headword), expected.translations);
+        }
+    }
+
+    TempDir dir;
+    RunResult run;
+};
+
+TEST_F(TextImport, TabSeparatedLinesAndTheirInverse)
+{
+    const LoadedPair pair = Import("glossary.tsv",
+                                   "# my glossary\n"
+                                   "dog\tHund\tK\u00F6ter\r\n"
+                                   "cat\tKatze\n"
+                                   "Dog\tR\u00FCde\n"
+                                   "ratio\t3:4\n"
+                                   "no tab here\n"
+                                   "\n",
+                                   {"--lang1", "English", "--lang2", "Deutsch"});
+    Check(pair, {
+                    {0, "dog", {"Hund", "K\u00F6ter", "R\u00FCde"}},
+                    {0, "cat", {"Katze"}},
+                    {0, "ratio", {"3:4"}},
+                    {1, "Hund", {"dog"}},
+                    {1, "R\u00FCde", {"Dog"}},
+                    {1, "3\u2236" "4", {"ratio"}},
+                });
+    EXPECT_EQ(pair.directions[0].size(), 3u);
+    EXPECT_EQ(pair.names[0], "English");
+    EXPECT_EQ(pair.names[1], "Deutsch");
+    EXPECT_NE(run.out.find("Skipped entries, line without a tab: 1"), std::string::npos) << run.out;
+}
+
+TEST_F(TextImport, EightBitTabSeparatedFileIsConverted)
+{
+    const LoadedPair pair = Import("latin1.txt", "cheese\tK\xE4se\nfish\tFisch \x80 5\n");
+    Check(pair, {{0, "cheese", {"K\u00E4se"}}, {0, "fish", {"Fisch \u20AC 5"}}, {1, "K\u00E4se", {"cheese"}}});
+}
+
+TEST_F(TextImport, DingLinesGiveBothDirections)
+{
+    const LoadedPair pair = Import(
+        "de-en",
+        "# Version :: 1.9\n"
+        "Haus {n}; Geb\u00E4ude {n} | H\u00E4user {pl} :: house; building | houses\n"
+        "essen {vt} | essend :: to eat {ate; eaten} | eating\n"
+        "fr\u00FChst\u00FCcken {vi} :: to have breakfast; to eat (your) breakfast\n"
+        "Aufzug {m} [Br.] :: lift [Br.]; elevator [Am.] | extra part\n");
+    Check(pair, {
+                    {0, "Haus", {"house", "building"}},
+                    {0, "Geb\u00E4ude", {"house", "building"}},
+                    {0, "H\u00E4user", {"houses"}},
+                    {0, "essen", {"to eat (ate; eaten)"}},
+                    {0, "essend", {"eating"}},
+                    {0, "Aufzug", {"lift [Br.]", "elevator [Am.]"}},
+                    {1, "house", {"Haus (n)", "Geb\u00E4ude (n)"}},
+                    {1, "houses", {"H\u00E4user (pl)"}},
+                    {1, "eat", {"essen (vt)"}},
+                    {1, "eat (your) breakfast", {"fr\u00FChst\u00FCcken (vi)"}},
+                    {1, "have breakfast", {"fr\u00FChst\u00FCcken (vi)"}},
+                    {0, "fr\u00FChst\u00FCcken", {"to have breakfast", "to eat (your) breakfast"}},
+                    {1, "elevator", {"Aufzug (m) [Br.]"}},
+                });
+    EXPECT_EQ(pair.names[0], "German");
+    EXPECT_EQ(pair.names[1], "English");
+    EXPECT_NE(run.out.find("Ding parts without a counterpart on the other side left out: 1"), std::string::npos)
+        << run.out;
+}
+
+} // namespace
