@@ -47,15 +47,11 @@ unsigned char Folded(char c)
     return static_cast<unsigned char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
 }
 
-bool StartsWithFolded(std::string_view item, const std::string& prefix)
+// Text as type-to-find compares it: composed, with full Unicode case
+// folding, so that "übung" finds "Übung" and "STRASSE" finds "Straße".
+QString SearchForm(const QString& text)
 {
-    if (item.size() < prefix.size())
-        return false;
-    for (std::size_t i = 0; i < prefix.size(); ++i) {
-        if (Folded(item[i]) != Folded(prefix[i]))
-            return false;
-    }
-    return true;
+    return text.normalized(QString::NormalizationForm_C).toCaseFolded();
 }
 
 int CompareFolded(std::string_view left, std::string_view right)
@@ -82,13 +78,13 @@ public:
         if (!m_sinceLastKey.isValid() || m_sinceLastKey.elapsed() > QApplication::keyboardInputInterval())
             m_prefix.clear();
         m_sinceLastKey.start();
-        bool fresh = m_prefix.empty();
-        m_prefix += EncodeText(typed);
+        bool fresh = m_prefix.isEmpty();
+        m_prefix += typed;
         // The same letter typed again and again steps through the items
         // that begin with it.
-        std::string wanted = m_prefix;
-        if (wanted.size() > 1 && wanted.find_first_not_of(wanted[0]) == std::string::npos) {
-            wanted.resize(1);
+        QString wanted = SearchForm(m_prefix);
+        if (wanted.size() > 1 && wanted.count(wanted.front()) == wanted.size()) {
+            wanted.truncate(1);
             fresh = true;
         }
 
@@ -100,15 +96,17 @@ public:
         // A new search starts after the current item, so that typing the
         // same letter again moves on; a longer prefix may stay on it.
         const int start = (fresh ? current + 1 : std::max(current, 0)) % count;
-        const int found =
-            items.FindFrom(start, [&wanted](std::string_view item) { return StartsWithFolded(item, wanted); });
+        // Items are compared as they are shown, decoded.
+        const int found = items.FindFrom(start, [&wanted](std::string_view item) {
+            return SearchForm(DecodeText(item.data(), item.size())).startsWith(wanted);
+        });
         if (found >= 0)
             m_window->SelectByUser(found);
     }
 
 private:
     ListBoxWindow* m_window;
-    std::string m_prefix;
+    QString m_prefix;
     QElapsedTimer m_sinceLastKey;
 };
 
@@ -204,6 +202,12 @@ void ListBoxWindow::SetRedraw(bool on)
     if (on) {
         m_frozen = false;
         m_model->endResetModel();
+        // A list emptied and filled again shows its first items.
+        if (m_emptiedWhileFrozen) {
+            m_emptiedWhileFrozen = false;
+            if (QListView* view = View())
+                view->scrollToTop();
+        }
     } else {
         m_model->beginResetModel();
         m_frozen = true;
@@ -251,6 +255,9 @@ LRESULT ListBoxWindow::DefaultProc(UINT message, WPARAM wParam, LPARAM lParam)
         m_items.Clear();
         if (!m_frozen)
             m_model->endResetModel();
+        m_emptiedWhileFrozen = m_frozen;
+        if (QListView* view = View(); view && !m_frozen)
+            view->scrollToTop();
         --m_programmatic;
         return 0;
     case LB_GETCOUNT:
