@@ -49,9 +49,11 @@ unsigned char Folded(char c)
 
 // Text as type-to-find compares it: composed, with full Unicode case
 // folding, so that "übung" finds "Übung" and "STRASSE" finds "Straße".
+// Qt's own folding maps one character to one; upper case first brings in
+// the expanding mappings (ß to SS, ligatures to their letters).
 QString SearchForm(const QString& text)
 {
-    return text.normalized(QString::NormalizationForm_C).toCaseFolded();
+    return text.normalized(QString::NormalizationForm_C).toUpper().toCaseFolded();
 }
 
 int CompareFolded(std::string_view left, std::string_view right)
