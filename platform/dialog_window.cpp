@@ -16,7 +16,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QTimer>
 #include <QToolButton>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -325,7 +327,7 @@ RECT DialogWindow::AskSizing(RECT proposed)
 
 void DialogWindow::ApplySizingLimits()
 {
-    if (!(style & WS_THICKFRAME) || m_destroying)
+    if (!(style & WS_THICKFRAME) || m_destroying || !WindowSystemHoldsMinimum())
         return;
     const QRect outer = m_frame->frameGeometry();
     const RECT tiny = {outer.left(), outer.top(), outer.left() + 1, outer.top() + 1};
@@ -333,8 +335,14 @@ void DialogWindow::ApplySizingLimits()
     if (smallest.right == tiny.right && smallest.bottom == tiny.bottom)
         return;
     const QSize frame = outer.size() - m_frame->size();
-    m_frame->setMinimumSize(std::max(0, static_cast<int>(smallest.right - smallest.left) - frame.width()),
-                            std::max(0, static_cast<int>(smallest.bottom - smallest.top) - frame.height()));
+    const QSize minimum(std::max(0, static_cast<int>(smallest.right - smallest.left) - frame.width()),
+                        std::max(0, static_cast<int>(smallest.bottom - smallest.top) - frame.height()));
+    // Given to the window system only: Qt's widget would resize itself to
+    // it at once, restating its place; EnforceSizing brings the size up.
+    if (QWindow* native = m_frame->windowHandle())
+        native->setMinimumSize(minimum);
+    else
+        m_frame->setMinimumSize(minimum);
 }
 
 void DialogWindow::EnforceSizing()
@@ -349,8 +357,15 @@ void DialogWindow::EnforceSizing()
         return;
     m_enforcingSize = true;
     const QSize frame = outer.size() - m_frame->size();
-    m_frame->resize(static_cast<int>(accepted.right - accepted.left) - frame.width(),
-                    static_cast<int>(accepted.bottom - accepted.top) - frame.height());
+    const int width = static_cast<int>(accepted.right - accepted.left) - frame.width();
+    const int height = static_cast<int>(accepted.bottom - accepted.top) - frame.height();
+    if (ResizeKeepingPlace(m_frame, width, height)) {
+        // A window manager in the middle of a drag may overrule the request:
+        // look again shortly, until the size holds.
+        QTimer::singleShot(100, m_frame, [this] { EnforceSizing(); });
+    } else {
+        m_frame->resize(width, height);
+    }
     m_enforcingSize = false;
 }
 

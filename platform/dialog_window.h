@@ -64,6 +64,7 @@ public:
     // instead: for the smallest rectangle it accepts, which becomes the
     // window's minimum size, and about every size the window gets, which it
     // may enlarge. Both start with the first resize after the window shows.
+    // Under X11 only the second: see WindowSystemHoldsMinimum.
     void ApplySizingLimits();
     void EnforceSizing();
 

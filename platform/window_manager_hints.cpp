@@ -7,6 +7,7 @@
 
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -82,4 +83,27 @@ void TellWindowManager(QWidget* frame, DWORD style)
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(frame->winId()), atom, atom, 32,
                         5, data);
     xcb_flush(connection);
+}
+
+bool ResizeKeepingPlace(QWidget* frame, int width, int height)
+{
+    if (!frame || !frame->isWindow() || !frame->testAttribute(Qt::WA_WState_Created) ||
+        QGuiApplication::platformName() != QLatin1String("xcb"))
+        return false;
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    if (!connection)
+        return false;
+    const qreal ratio = frame->devicePixelRatioF();
+    const uint32_t size[2] = {static_cast<uint32_t>(std::max(1, qRound(width * ratio))),
+                              static_cast<uint32_t>(std::max(1, qRound(height * ratio)))};
+    xcb_configure_window(connection, static_cast<xcb_window_t>(frame->winId()),
+                         XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT, size);
+    xcb_flush(connection);
+    return true;
+}
+
+bool WindowSystemHoldsMinimum()
+{
+    return QGuiApplication::platformName() != QLatin1String("xcb");
 }

@@ -24,3 +24,18 @@ MotifHints MotifHintsFor(DWORD style);
 // Writes the hints for |style| on |frame|'s native window, which must exist.
 // The window manager picks them up whether or not the window is mapped.
 void TellWindowManager(QWidget* frame, DWORD style);
+
+// Asks the window system to make |frame|'s window |size| (the window's own
+// area, without the window manager's frame) and nothing else. Qt's own
+// resize also restates the window's place, from a position it may not
+// know, and so can move the title bar off the screen. False where this is
+// not needed (not X11); the caller then resizes through Qt.
+bool ResizeKeepingPlace(QWidget* frame, int width, int height);
+
+// Whether the smallest size a window accepts should be given to the window
+// system. Not on X11: a window manager holding a minimum keeps the edge
+// opposite the dragged one in place, so dragging the left border past it
+// would stop that border, where the sizing rule keeps the left and top
+// edges and moves the others. There the layer brings each smaller size up
+// itself, after the window manager has applied it.
+bool WindowSystemHoldsMinimum();

@@ -54,7 +54,7 @@ wait_for wm_running || fail "openbox did not start"
 
 # A dictionary large enough that the progress window stays a while.
 mkdir "$work/big"
-awk 'BEGIN { for (i = 0; i < 200000; i++) printf "w%07d : t%d | u%d\n", (i * 7919) % 10000000, i, i }' \
+awk 'BEGIN { for (i = 0; i < 400000; i++) printf "w%07d : t%d | u%d\n", (i * 7919) % 10000000, i, i }' \
   > "$work/big/a.txt"
 cp "$work/big/a.txt" "$work/big/b.txt"
 printf 'lang1to2 = a.txt\nlang2to1 = b.txt\n' > "$work/big/dict.cfg"
@@ -84,10 +84,11 @@ find_progress() {
   done
   return 1
 }
-wait_for find_progress || fail "no progress window appeared"
+# The window comes and goes with each file; take one openbox has framed.
 has_extents() { [ -n "$(extents "$1")" ]; }
-wait_for has_extents "$progress" || fail "openbox did not frame the progress window"
-hints=$(xprop -id "$progress" _MOTIF_WM_HINTS | sed -n 's/.*= //p' | tr -d ' ')
+framed_progress() { find_progress && has_extents "$progress"; }
+wait_for framed_progress || fail "no progress window framed by openbox appeared"
+hints=$(xprop -id "$progress" _MOTIF_WM_HINTS 2>/dev/null | sed -n 's/.*= //p' | tr -d ' ')
 IFS=, read -r flags functions decorations _ <<< "$hints"
 # Both parts stated; no close, minimise or maximise function or button.
 [ $((flags & 3)) -eq 3 ] || fail "the progress window's hints ($hints) leave out the decorations"
@@ -95,7 +96,7 @@ IFS=, read -r flags functions decorations _ <<< "$hints"
 [ $((decorations & (16 | 32 | 64))) -eq 0 ] || fail "the progress window asks for buttons ($hints)"
 [ $((decorations & 8)) -eq 8 ] || fail "the progress window has no title bar ($hints)"
 read -r fx fy <<< "$(frame_top_left "$progress")"
-[ "$fy" -ge 0 ] || fail "the progress window's title bar is above the screen (frame at $fx,$fy)"
+[ "${fy:-0}" -ge 0 ] || fail "the progress window's title bar is above the screen (frame at $fx,$fy)"
 if [ -n "$screenshots" ]; then
   import -window root -crop 400x120+0+0 "$screenshots/progress-window.png" || true
 fi
@@ -206,19 +207,26 @@ if [ -n "$screenshots" ]; then
   wait_for sheet_gone || fail "Escape did not close the About sheet"
 fi
 
-# Drag the left border to the right, past the minimum: the width stays at
-# the minimum. (Which edge gives way is the window manager's to decide:
-# openbox keeps the right edge where it was.)
+# Drag the left border to the right, past the minimum: the left edge
+# follows the mouse, the width stays at the minimum, the right edge moves.
 read -r x y w h <<< "$(geometry "$window")"
+read -r outer_w _ <<< "$(outer_size "$window")"
+[ "$outer_w" -eq 512 ] || fail "after the corner drag the window is $outer_w wide outside, not at the minimum of 512"
 edge_x=$((x - left)); edge_y=$((y + h / 2))
 xdotool mousemove "$edge_x" "$edge_y" mousedown 1
 for step in 1 2 3 4 5; do
   xdotool mousemove $((edge_x + step * 60)) "$edge_y"; sleep 0.1
 done
 xdotool mouseup 1
-sleep 0.5
-wait_for size_at_least_minimum || fail "dragging the left border made the window $(outer_size "$window") outside, below the minimum"
-echo "window manager test: after the left-border drag the window is at $(geometry "$window") (x y width height)"
+left_followed() {
+  read -r fx _ <<< "$(frame_top_left "$window")"
+  read -r w _ <<< "$(outer_size "$window")"
+  [ "$fx" -ge $((edge_x + 250)) ] && [ "$w" -eq 512 ]
+}
+wait_for left_followed ||
+  fail "after dragging the left border 300 pixels right the frame is at $(frame_top_left "$window"), $(outer_size "$window") outside"
+read -r fx fy <<< "$(frame_top_left "$window")"
+[ "$fy" -ge 0 ] || fail "after the drags the title bar is above the screen (frame at $fx,$fy)"
 
 # Escape, then Yes, ends the program cleanly.
 xdotool windowactivate --sync "$window" 2>/dev/null || true
