@@ -41,8 +41,13 @@ protected:
         QPainter painter(this);
         const QPalette& colours = palette();
         painter.fillRect(rect(), colours.color(QPalette::Button));
-        painter.setPen(colours.color(QPalette::WindowText));
-        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+        // A pixel of the window's coordinates each side, also on screens
+        // that scale them.
+        const QColor frame = colours.color(QPalette::WindowText);
+        painter.fillRect(0, 0, width(), 1, frame);
+        painter.fillRect(0, height() - 1, width(), 1, frame);
+        painter.fillRect(0, 0, 1, height(), frame);
+        painter.fillRect(width() - 1, 0, 1, height(), frame);
         QRect caption = rect();
         if (isDown())
             caption.translate(1, 1);

@@ -68,6 +68,12 @@ frame_top_left() {
   read -r left _ top _ <<< "$(extents "$1")"
   echo "$((x - left)) $((y - top))"
 }
+# The outer size, frame included, which the minimum applies to.
+outer_size() {
+  read -r _ _ w h <<< "$(geometry "$1")"
+  read -r l r t b <<< "$(extents "$1")"
+  echo "$((w + l + r)) $((h + t + b))"
+}
 vordana_windows() { xdotool search --onlyvisible --class '^vordana$' 2>/dev/null || true; }
 
 # --- The progress window, while the large dictionary loads.
@@ -98,7 +104,8 @@ IFS=, read -r flags functions decorations _ <<< "$hints"
 read -r fx fy <<< "$(frame_top_left "$progress")"
 [ "${fy:-0}" -ge 0 ] || fail "the progress window's title bar is above the screen (frame at $fx,$fy)"
 if [ -n "$screenshots" ]; then
-  import -window root -crop 400x120+0+0 "$screenshots/progress-window.png" || true
+  read -r pw ph <<< "$(outer_size "$progress")"
+  import -window root -crop "${pw}x${ph}+0+0" "$screenshots/progress-window.png" || true
 fi
 kill "$pid"; wait "$pid" 2>/dev/null || true; pid=""
 
@@ -122,12 +129,6 @@ sleep 0.5
 # The template's place is the frame's: its top left corner at 0,0.
 read -r fx fy <<< "$(frame_top_left "$window")"
 [ "$fx" -eq 0 ] && [ "$fy" -eq 0 ] || fail "the frame starts at $fx,$fy, not at 0,0"
-# The minimum is the outer size, frame included.
-outer_size() {
-  read -r _ _ w h <<< "$(geometry "$1")"
-  read -r l r t b <<< "$(extents "$1")"
-  echo "$((w + l + r)) $((h + t + b))"
-}
 # It opens at the template's size, smaller than the minimum on this screen
 # (40% of 1280 by 1024 is 512 by 409), and with no minimum told yet.
 read -r start_w start_h <<< "$(outer_size "$window")"

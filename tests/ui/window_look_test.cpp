@@ -72,8 +72,14 @@ TEST_F(WindowLookTest, TheFlatQuitButtonHasAOnePixelFrameAndAFlatFace)
     RunModal(dialog, [&] {
         QWidget* quit = WidgetOf(dialog.GetDlgItem(IDCANCEL));
         const QImage image = quit->grab().toImage();
-        const int w = image.width();
-        const int h = image.height();
+        // Probed in the widget's coordinates, which a scaled screen draws
+        // with several pixels each.
+        const qreal scale = image.devicePixelRatio();
+        const int w = quit->width();
+        const int h = quit->height();
+        auto pixel = [&](QPoint at) {
+            return image.pixel(qRound(at.x() * scale), qRound(at.y() * scale)) | 0xFF000000u;
+        };
         ASSERT_GT(w, 8);
         ASSERT_GT(h, 8);
         const QRgb frame = quit->palette().color(QPalette::WindowText).rgb();
@@ -90,8 +96,8 @@ TEST_F(WindowLookTest, TheFlatQuitButtonHasAOnePixelFrameAndAFlatFace)
                                 {{w / 4, h - 1}, {w / 4, h - 2}}};
         for (const Probe& probe : probes) {
             SCOPED_TRACE(std::to_string(probe.edge.x()) + "," + std::to_string(probe.edge.y()));
-            EXPECT_EQ(frame, (image.pixel(probe.edge) | 0xFF000000u));
-            EXPECT_EQ(face, (image.pixel(probe.inside) | 0xFF000000u));
+            EXPECT_EQ(frame, pixel(probe.edge));
+            EXPECT_EQ(face, pixel(probe.inside));
         }
     });
 }
