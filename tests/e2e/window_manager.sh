@@ -94,6 +94,10 @@ find_progress() {
 has_extents() { [ -n "$(extents "$1")" ]; }
 framed_progress() { find_progress && has_extents "$progress"; }
 wait_for framed_progress || fail "no progress window framed by openbox appeared"
+if [ -n "$screenshots" ]; then
+  read -r pw ph <<< "$(outer_size "$progress")"
+  import -window root -crop "${pw}x${ph}+0+0" "$screenshots/progress-window.png" || true
+fi
 hints=$(xprop -id "$progress" _MOTIF_WM_HINTS 2>/dev/null | sed -n 's/.*= //p' | tr -d ' ')
 IFS=, read -r flags functions decorations _ <<< "$hints"
 # Both parts stated; no close, minimise or maximise function or button.
@@ -103,10 +107,6 @@ IFS=, read -r flags functions decorations _ <<< "$hints"
 [ $((decorations & 8)) -eq 8 ] || fail "the progress window has no title bar ($hints)"
 read -r fx fy <<< "$(frame_top_left "$progress")"
 [ "${fy:-0}" -ge 0 ] || fail "the progress window's title bar is above the screen (frame at $fx,$fy)"
-if [ -n "$screenshots" ]; then
-  read -r pw ph <<< "$(outer_size "$progress")"
-  import -window root -crop "${pw}x${ph}+0+0" "$screenshots/progress-window.png" || true
-fi
 kill "$pid"; wait "$pid" 2>/dev/null || true; pid=""
 
 # --- The main window on the sample dictionary.
