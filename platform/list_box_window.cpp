@@ -47,6 +47,29 @@ unsigned char Folded(char c)
     return static_cast<unsigned char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
 }
 
+bool IsAscii(std::string_view text)
+{
+    return std::all_of(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0x80) == 0; });
+}
+
+bool IsAscii(const QString& text)
+{
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
+}
+
+// |item| begins with |prefix|, the letters A to Z compared without regard
+// to case; |prefix| is already in lower case.
+bool StartsWithFolded(std::string_view item, const std::string& prefix)
+{
+    if (item.size() < prefix.size())
+        return false;
+    for (std::size_t i = 0; i < prefix.size(); ++i) {
+        if (Folded(item[i]) != static_cast<unsigned char>(prefix[i]))
+            return false;
+    }
+    return true;
+}
+
 // Text as type-to-find compares it: composed, with full Unicode case
 // folding, so that "übung" finds "Übung" and "STRASSE" finds "Straße".
 // Qt's own folding maps one character to one; upper case first brings in
@@ -98,8 +121,14 @@ public:
         // A new search starts after the current item, so that typing the
         // same letter again moves on; a longer prefix may stay on it.
         const int start = (fresh ? current + 1 : std::max(current, 0)) % count;
-        // Items are compared as they are shown, decoded.
-        const int found = items.FindFrom(start, [&wanted](std::string_view item) {
+        // Items are compared as they are shown, decoded. An item of plain
+        // ASCII folds to ASCII, letter by letter: it is compared as bytes,
+        // which keeps a search through a million English words quick.
+        const bool wantedIsAscii = IsAscii(wanted);
+        const std::string asciiWanted = wantedIsAscii ? wanted.toStdString() : std::string();
+        const int found = items.FindFrom(start, [&](std::string_view item) {
+            if (IsAscii(item))
+                return wantedIsAscii && StartsWithFolded(item, asciiWanted);
             return SearchForm(DecodeText(item.data(), item.size())).startsWith(wanted);
         });
         if (found >= 0)

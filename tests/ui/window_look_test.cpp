@@ -198,6 +198,9 @@ TEST(TypeToFind, ComparesTheShownTextWithFullCaseFolding)
         {"caf\xc3\xa9", latin, 1},
         {"STRASSE", latin, 2},
         {"x", utf8, -1},
+        {"ZEB", utf8, 4},                 // plain ASCII items, any case
+        {"\xc3\xa9", {"e", "ea", "\xc3\xa9t\xc3\xa9"}, 2}, // é is not e
+        {"\xe2\x84\xaa" "ilo", {"gram", "Kilo"}, 1}, // the Kelvin sign folds to k
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
