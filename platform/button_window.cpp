@@ -7,8 +7,10 @@
 #include <QCheckBox>
 #include <QEvent>
 #include <QGroupBox>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyleOptionFocusRect>
 
 namespace {
 
@@ -22,6 +24,42 @@ public:
 
 protected:
     void nextCheckState() override {}
+};
+
+// A flat push button as the original platform draws it: a one-pixel frame
+// round a flat face, no three-dimensional edges, the caption nudged down and
+// right while pressed. Qt's flat button shows no frame until hovered, which
+// makes it look like a label.
+class FlatPushButton : public QPushButton
+{
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        const QPalette& colours = palette();
+        painter.fillRect(rect(), colours.color(QPalette::Button));
+        // A pixel of the window's coordinates each side, also on screens
+        // that scale them.
+        const QColor frame = colours.color(QPalette::WindowText);
+        painter.fillRect(0, 0, width(), 1, frame);
+        painter.fillRect(0, height() - 1, width(), 1, frame);
+        painter.fillRect(0, 0, 1, height(), frame);
+        painter.fillRect(width() - 1, 0, 1, height(), frame);
+        QRect caption = rect();
+        if (isDown())
+            caption.translate(1, 1);
+        painter.setPen(colours.color(QPalette::ButtonText));
+        painter.drawText(caption, Qt::AlignCenter | Qt::TextShowMnemonic, text());
+        if (hasFocus()) {
+            QStyleOptionFocusRect focus;
+            focus.initFrom(this);
+            focus.rect = rect().adjusted(3, 3, -3, -3);
+            style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+        }
+    }
 };
 
 // Radio buttons, and push buttons with the notify style, tell their dialog
@@ -73,7 +111,7 @@ ButtonWindow::ButtonWindow(const DialogItemTemplate& item, PlatformWindow* dialo
         break;
     }
     default: {
-        auto* push = new QPushButton(client);
+        auto* push = (style & BS_FLAT) ? new FlatPushButton(client) : new QPushButton(client);
         push->setFlat(style & BS_FLAT);
         push->setDefault(Kind() == BS_DEFPUSHBUTTON);
         push->setAutoDefault(false);

@@ -2,7 +2,9 @@
 
 #include "dialog_frame.h"
 #include "icon.h"
+#include "platform_window.h"
 #include "win_types.h"
+#include "wnd.h"
 
 #include <QApplication>
 #include <QFontInfo>
@@ -20,10 +22,30 @@ CDC::~CDC()
     delete m_hDC;
 }
 
-CDC* CDC::ForWindow(CWnd* /*window*/)
+namespace {
+
+// A window's device context starts with the system font, which is larger
+// than the dialog font its controls are drawn in: there a line of it
+// (height plus internal leading) is 19 pixels where a line of the 8-point
+// dialog font is 13. Its stand-in here keeps that proportion to the font
+// of the window's dialog.
+QFont SystemFontFor(const QWidget* widget)
 {
+    QFont font = widget ? widget->window()->font() : QApplication::font();
+    if (font.pointSizeF() > 0)
+        font.setPointSizeF(font.pointSizeF() * 19 / 13);
+    else
+        font.setPixelSize(font.pixelSize() * 19 / 13);
+    return font;
+}
+
+} // namespace
+
+CDC* CDC::ForWindow(CWnd* window)
+{
+    const QWidget* widget = window && IsWindow(window->m_hWnd) ? window->m_hWnd->Widget() : nullptr;
     CDC* dc = new CDC;
-    dc->m_hDC = new PlatformDC{QApplication::font(), nullptr};
+    dc->m_hDC = new PlatformDC{SystemFontFor(widget), nullptr};
     return dc;
 }
 

@@ -2,6 +2,7 @@
 
 #include "dialog_window.h"
 #include "win_messages.h"
+#include "win_styles.h"
 
 #include <QCloseEvent>
 #include <QMenuBar>
@@ -67,23 +68,24 @@ void DialogFrame::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     PlaceParts();
-    if (!m_window->Destroying())
-        m_window->EnforceSizing();
+    m_window->FrameResized();
 }
 
-void DialogFrame::showEvent(QShowEvent* event)
+void DialogFrame::setVisible(bool visible)
 {
-    QWidget::showEvent(event);
-    if (!m_window->Destroying())
-        m_window->ApplySizingLimits();
+    QWidget::setVisible(visible);
+    if (visible && !m_window->Destroying())
+        m_window->Shown();
 }
 
 void DialogFrame::closeEvent(QCloseEvent* event)
 {
     // The window closes only when its dialog ends; the close box asks, as
     // the system menu's Close does.
+    // A window without a system menu has no close box, and a disabled one
+    // takes no input: a window manager's close button does nothing there.
     event->ignore();
-    if (!m_window->Destroying())
+    if (!m_window->Destroying() && (m_window->style & WS_SYSMENU) && !(m_window->style & WS_DISABLED))
         SendMessage(m_window, WM_SYSCOMMAND, SC_CLOSE, 0);
 }
 

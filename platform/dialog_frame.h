@@ -33,9 +33,10 @@ public:
     // Places the menu bar and the client area inside the frame.
     void PlaceParts();
 
+    void setVisible(bool visible) override;
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
-    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
 

@@ -10,12 +10,15 @@
 #include "text_codec.h"
 #include "win_messages.h"
 #include "win_styles.h"
+#include "window_manager_hints.h"
 
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QTimer>
 #include <QToolButton>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -52,6 +55,42 @@ HMENU NewSystemMenu()
     AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);
     AppendMenuA(menu, MF_STRING, SC_CLOSE, "&Close\tAlt+F4");
     return menu;
+}
+
+// A disabled dialog takes no input from the user, yet draws its children
+// as they are: Qt's own disabling would grey them all.
+class DisabledDialogInput : public QObject
+{
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Wheel:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+        case QEvent::ContextMenu:
+            break;
+        default:
+            return false;
+        }
+        auto* widget = qobject_cast<QWidget*>(watched);
+        const PlatformWindow* window = widget ? WindowOfWidget(widget->window()) : nullptr;
+        return window && window->IsTopLevel() && (window->style & WS_DISABLED);
+    }
+};
+
+void WatchDisabledDialogs()
+{
+    static DisabledDialogInput* filter = nullptr;
+    if (!filter) {
+        filter = new DisabledDialogInput;
+        filter->setParent(qApp);
+        qApp->installEventFilter(filter);
+    }
 }
 
 } // namespace
@@ -99,7 +138,9 @@ DialogWindow::DialogWindow(const DialogTemplate& dialog, PlatformWindow* owner)
 
     if (style & WS_SYSMENU)
         m_systemMenu = NewSystemMenu();
-    m_frame->setEnabled(!(style & WS_DISABLED));
+    WatchDisabledDialogs();
+    // A window that starts disabled does not take the focus when it shows.
+    m_frame->setAttribute(Qt::WA_ShowWithoutActivating, (style & WS_DISABLED) != 0);
     ShowText();
     LiveDialogs().push_back(this);
 }
@@ -132,6 +173,39 @@ QWidget* DialogWindow::Widget() const
 QWidget* DialogWindow::ClientWidget() const
 {
     return m_client.data();
+}
+
+void DialogWindow::SetEnabled(bool enabled)
+{
+    if (enabled)
+        style &= ~WS_DISABLED;
+    else
+        style |= WS_DISABLED;
+}
+
+bool DialogWindow::IsEnabled() const
+{
+    return !(style & WS_DISABLED);
+}
+
+void DialogWindow::Shown()
+{
+    // Qt writes its own hints while it shows the window; these go after.
+    TellWindowManager(m_frame, style);
+}
+
+void DialogWindow::FrameResized()
+{
+    if (m_destroying)
+        return;
+    // The window opens at its template's size, smaller than its minimum
+    // on a large screen; the minimum holds from the first time the window
+    // is resized once shown.
+    if (!m_sizingLive && m_frame->isVisible()) {
+        m_sizingLive = true;
+        ApplySizingLimits();
+    }
+    EnforceSizing();
 }
 
 void DialogWindow::ShowText()
@@ -253,7 +327,7 @@ RECT DialogWindow::AskSizing(RECT proposed)
 
 void DialogWindow::ApplySizingLimits()
 {
-    if (!(style & WS_THICKFRAME) || m_destroying)
+    if (!(style & WS_THICKFRAME) || m_destroying || !WindowSystemHoldsMinimum())
         return;
     const QRect outer = m_frame->frameGeometry();
     const RECT tiny = {outer.left(), outer.top(), outer.left() + 1, outer.top() + 1};
@@ -261,13 +335,19 @@ void DialogWindow::ApplySizingLimits()
     if (smallest.right == tiny.right && smallest.bottom == tiny.bottom)
         return;
     const QSize frame = outer.size() - m_frame->size();
-    m_frame->setMinimumSize(std::max(0, static_cast<int>(smallest.right - smallest.left) - frame.width()),
-                            std::max(0, static_cast<int>(smallest.bottom - smallest.top) - frame.height()));
+    const QSize minimum(std::max(0, static_cast<int>(smallest.right - smallest.left) - frame.width()),
+                        std::max(0, static_cast<int>(smallest.bottom - smallest.top) - frame.height()));
+    // Given to the window system only: Qt's widget would resize itself to
+    // it at once, restating its place; EnforceSizing brings the size up.
+    if (QWindow* native = m_frame->windowHandle())
+        native->setMinimumSize(minimum);
+    else
+        m_frame->setMinimumSize(minimum);
 }
 
 void DialogWindow::EnforceSizing()
 {
-    if (!(style & WS_THICKFRAME) || m_destroying || m_enforcingSize || !m_frame->isVisible() ||
+    if (!(style & WS_THICKFRAME) || m_destroying || !m_sizingLive || m_enforcingSize || !m_frame->isVisible() ||
         m_frame->isMinimized())
         return;
     const QRect outer = m_frame->frameGeometry();
@@ -277,8 +357,15 @@ void DialogWindow::EnforceSizing()
         return;
     m_enforcingSize = true;
     const QSize frame = outer.size() - m_frame->size();
-    m_frame->resize(static_cast<int>(accepted.right - accepted.left) - frame.width(),
-                    static_cast<int>(accepted.bottom - accepted.top) - frame.height());
+    const int width = static_cast<int>(accepted.right - accepted.left) - frame.width();
+    const int height = static_cast<int>(accepted.bottom - accepted.top) - frame.height();
+    if (ResizeKeepingPlace(m_frame, width, height)) {
+        // A window manager in the middle of a drag may overrule the request:
+        // look again shortly, until the size holds.
+        QTimer::singleShot(100, m_frame, [this] { EnforceSizing(); });
+    } else {
+        m_frame->resize(width, height);
+    }
     m_enforcingSize = false;
 }
 

@@ -30,6 +30,12 @@ public:
     LRESULT DefaultProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     void ShowText() override;
     PlatformWindow* FindChild(int id) const override;
+    void SetEnabled(bool enabled) override;
+    bool IsEnabled() const override;
+
+    // Called once the frame has been shown, and on each resize of it.
+    void Shown();
+    void FrameResized();
 
     // The children, top of the stacking order first.
     const std::vector<ControlWindow*>& StackingOrder() const { return m_stacking; }
@@ -57,7 +63,8 @@ public:
     // a proposed rectangle, so the window's WM_SIZING handler is asked
     // instead: for the smallest rectangle it accepts, which becomes the
     // window's minimum size, and about every size the window gets, which it
-    // may enlarge.
+    // may enlarge. Both start with the first resize after the window shows.
+    // Under X11 only the second: see WindowSystemHoldsMinimum.
     void ApplySizingLimits();
     void EnforceSizing();
 
@@ -82,6 +89,7 @@ private:
     HMENU m_menu = nullptr;
     bool m_destroying = false;
     bool m_enforcingSize = false;
+    bool m_sizingLive = false;
     UINT m_lastSizeKind = SIZE_RESTORED;
     QSize m_lastSize;
 };

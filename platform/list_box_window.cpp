@@ -47,15 +47,36 @@ unsigned char Folded(char c)
     return static_cast<unsigned char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
 }
 
+bool IsAscii(std::string_view text)
+{
+    return std::all_of(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0x80) == 0; });
+}
+
+bool IsAscii(const QString& text)
+{
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
+}
+
+// |item| begins with |prefix|, the letters A to Z compared without regard
+// to case; |prefix| is already in lower case.
 bool StartsWithFolded(std::string_view item, const std::string& prefix)
 {
     if (item.size() < prefix.size())
         return false;
     for (std::size_t i = 0; i < prefix.size(); ++i) {
-        if (Folded(item[i]) != Folded(prefix[i]))
+        if (Folded(item[i]) != static_cast<unsigned char>(prefix[i]))
             return false;
     }
     return true;
+}
+
+// Text as type-to-find compares it: composed, with full Unicode case
+// folding, so that "übung" finds "Übung" and "STRASSE" finds "Straße".
+// Qt's own folding maps one character to one; upper case first brings in
+// the expanding mappings (ß to SS, ligatures to their letters).
+QString SearchForm(const QString& text)
+{
+    return text.normalized(QString::NormalizationForm_C).toUpper().toCaseFolded();
 }
 
 int CompareFolded(std::string_view left, std::string_view right)
@@ -82,13 +103,13 @@ public:
         if (!m_sinceLastKey.isValid() || m_sinceLastKey.elapsed() > QApplication::keyboardInputInterval())
             m_prefix.clear();
         m_sinceLastKey.start();
-        bool fresh = m_prefix.empty();
-        m_prefix += EncodeText(typed);
+        bool fresh = m_prefix.isEmpty();
+        m_prefix += typed;
         // The same letter typed again and again steps through the items
         // that begin with it.
-        std::string wanted = m_prefix;
-        if (wanted.size() > 1 && wanted.find_first_not_of(wanted[0]) == std::string::npos) {
-            wanted.resize(1);
+        QString wanted = SearchForm(m_prefix);
+        if (wanted.size() > 1 && wanted.count(wanted.front()) == wanted.size()) {
+            wanted.truncate(1);
             fresh = true;
         }
 
@@ -100,15 +121,23 @@ public:
         // A new search starts after the current item, so that typing the
         // same letter again moves on; a longer prefix may stay on it.
         const int start = (fresh ? current + 1 : std::max(current, 0)) % count;
-        const int found =
-            items.FindFrom(start, [&wanted](std::string_view item) { return StartsWithFolded(item, wanted); });
+        // Items are compared as they are shown, decoded. An item of plain
+        // ASCII folds to ASCII, letter by letter: it is compared as bytes,
+        // which keeps a search through a million English words quick.
+        const bool wantedIsAscii = IsAscii(wanted);
+        const std::string asciiWanted = wantedIsAscii ? wanted.toStdString() : std::string();
+        const int found = items.FindFrom(start, [&](std::string_view item) {
+            if (IsAscii(item))
+                return wantedIsAscii && StartsWithFolded(item, asciiWanted);
+            return SearchForm(DecodeText(item.data(), item.size())).startsWith(wanted);
+        });
         if (found >= 0)
             m_window->SelectByUser(found);
     }
 
 private:
     ListBoxWindow* m_window;
-    std::string m_prefix;
+    QString m_prefix;
     QElapsedTimer m_sinceLastKey;
 };
 
@@ -204,6 +233,12 @@ void ListBoxWindow::SetRedraw(bool on)
     if (on) {
         m_frozen = false;
         m_model->endResetModel();
+        // A list emptied and filled again shows its first items.
+        if (m_emptiedWhileFrozen) {
+            m_emptiedWhileFrozen = false;
+            if (QListView* view = View())
+                view->scrollToTop();
+        }
     } else {
         m_model->beginResetModel();
         m_frozen = true;
@@ -251,6 +286,9 @@ LRESULT ListBoxWindow::DefaultProc(UINT message, WPARAM wParam, LPARAM lParam)
         m_items.Clear();
         if (!m_frozen)
             m_model->endResetModel();
+        m_emptiedWhileFrozen = m_frozen;
+        if (QListView* view = View(); view && !m_frozen)
+            view->scrollToTop();
         --m_programmatic;
         return 0;
     case LB_GETCOUNT:

@@ -39,5 +39,6 @@ private:
     ListBoxStrings m_items;
     ListBoxModel* m_model;
     bool m_frozen = false;
+    bool m_emptiedWhileFrozen = false;
     int m_programmatic = 0;
 };

@@ -62,6 +62,20 @@ LRESULT PlatformWindow::DefaultProc(UINT message, WPARAM wParam, LPARAM lParam)
     return 0;
 }
 
+void PlatformWindow::SetEnabled(bool enabled)
+{
+    Widget()->setEnabled(enabled);
+    if (enabled)
+        style &= ~WS_DISABLED;
+    else
+        style |= WS_DISABLED;
+}
+
+bool PlatformWindow::IsEnabled() const
+{
+    return Widget()->isEnabled();
+}
+
 bool IsWindow(HWND window)
 {
     return window && LiveWindows().count(window) > 0;

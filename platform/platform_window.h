@@ -42,6 +42,10 @@ struct PlatformWindow
     // The child with |id|, or null. Only dialogs have children.
     virtual PlatformWindow* FindChild(int /*id*/) const { return nullptr; }
 
+    // Whether the window takes the user's input (WS_DISABLED off).
+    virtual void SetEnabled(bool enabled);
+    virtual bool IsEnabled() const;
+
     // True for a window of its own on the screen (a dialog), false for the
     // controls and pages inside one.
     virtual bool IsTopLevel() const { return false; }

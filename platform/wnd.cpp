@@ -268,18 +268,14 @@ bool CWnd::EnableWindow(bool enable)
 {
     if (!IsWindow(m_hWnd))
         return false;
-    const bool wasDisabled = !m_hWnd->Widget()->isEnabled();
-    m_hWnd->Widget()->setEnabled(enable);
-    if (enable)
-        m_hWnd->style &= ~WS_DISABLED;
-    else
-        m_hWnd->style |= WS_DISABLED;
+    const bool wasDisabled = !m_hWnd->IsEnabled();
+    m_hWnd->SetEnabled(enable);
     return wasDisabled;
 }
 
 bool CWnd::IsWindowEnabled() const
 {
-    return IsWindow(m_hWnd) && m_hWnd->Widget()->isEnabled();
+    return IsWindow(m_hWnd) && m_hWnd->IsEnabled();
 }
 
 CWnd* CWnd::SetFocus()

@@ -16,9 +16,10 @@
 
 namespace {
 
-// The layout is worked out by hand for the offscreen platform's default
-// font, whose line (height plus internal leading) is 16 pixels.
-const int kLine = 16;
+// The layout is worked out by hand for the offscreen platform's fonts: the
+// window's device context has the system font, larger than the dialog font,
+// whose line (height plus internal leading) is 22 pixels there.
+const int kLine = 22;
 
 class LayoutTest : public testing::Test
 {
@@ -67,14 +68,14 @@ TEST_F(LayoutTest, PlacesTheControlsOnTheGrid)
 {
     const LayoutCase cases[] = {
         // third 200, cell 40
-        {600, 480, QRect(10, 10, 180, 350), QRect(210, 10, 380, 48), QRect(215, 22, 80, 24), QRect(306, 22, 80, 24),
-         QRect(210, 130, 380, 340), QRect(79, 434, 42, 16)},
+        {600, 480, QRect(10, 10, 180, 350), QRect(210, 10, 380, 66), QRect(217, 26, 110, 33), QRect(342, 26, 110, 33),
+         QRect(210, 130, 380, 340), QRect(71, 428, 58, 22)},
         // third 400, cell 50: the list is narrower than its column
-        {1200, 600, QRect(10, 10, 256, 440), QRect(410, 10, 780, 48), QRect(415, 22, 80, 24), QRect(506, 22, 80, 24),
-         QRect(410, 160, 780, 430), QRect(179, 544, 42, 16)},
+        {1200, 600, QRect(10, 10, 352, 440), QRect(410, 10, 780, 66), QRect(417, 26, 110, 33), QRect(542, 26, 110, 33),
+         QRect(410, 160, 780, 430), QRect(171, 538, 58, 22)},
         // third 120, cell 30
-        {360, 360, QRect(10, 10, 100, 260), QRect(130, 10, 220, 48), QRect(135, 22, 80, 24), QRect(226, 22, 80, 24),
-         QRect(130, 100, 220, 250), QRect(39, 324, 42, 16)},
+        {360, 360, QRect(10, 10, 100, 260), QRect(130, 10, 220, 66), QRect(137, 26, 110, 33), QRect(262, 26, 110, 33),
+         QRect(130, 100, 220, 250), QRect(31, 318, 58, 22)},
     };
     MessageBoxRecorder boxes(IDOK);
     CDictMainDialog dialog;
@@ -114,10 +115,10 @@ TEST_F(LayoutTest, ALongerLanguageNameWidensItsButtonAtTheNextResize)
     CDictMainDialog dialog;
     RunModal(dialog, [&] {
         ResizeForInnerArea(dialog, 600, 480);
-        // 19 characters: (19 × 16) / 2 = 152 pixels, and the second button
+        // 19 characters: (19 × 22) / 2 = 209 pixels, and the second button
         // moves along.
-        EXPECT_EQ(QRect(215, 22, 152, 24), Placed(dialog, IDC_LANGUAGE1));
-        EXPECT_EQ(QRect(210 + 16 + 152, 22, 80, 24), Placed(dialog, IDC_LANGUAGE2));
+        EXPECT_EQ(QRect(217, 26, 209, 33), Placed(dialog, IDC_LANGUAGE1));
+        EXPECT_EQ(QRect(210 + 22 + 209, 26, 110, 33), Placed(dialog, IDC_LANGUAGE2));
     });
 }
 

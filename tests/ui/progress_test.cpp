@@ -2,6 +2,7 @@
 // a report of exactly 100.
 
 #include "dialog_driver.h"
+#include "platform_window.h"
 #include "progress_sink.h"
 
 #include <gtest/gtest.h>
@@ -36,7 +37,7 @@ TEST(ProgressWindow, OpensMovesAndClosesWithTheReports)
     EXPECT_EQ(100, bar->maximum());
     EXPECT_EQ(5, bar->value());
     QWidget* window = bar->window();
-    EXPECT_FALSE(window->isEnabled());
+    EXPECT_FALSE(CWnd::FromHandle(WindowOfWidget(window))->IsWindowEnabled());
     EXPECT_FALSE(window->windowFlags() & Qt::WindowCloseButtonHint);
     ASSERT_NE(nullptr, window->findChild<QLabel*>());
     EXPECT_EQ(QStringLiteral("Build Dictionary"), window->findChild<QLabel*>()->text());

@@ -1,0 +1,247 @@
+#!/usr/bin/env bash
+# Runs the real vordana on a 1280 by 1024 virtual screen with the openbox
+# window manager and checks what only a window manager shows: the frame's
+# place (title bar on the screen at start and after maximising and
+# restoring), the start size, the progress window's hints, and the minimum
+# size once the user resizes.
+#   window_manager.sh <vordana binary> <sample folder> [screenshot folder]
+set -euo pipefail
+binary=$(realpath "$1")
+samples=$(realpath "$2")
+screenshots=${3:-}
+[ -z "$screenshots" ] || screenshots=$(realpath "$screenshots")
+
+for tool in xvfb-run openbox xdotool xwininfo xprop; do
+  if ! command -v "$tool" > /dev/null; then
+    echo "window manager test skipped: $tool is not installed"
+    exit 77
+  fi
+done
+
+if [ -z "${VORDANA_WM_INSIDE:-}" ]; then
+  export VORDANA_WM_INSIDE=1
+  exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
+fi
+
+work=$(mktemp -d)
+openbox --sm-disable > "$work/openbox.txt" 2>&1 &
+openbox_pid=$!
+pid=""
+cleanup() {
+  [ -z "$pid" ] || kill "$pid" 2>/dev/null || true
+  kill "$openbox_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "window manager test: $*" >&2
+  echo "--- standard error of vordana:" >&2
+  cat "$work/err.txt" >&2 || true
+  exit 1
+}
+
+# Polls for up to ten seconds until the command succeeds.
+wait_for() {
+  for _ in $(seq 1 100); do
+    "$@" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+wait_for wm_running || fail "openbox did not start"
+
+# A dictionary large enough that the progress window stays a while.
+mkdir "$work/big"
+awk 'BEGIN { for (i = 0; i < 400000; i++) printf "w%07d : t%d | u%d\n", (i * 7919) % 10000000, i, i }' \
+  > "$work/big/a.txt"
+cp "$work/big/a.txt" "$work/big/b.txt"
+printf 'lang1to2 = a.txt\nlang2to1 = b.txt\n' > "$work/big/dict.cfg"
+
+# The frame's outer rectangle: the client's place less the frame extents
+# (left, right, top, bottom) openbox puts round it.
+geometry() { xwininfo -id "$1" 2>/dev/null | awk '/Absolute upper-left X:/ {x=$4} /Absolute upper-left Y:/ {y=$4} /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}'; }
+extents() { xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= //p' | tr -d ','; }
+frame_top_left() {
+  read -r x y _ _ <<< "$(geometry "$1")"
+  read -r left _ top _ <<< "$(extents "$1")"
+  echo "$((x - left)) $((y - top))"
+}
+# The outer size, frame included, which the minimum applies to.
+outer_size() {
+  read -r _ _ w h <<< "$(geometry "$1")"
+  read -r l r t b <<< "$(extents "$1")"
+  echo "$((w + l + r)) $((h + t + b))"
+}
+vordana_windows() { xdotool search --onlyvisible --class '^vordana$' 2>/dev/null || true; }
+
+# --- The progress window, while the large dictionary loads.
+cd "$work/big"
+"$binary" > "$work/out.txt" 2> "$work/err.txt" &
+pid=$!
+progress=""
+find_progress() {
+  for candidate in $(vordana_windows); do
+    if xprop -id "$candidate" _MOTIF_WM_HINTS 2>/dev/null | grep -q '= '; then
+      read -r _ _ w _ <<< "$(geometry "$candidate")"
+      if [ "$w" -lt 400 ]; then progress=$candidate; return 0; fi
+    fi
+  done
+  return 1
+}
+# The window comes and goes with each file; take one openbox has framed.
+has_extents() { [ -n "$(extents "$1")" ]; }
+framed_progress() { find_progress && has_extents "$progress"; }
+wait_for framed_progress || fail "no progress window framed by openbox appeared"
+if [ -n "$screenshots" ]; then
+  read -r pw ph <<< "$(outer_size "$progress")"
+  import -window root -crop "${pw}x${ph}+0+0" "$screenshots/progress-window.png" || true
+fi
+hints=$(xprop -id "$progress" _MOTIF_WM_HINTS 2>/dev/null | sed -n 's/.*= //p' | tr -d ' ')
+IFS=, read -r flags functions decorations _ <<< "$hints"
+# Both parts stated; no close, minimise or maximise function or button.
+[ $((flags & 3)) -eq 3 ] || fail "the progress window's hints ($hints) leave out the decorations"
+[ $((functions & (8 | 16 | 32))) -eq 0 ] || fail "the progress window allows closing or resizing buttons ($hints)"
+[ $((decorations & (16 | 32 | 64))) -eq 0 ] || fail "the progress window asks for buttons ($hints)"
+[ $((decorations & 8)) -eq 8 ] || fail "the progress window has no title bar ($hints)"
+read -r fx fy <<< "$(frame_top_left "$progress")"
+[ "${fy:-0}" -ge 0 ] || fail "the progress window's title bar is above the screen (frame at $fx,$fy)"
+kill "$pid"; wait "$pid" 2>/dev/null || true; pid=""
+
+# --- The main window on the sample dictionary.
+cd "$work"
+cp "$samples"/dict.cfg "$samples"/*.txt "$work"/
+"$binary" > "$work/out.txt" 2> "$work/err.txt" &
+pid=$!
+window=""
+find_main() {
+  for candidate in $(vordana_windows); do
+    read -r _ _ w _ <<< "$(geometry "$candidate")"
+    if [ "$w" -ge 300 ]; then window=$candidate; return 0; fi
+  done
+  return 1
+}
+wait_for find_main || fail "the main window did not appear"
+wait_for has_extents "$window" || fail "openbox did not frame the main window"
+sleep 0.5
+
+# The template's place is the frame's: its top left corner at 0,0.
+read -r fx fy <<< "$(frame_top_left "$window")"
+[ "$fx" -eq 0 ] && [ "$fy" -eq 0 ] || fail "the frame starts at $fx,$fy, not at 0,0"
+# It opens at the template's size, smaller than the minimum on this screen
+# (40% of 1280 by 1024 is 512 by 409), and with no minimum told yet.
+read -r start_w start_h <<< "$(outer_size "$window")"
+[ "$start_w" -lt 512 ] || fail "the window opens $start_w wide, at or above the minimum, not at its template size"
+if xprop -id "$window" WM_NORMAL_HINTS | grep -q 'minimum size'; then
+  fail "the window opens with a minimum size already set"
+fi
+# The focus is on Quit: Enter asks the quit question, No keeps the window.
+xdotool windowactivate --sync "$window" 2>/dev/null || true
+sleep 0.3
+question=""
+find_question() {
+  question=$(vordana_windows | grep -v "^$window\$" | head -n 1 || true)
+  [ -n "$question" ]
+}
+xdotool key Return
+wait_for find_question || fail "Enter at start did not ask the quit question"
+sleep 0.3
+xdotool key Tab Return
+question_gone() { ! vordana_windows | grep -q -v "^$window\$"; }
+wait_for question_gone || fail "No did not close the quit question"
+kill -0 "$pid" 2>/dev/null || fail "No to the quit question ended the program"
+
+# Maximising and restoring, by double clicks on the title bar as openbox
+# binds them, leaves the title bar on the screen.
+maximized() { xprop -id "$window" _NET_WM_STATE | grep -q MAXIMIZED_VERT; }
+restored() { ! maximized; }
+xdotool mousemove 200 8 click --repeat 2 --delay 80 1
+wait_for maximized || fail "a double click on the title bar did not maximise the window"
+sleep 0.5
+read -r fx fy <<< "$(frame_top_left "$window")"
+[ "$fy" -ge 0 ] || fail "the maximised frame starts at $fx,$fy, above the screen"
+xdotool mousemove 200 8 click --repeat 2 --delay 80 1
+wait_for restored || fail "a second double click did not restore the window"
+sleep 0.5
+read -r fx fy <<< "$(frame_top_left "$window")"
+[ "$fx" -eq 0 ] && [ "$fy" -eq 0 ] || fail "after restoring, the frame starts at $fx,$fy, not at 0,0"
+
+# The user resizes: from then on the window is never below the minimum.
+size_at_least_minimum() {
+  read -r w h <<< "$(outer_size "$window")"
+  [ "$w" -ge 512 ] && [ "$h" -ge 409 ]
+}
+wait_for size_at_least_minimum || fail "after maximising and restoring, the window is $(outer_size "$window") outside, below the minimum"
+# Drag the bottom right corner up and left, far past the minimum.
+read -r x y w h <<< "$(geometry "$window")"
+read -r left right top bottom <<< "$(extents "$window")"
+corner_x=$((x + w + right - 1)); corner_y=$((y + h + bottom - 1))
+xdotool mousemove "$corner_x" "$corner_y" mousedown 1
+for step in 1 2 3 4 5; do
+  xdotool mousemove $((corner_x - step * 60)) $((corner_y - step * 50)); sleep 0.1
+done
+xdotool mouseup 1
+sleep 0.5
+wait_for size_at_least_minimum || fail "dragging the corner made the window $(outer_size "$window") outside, below the minimum"
+
+if [ -n "$screenshots" ]; then
+  # A word selected, as a person would: a click in the list, then typing.
+  xdotool mousemove --window "$window" 40 120 click 1
+  sleep 0.3
+  xdotool type --delay 100 dog
+  sleep 0.5
+  read -r w h <<< "$(outer_size "$window")"
+  import -window root -crop "${w}x${h}+0+0" "$screenshots/main-window.png"
+  # The About sheet, from the menu bar.
+  xdotool key alt+a
+  sheet=""
+  find_sheet() { sheet=$(vordana_windows | grep -v "^$window\$" | head -n 1 || true); [ -n "$sheet" ]; }
+  wait_for find_sheet || fail "the About sheet did not open"
+  sleep 0.5
+  read -r sx sy _ _ <<< "$(geometry "$sheet")"
+  read -r sl _ st _ <<< "$(extents "$sheet")"
+  read -r sw sh <<< "$(outer_size "$sheet")"
+  import -window root -crop "${sw}x${sh}+$((sx - sl))+$((sy - st))" "$screenshots/about-sheet.png"
+  xdotool key Escape
+  sheet_gone() { ! vordana_windows | grep -q -v "^$window\$"; }
+  wait_for sheet_gone || fail "Escape did not close the About sheet"
+fi
+
+# Drag the left border to the right, past the minimum: the left edge
+# follows the mouse, the width stays at the minimum, the right edge moves.
+read -r x y w h <<< "$(geometry "$window")"
+read -r outer_w _ <<< "$(outer_size "$window")"
+[ "$outer_w" -eq 512 ] || fail "after the corner drag the window is $outer_w wide outside, not at the minimum of 512"
+edge_x=$((x - left)); edge_y=$((y + h / 2))
+xdotool mousemove "$edge_x" "$edge_y" mousedown 1
+for step in 1 2 3 4 5; do
+  xdotool mousemove $((edge_x + step * 60)) "$edge_y"; sleep 0.1
+done
+xdotool mouseup 1
+left_followed() {
+  read -r fx _ <<< "$(frame_top_left "$window")"
+  read -r w _ <<< "$(outer_size "$window")"
+  [ "$fx" -ge $((edge_x + 250)) ] && [ "$w" -eq 512 ]
+}
+wait_for left_followed ||
+  fail "after dragging the left border 300 pixels right the frame is at $(frame_top_left "$window"), $(outer_size "$window") outside"
+read -r fx fy <<< "$(frame_top_left "$window")"
+[ "$fy" -ge 0 ] || fail "after the drags the title bar is above the screen (frame at $fx,$fy)"
+
+# Escape, then Yes, ends the program cleanly.
+xdotool windowactivate --sync "$window" 2>/dev/null || true
+xdotool key Escape
+wait_for find_question || fail "Escape did not ask the quit question"
+sleep 0.3
+xdotool key Return
+for _ in $(seq 1 50); do
+  kill -0 "$pid" 2>/dev/null || break
+  sleep 0.1
+done
+kill -0 "$pid" 2>/dev/null && fail "vordana did not end after Yes"
+status=0
+wait "$pid" || status=$?
+pid=""
+[ "$status" -eq 0 ] || fail "vordana ended with status $status"
+echo "window manager test: frame on the screen at start and after restoring, template size at start, focus on Quit, progress window without buttons in its hints, minimum kept on user resizes"

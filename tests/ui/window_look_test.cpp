@@ -1,0 +1,269 @@
+// How the windows look and answer where Qt's defaults differ from the
+// platform the program was written for: radio captions that fit, the flat
+// button's frame, the progress window drawn undimmed and without buttons,
+// type-to-find on the text as shown, a refilled list at its top, the main
+// window's start.
+
+#include "dialog_driver.h"
+#include "dialog_units.h"
+#include "dict_main_dialog.h"
+#include "layer_dialogs.h"
+#include "platform_window.h"
+#include "progress_sink.h"
+#include "resource.h"
+#include "test_files.h"
+#include "win_styles.h"
+#include "window_manager_hints.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QLabel>
+#include <QListView>
+#include <QProgressBar>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTest>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+class WindowLookTest : public testing::Test
+{
+protected:
+    WorkingFolder folder;
+};
+
+TEST_F(WindowLookTest, RadioButtonsAreWideEnoughForTheirCaptions)
+{
+    const std::vector<std::string> captions = {"Language 1", "English", "Deutsch", "Rom\xc3\xa2n\xc4\x83",
+                                               "Fran\xc3\xa7" "ais",  "Kiswahili (Tanzania)"};
+    const QFont desktop = QApplication::font();
+    for (int points : {9, 10, 11}) {
+        QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), points));
+        MessageBoxRecorder boxes(IDOK);
+        CDictMainDialog dialog;
+        RunModal(dialog, [&] {
+            for (const std::string& caption : captions) {
+                SCOPED_TRACE(caption + " at " + std::to_string(points) + " pt");
+                dialog.GetDlgItem(IDC_LANGUAGE1)->SetWindowText(caption.c_str());
+                dialog.GetDlgItem(IDC_LANGUAGE2)->SetWindowText(caption.c_str());
+                WidgetOf(&dialog)->resize(700, 500);
+                WidgetOf(&dialog)->resize(720, 520);
+                for (int id : {IDC_LANGUAGE1, IDC_LANGUAGE2}) {
+                    auto* radio = qobject_cast<QRadioButton*>(WidgetOf(dialog.GetDlgItem(id)));
+                    ASSERT_NE(nullptr, radio);
+                    EXPECT_EQ(QString::fromUtf8(caption.c_str()), radio->text());
+                    EXPECT_GE(radio->width(), radio->sizeHint().width());
+                }
+            }
+        });
+    }
+    QApplication::setFont(desktop);
+}
+
+TEST_F(WindowLookTest, TheFlatQuitButtonHasAOnePixelFrameAndAFlatFace)
+{
+    MessageBoxRecorder boxes(IDOK);
+    CDictMainDialog dialog;
+    RunModal(dialog, [&] {
+        QWidget* quit = WidgetOf(dialog.GetDlgItem(IDCANCEL));
+        const QImage image = quit->grab().toImage();
+        // Probed in the widget's coordinates, which a scaled screen draws
+        // with several pixels each.
+        const qreal scale = image.devicePixelRatio();
+        const int w = quit->width();
+        const int h = quit->height();
+        auto pixel = [&](QPoint at) {
+            return image.pixel(qRound(at.x() * scale), qRound(at.y() * scale)) | 0xFF000000u;
+        };
+        ASSERT_GT(w, 8);
+        ASSERT_GT(h, 8);
+        const QRgb frame = quit->palette().color(QPalette::WindowText).rgb();
+        const QRgb face = quit->palette().color(QPalette::Button).rgb();
+        // Each side's middle: the frame on the edge, the plain face just
+        // inside it, no lighter or darker edge.
+        struct Probe
+        {
+            QPoint edge, inside;
+        };
+        const Probe probes[] = {{{0, h / 2}, {1, h / 2}},
+                                {{w - 1, h / 2}, {w - 2, h / 2}},
+                                {{w / 4, 0}, {w / 4, 1}},
+                                {{w / 4, h - 1}, {w / 4, h - 2}}};
+        for (const Probe& probe : probes) {
+            SCOPED_TRACE(std::to_string(probe.edge.x()) + "," + std::to_string(probe.edge.y()));
+            EXPECT_EQ(frame, pixel(probe.edge));
+            EXPECT_EQ(face, pixel(probe.inside));
+        }
+    });
+}
+
+TEST_F(WindowLookTest, TheProgressWindowTakesNoInputYetDrawsItsChildrenUndimmed)
+{
+    ProgressSink(5);
+    QWidget* window = nullptr;
+    for (QWidget* candidate : QApplication::topLevelWidgets()) {
+        if (candidate->isVisible() && candidate->findChild<QProgressBar*>())
+            window = candidate;
+    }
+    ASSERT_NE(nullptr, window);
+    auto* label = window->findChild<QLabel*>();
+    auto* bar = window->findChild<QProgressBar*>();
+    ASSERT_NE(nullptr, label);
+    EXPECT_TRUE(label->isEnabled());
+    EXPECT_TRUE(bar->isEnabled());
+    EXPECT_FALSE(CWnd::FromHandle(WindowOfWidget(window))->IsWindowEnabled());
+    // A click and a key reach nothing in it, and the window manager's
+    // close request does not close it.
+    bool clicked = false;
+    struct Watch : QObject
+    {
+        bool* seen;
+        explicit Watch(bool* s) : seen(s) {}
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::KeyPress)
+                *seen = true;
+            return false;
+        }
+    } watch(&clicked);
+    bar->installEventFilter(&watch);
+    QTest::mouseClick(bar, Qt::LeftButton);
+    QTest::keyClick(bar, Qt::Key_Escape);
+    EXPECT_FALSE(clicked);
+    bar->removeEventFilter(&watch);
+    window->close();
+    EXPECT_TRUE(ProgressWindowOpen());
+    EXPECT_TRUE(window->isVisible());
+    ProgressSink(100);
+    EXPECT_FALSE(ProgressWindowOpen());
+}
+
+TEST(WindowManagerHints, ButtonsFollowTheStyle)
+{
+    // Motif: functions resize 2, move 4, minimise 8, maximise 16, close 32;
+    // decorations border 2, resize handle 4, title 8, menu 16, minimise 32,
+    // maximise 64.
+    struct Case
+    {
+        const char* name;
+        DWORD style;
+        unsigned long functions, decorations;
+    };
+    const Case cases[] = {
+        {"progress window: caption only", WS_VISIBLE | WS_DISABLED | WS_CAPTION, 4, 2 | 8},
+        {"main window", WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX,
+         2 | 4 | 8 | 16 | 32, 2 | 4 | 8 | 16 | 32 | 64},
+        {"modal box", WS_CAPTION | WS_SYSMENU, 4 | 32, 2 | 8 | 16},
+        {"buttons without a system menu", WS_CAPTION | WS_MINIMIZEBOX | WS_MAXIMIZEBOX, 4, 2 | 8},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const MotifHints hints = MotifHintsFor(c.style);
+        EXPECT_EQ(3u, hints.flags);
+        EXPECT_EQ(c.functions, hints.functions);
+        EXPECT_EQ(c.decorations, hints.decorations);
+    }
+}
+
+// The test dialog's list box.
+class ListOf : public ControlOf<CListBox>
+{
+public:
+    explicit ListOf(CDialog& dialog) : ControlOf<CListBox>(dialog.GetDlgItem(IDC_LIST)) {}
+};
+
+TEST(TypeToFind, ComparesTheShownTextWithFullCaseFolding)
+{
+    struct Case
+    {
+        const char* typed;
+        std::vector<std::string> items;
+        int expected;
+    };
+    const std::vector<std::string> utf8 = {"cafard", "caf\xc3\xa9", "Stra\xc3\x9f" "e", "\xc3\x9c" "bung", "zebra"};
+    // The same words in Windows-1252, as a list decoded from it shows them.
+    const std::vector<std::string> latin = {"cafard", "caf\xe9", "Stra\xdf" "e", "\xdc" "bung", "zebra"};
+    const Case cases[] = {
+        {"\xc3\xbc" "bung", utf8, 3},     // übung finds Übung
+        {"caf\xc3\xa9", utf8, 1},         // café does not stop at cafard
+        {"CAF\xc3\x89", utf8, 1},         // CAFÉ
+        {"strasse", utf8, 2},             // ß folds to ss
+        {"caf", utf8, 0},
+        {"\xc3\xbc" "bung", latin, 3},    // the same in a Windows-1252 list
+        {"caf\xc3\xa9", latin, 1},
+        {"STRASSE", latin, 2},
+        {"x", utf8, -1},
+        {"ZEB", utf8, 4},                 // plain ASCII items, any case
+        {"\xc3\xa9", {"e", "ea", "\xc3\xa9t\xc3\xa9"}, 2}, // é is not e
+        {"\xe2\x84\xaa" "ilo", {"gram", "Kilo"}, 1}, // the Kelvin sign folds to k
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        CDialog dialog(IDD_KEYS);
+        ASSERT_TRUE(dialog.Create(IDD_KEYS));
+        dialog.ShowWindow(SW_SHOW);
+        ListOf listObject(dialog);
+        CListBox* list = &listObject;
+        for (const std::string& item : c.items)
+            list->InsertString(-1, item.c_str());
+        auto* view = qobject_cast<QListView*>(WidgetOf(list));
+        view->keyboardSearch(QString::fromUtf8(c.typed));
+        EXPECT_EQ(c.expected < 0 ? LB_ERR : c.expected, list->GetCurSel());
+        dialog.DestroyWindow();
+    }
+}
+
+TEST(ListBox, ARefilledListShowsItsFirstItems)
+{
+    CDialog dialog(IDD_KEYS);
+    ASSERT_TRUE(dialog.Create(IDD_KEYS));
+    dialog.ShowWindow(SW_SHOW);
+    ListOf listObject(dialog);
+    CListBox* list = &listObject;
+    auto* view = qobject_cast<QListView*>(WidgetOf(list));
+    for (int i = 0; i < 1000; ++i)
+        list->InsertString(-1, ("a" + std::to_string(i)).c_str());
+    list->SetCurSel(900);
+    QApplication::processEvents();
+    ASSERT_GT(view->verticalScrollBar()->value(), 0);
+    // Refilled the way the word list is: redraw off, emptied, filled.
+    list->SendMessage(WM_SETREDRAW, FALSE);
+    list->ResetContent();
+    for (int i = 0; i < 1000; ++i)
+        list->InsertString(-1, ("b" + std::to_string(i)).c_str());
+    list->SendMessage(WM_SETREDRAW, TRUE);
+    QApplication::processEvents();
+    EXPECT_EQ(0, view->verticalScrollBar()->value());
+    EXPECT_EQ(0, view->indexAt(QPoint(2, 2)).row());
+    dialog.DestroyWindow();
+}
+
+TEST_F(WindowLookTest, TheMainWindowOpensAtItsTemplateWithTheFocusOnQuit)
+{
+    MessageBoxRecorder boxes(IDNO);
+    CDictMainDialog dialog;
+    RunModal(dialog, [&] {
+        QWidget* frame = WidgetOf(&dialog);
+        QApplication::setActiveWindow(frame);
+        // No layout has run: the Quit button is where the template puts it.
+        const DialogBaseUnits units = BaseUnitsOf(frame->font());
+        EXPECT_EQ(DialogUnitsToPixels(20, 155, 39, 14, units), WidgetOf(dialog.GetDlgItem(IDCANCEL))->geometry());
+        EXPECT_EQ(DialogUnitsToPixels(7, 34, 76, 117, units), WidgetOf(dialog.GetDlgItem(IDC_WORDS))->geometry());
+        EXPECT_EQ(DialogUnitsToPixels(0, 0, 256, 198, units).size(), frame->size());
+        EXPECT_EQ(WidgetOf(dialog.GetDlgItem(IDCANCEL)), QApplication::focusWidget());
+        // Enter on it asks the quit question (after the message about the
+        // missing configuration).
+        const std::size_t before = boxes.boxes.size();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        ASSERT_EQ(before + 1, boxes.boxes.size());
+        EXPECT_EQ("Do you really want to quit?", boxes.boxes.back().text);
+        EXPECT_EQ((std::vector<int>{IDC_WORDS, IDC_TRANSLATION, IDCANCEL}), TabWalk(3));
+    });
+}
+
+} // namespace
