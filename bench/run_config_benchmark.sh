@@ -15,7 +15,7 @@ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DVORDANA_BENCH=ON -DVORDANA_T
 cmake --build "$build" -j2 --target measure_config
 mkdir -p "$data"
 
-[ -s "$data/equals.cfg" ] || yes = | head -n 50000000 > "$data/equals.cfg"
+[ -s "$data/equals.cfg" ] || awk 'BEGIN { for (i = 0; i < 50000000; i++) print "=" }' > "$data/equals.cfg"
 [ -s "$data/keys.cfg" ] || seq -f 'key%07g = v' 1 5500000 > "$data/keys.cfg"
 
 echo "Load average before the run: $(cut -d' ' -f1-3 /proc/loadavg)"
