@@ -5,54 +5,13 @@
 // runtime alone. The last line is "memory_ratio <number>" for scripts.
 
 #include "dictionary.h"
+#include "memory_status.h"
 
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <system_error>
-
-namespace {
-
-struct MemoryStatus
-{
-    long long rssKb = -1;
-    long long hwmKb = -1;
-};
-
-MemoryStatus ReadMemoryStatus()
-{
-    MemoryStatus status;
-    std::ifstream file("/proc/self/status");
-    std::string line;
-    while (std::getline(file, line)) {
-        if (line.rfind("VmRSS:", 0) == 0)
-            status.rssKb = std::stoll(line.substr(6));
-        else if (line.rfind("VmHWM:", 0) == 0)
-            status.hwmKb = std::stoll(line.substr(6));
-    }
-    return status;
-}
-
-// Sets the peak back to the current resident size, so the peak read after
-// loading belongs to the load. Older kernels lack this; then the peak also
-// covers start-up, which only makes the figure larger.
-void ResetPeak()
-{
-    std::FILE* file = std::fopen("/proc/self/clear_refs", "w");
-    if (!file)
-        return;
-    std::fputs("5", file);
-    std::fclose(file);
-}
-
-void PrintStatus(const char* when, const MemoryStatus& status)
-{
-    std::printf("%-16s VmRSS %10lld kB   VmHWM %10lld kB\n", when, status.rssKb, status.hwmKb);
-}
-
-} // namespace
 
 int main(int argc, char** argv)
 {

@@ -13,6 +13,17 @@ namespace {
 // longer physical line is parsed as several lines.
 const std::size_t kLineBufferSize = 4096;
 
+// The longest text a pair keeps, terminator included.
+const std::size_t kStoredText = static_cast<std::size_t>(kConfigTextLimit) + 1;
+
+std::size_t LimitedLength(const char* text)
+{
+    std::size_t length = 0;
+    while (length < static_cast<std::size_t>(kConfigTextLimit) && text[length])
+        ++length;
+    return length;
+}
+
 // Ends the line at a line feed or "#" and resolves backslash escapes: a
 // backslash is dropped and the character after it kept literally, so "\#"
 // and "\\" survive the scan. A backslash with nothing after it is dropped.
@@ -50,7 +61,42 @@ void TrimKey(char* key)
     key[length] = '\0';
 }
 
+// Writes "<key>   =  <value>" and a line feed to standard output, in one
+// call for the lines a file can hold: millions of them should not cost
+// millions of calls each.
+void WriteTraceLine(const char* key, const char* value)
+{
+    static const char kSeparator[] = "   =  ";
+    const std::size_t separatorLength = sizeof kSeparator - 1;
+    const std::size_t keyLength = std::strlen(key);
+    const std::size_t valueLength = std::strlen(value);
+    char line[2 * kLineBufferSize + sizeof kSeparator];
+    if (keyLength + separatorLength + valueLength + 1 > sizeof line) {
+        std::printf("%s%s%s\n", key, kSeparator, value);
+        return;
+    }
+    char* at = line;
+    at = static_cast<char*>(std::memcpy(at, key, keyLength)) + keyLength;
+    at = static_cast<char*>(std::memcpy(at, kSeparator, separatorLength)) + separatorLength;
+    at = static_cast<char*>(std::memcpy(at, value, valueLength)) + valueLength;
+    *at++ = '\n';
+    std::fwrite(line, 1, static_cast<std::size_t>(at - line), stdout);
+}
+
 } // namespace
+
+// Pairs packed as "key\0value\0", one after another; a pair never
+// straddles two blocks. A block holds several of the longest pairs, so
+// little of it goes unused.
+struct CConfigFile::Block
+{
+    static const std::size_t kCapacity = 64 * 1024 - 2 * sizeof(void*);
+    static_assert(kCapacity >= 4 * 2 * kStoredText);
+
+    Block* next;
+    std::size_t used;
+    char bytes[kCapacity];
+};
 
 CConfigFile::CConfigFile() : m_first(nullptr), m_last(nullptr)
 {
@@ -95,45 +141,73 @@ void CConfigFile::ParseLine(char* line)
 
 void CConfigFile::AddItem(const char* key, const char* value)
 {
-    std::printf("%s   =  %s\n", key, value);
-    CConfigItem* item = static_cast<CConfigItem*>(std::malloc(sizeof(CConfigItem)));
-    CheckAllocation(item);
-    item->key = DupLimited(key);
-    item->value = DupLimited(value);
-    item->next = nullptr;
-    if (m_last)
-        m_last->next = item;
-    else
-        m_first = item;
-    m_last = item;
+    WriteTraceLine(key, value);
+
+    const std::size_t keyLength = LimitedLength(key);
+    const std::size_t valueLength = LimitedLength(value);
+    const std::size_t size = keyLength + 1 + valueLength + 1;
+    if (!m_last || Block::kCapacity - m_last->used < size) {
+        Block* block = static_cast<Block*>(m_arena.AllocateAligned(sizeof(Block)));
+        block->next = nullptr;
+        block->used = 0;
+        (m_last ? m_last->next : m_first) = block;
+        m_last = block;
+    }
+    char* at = m_last->bytes + m_last->used;
+    std::memcpy(at, key, keyLength);
+    at[keyLength] = '\0';
+    std::memcpy(at + keyLength + 1, value, valueLength);
+    at[size - 1] = '\0';
+    m_last->used += size;
+}
+
+template <typename Visit>
+void CConfigFile::ForEachItem(Visit visit) const
+{
+    for (const Block* block = m_first; block; block = block->next) {
+        const char* const end = block->bytes + block->used;
+        for (const char* at = block->bytes; at < end;) {
+            const char* key = at;
+            const char* value = key + std::strlen(key) + 1;
+            at = value + std::strlen(value) + 1;
+            if (!visit(CConfigItem{key, value}))
+                return;
+        }
+    }
 }
 
 char* CConfigFile::Lookup(const char* name) const
 {
-    for (const CConfigItem* item = m_first; item; item = item->next) {
-        if (std::strncmp(item->key, name, kConfigTextLimit) == 0)
-            return DupLimited(item->value);
-    }
-    return nullptr;
+    char* found = nullptr;
+    ForEachItem([&](const CConfigItem& item) {
+        if (std::strncmp(item.key, name, kConfigTextLimit) != 0)
+            return true;
+        found = DupLimited(item.value);
+        return false;
+    });
+    return found;
+}
+
+std::vector<CConfigItem> CConfigFile::Items() const
+{
+    std::vector<CConfigItem> items;
+    ForEachItem([&](const CConfigItem& item) {
+        items.push_back(item);
+        return true;
+    });
+    return items;
 }
 
 void CConfigFile::Clear()
 {
-    while (m_first) {
-        CConfigItem* next = m_first->next;
-        std::free(m_first->key);
-        std::free(m_first->value);
-        std::free(m_first);
-        m_first = next;
-    }
+    m_arena.Release();
+    m_first = nullptr;
     m_last = nullptr;
 }
 
 char* CConfigFile::DupLimited(const char* text)
 {
-    std::size_t length = 0;
-    while (length < static_cast<std::size_t>(kConfigTextLimit) && text[length])
-        ++length;
+    const std::size_t length = LimitedLength(text);
     char* copy = static_cast<char*>(std::malloc(length + 1));
     CheckAllocation(copy);
     std::memcpy(copy, text, length);

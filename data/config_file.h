@@ -3,19 +3,24 @@
 // The configuration file: "key = value" lines naming the two dictionary
 // files and the two language names.
 //
-// CConfigFile holds the pairs in a singly linked list in the order they were
-// read; duplicate keys are all kept and the first one wins a look-up. Every
-// key and value is an owned copy of at most kConfigTextLimit characters. The
-// list owns its items and their texts and frees them in Clear() and in the
-// destructor.
+// CConfigFile keeps the pairs in the order they were read; duplicate keys
+// are all kept and the first one wins a look-up. Every key and value is a
+// copy of at most kConfigTextLimit characters. The copies are packed one
+// after another in large blocks, so that a file of millions of short lines
+// takes memory in proportion to its size rather than a few allocations per
+// line. Clear() and the destructor free them all at once.
+
+#include "arena.h"
+
+#include <vector>
 
 const int kConfigTextLimit = 4096;
 
+// One pair as the list hands it out; the texts live until Clear().
 struct CConfigItem
 {
-    char* key;
-    char* value;
-    CConfigItem* next;
+    const char* key;
+    const char* value;
 };
 
 class CConfigFile
@@ -48,14 +53,20 @@ public:
     // Frees every pair; the list is empty afterwards.
     void Clear();
 
-    // The first pair, or null for an empty list.
-    const CConfigItem* First() const { return m_first; }
+    // Every pair in the order it was added, for checks; the program only
+    // looks up keys.
+    std::vector<CConfigItem> Items() const;
 
     // A fresh, terminated copy of at most the first kConfigTextLimit
     // characters of |text|. The caller frees it with std::free.
     static char* DupLimited(const char* text);
 
 private:
-    CConfigItem* m_first;
-    CConfigItem* m_last;
+    struct Block;
+    template <typename Visit>
+    void ForEachItem(Visit visit) const;
+
+    CArena m_arena;
+    Block* m_first;
+    Block* m_last;
 };

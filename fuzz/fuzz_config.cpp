@@ -22,26 +22,31 @@ std::string g_path;
 
 bool SameItems(const CConfigFile& left, const CConfigFile& right)
 {
-    const CConfigItem* a = left.First();
-    const CConfigItem* b = right.First();
-    for (; a && b; a = a->next, b = b->next) {
-        if (std::strcmp(a->key, b->key) != 0 || std::strcmp(a->value, b->value) != 0)
+    const std::vector<CConfigItem> a = left.Items();
+    const std::vector<CConfigItem> b = right.Items();
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (std::strcmp(a[i].key, b[i].key) != 0 || std::strcmp(a[i].value, b[i].value) != 0)
             return false;
     }
-    return !a && !b;
+    return true;
 }
 
 void CheckItemsAndLookups(const CConfigFile& config)
 {
-    for (const CConfigItem* item = config.First(); item; item = item->next) {
-        if (std::strlen(item->key) > static_cast<std::size_t>(kConfigTextLimit) ||
-            std::strlen(item->value) > static_cast<std::size_t>(kConfigTextLimit))
+    const std::vector<CConfigItem> items = config.Items();
+    for (const CConfigItem& item : items) {
+        if (std::strlen(item.key) > static_cast<std::size_t>(kConfigTextLimit) ||
+            std::strlen(item.value) > static_cast<std::size_t>(kConfigTextLimit))
             FuzzFail("a key or value is longer than the limit");
     }
     for (const char* key : kKeys) {
-        const CConfigItem* first = config.First();
-        while (first && std::strcmp(first->key, key) != 0)
-            first = first->next;
+        const CConfigItem* first = nullptr;
+        for (std::size_t i = 0; i < items.size() && !first; ++i) {
+            if (std::strcmp(items[i].key, key) == 0)
+                first = &items[i];
+        }
         char* value = config.Lookup(key);
         if (!first != !value)
             FuzzFail("Lookup disagrees with the list about a key's presence");
@@ -91,7 +96,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FuzzFail("ReadConfig and ParseLine of each line disagree");
 
     fromFile.Clear();
-    if (fromFile.First())
+    if (!fromFile.Items().empty())
         FuzzFail("Clear left pairs behind");
     return 0;
 }

@@ -69,7 +69,9 @@ private:
 
 void InstallDialogKeys()
 {
-    static QPointer<DialogKeyFilter> filter;
+    // Never destroyed: the guard must not be torn down while the
+    // application object, which exit() leaves standing, still holds the filter.
+    static auto& filter = *new QPointer<DialogKeyFilter>();
     if (filter || !qApp)
         return;
     filter = new DialogKeyFilter(qApp);

@@ -40,10 +40,11 @@ Qt::WindowFlags FlagsFor(DWORD style)
 }
 
 // Every dialog window, so that an owner can take its owned windows along.
+// Never destroyed: a dialog may still go after exit() has begun.
 std::vector<DialogWindow*>& LiveDialogs()
 {
-    static std::vector<DialogWindow*> dialogs;
-    return dialogs;
+    static auto* dialogs = new std::vector<DialogWindow*>();
+    return *dialogs;
 }
 
 HMENU NewSystemMenu()

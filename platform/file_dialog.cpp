@@ -4,9 +4,12 @@
 #include "test_seam.h"
 #include "text_codec.h"
 
+#include <QFile>
 #include <QFileDialog>
-#include <QPointer>
 #include <QStringList>
+#include <QWindow>
+
+#include <cstdlib>
 
 #include <filesystem>
 #include <sstream>
@@ -45,6 +48,53 @@ std::vector<FileDialogFilter> ParseFileDialogFilter(const std::string& filter)
     return filters;
 }
 
+std::string FileDialogStartFolder()
+{
+    namespace fs = std::filesystem;
+    fs::path data;
+    const char* dataHome = std::getenv("XDG_DATA_HOME");
+    const char* home = std::getenv("HOME");
+    if (dataHome && fs::path(dataHome).is_absolute())
+        data = dataHome;
+    else if (home && *home)
+        data = fs::path(home) / ".local" / "share";
+    std::error_code error;
+    if (!data.empty() && fs::is_directory(data / "vordana", error))
+        return (data / "vordana").string();
+    const fs::path working = fs::current_path(error);
+    return error ? std::string(".") : working.string();
+}
+
+namespace {
+
+// One dialog for the whole run, never destroyed: Qt's file dialog writes
+// its history, last folder and column widths to QtProject.conf when it is
+// destroyed, and this program keeps no settings. Without a parent it does
+// not go with the window that opened it.
+QFileDialog* TheFileDialog()
+{
+    static QFileDialog* dialog = [] {
+        auto* made = new QFileDialog();
+        made->setOption(QFileDialog::DontUseNativeDialog);
+        // The filters carry their own descriptions; Qt would otherwise show
+        // its reading of the patterns after them.
+        made->setOption(QFileDialog::HideNameFilterDetails);
+        return made;
+    }();
+    return dialog;
+}
+
+// Keeps the dialog above |owner| while it is open, as a child dialog would.
+void PlaceOver(QFileDialog* dialog, QWidget* owner)
+{
+    dialog->winId();
+    QWidget* ownerWindow = owner ? owner->window() : nullptr;
+    if (QWindow* window = dialog->windowHandle())
+        window->setTransientParent(ownerWindow ? ownerWindow->windowHandle() : nullptr);
+}
+
+} // namespace
+
 CFileDialog::CFileDialog(BOOL openFileDialog, const char* defaultExtension, const char* fileName, DWORD flags,
                          const char* filter, CWnd* parent)
     : m_open(openFileDialog), m_defaultExtension(defaultExtension ? defaultExtension : ""),
@@ -55,37 +105,31 @@ CFileDialog::CFileDialog(BOOL openFileDialog, const char* defaultExtension, cons
 std::intptr_t CFileDialog::DoModal()
 {
     m_path.clear();
+    const std::string folder = FileDialogStartFolder();
     if (const auto& answer = PlatformTestSeam::FileDialogAnswer()) {
         const PlatformTestSeam::FileDialogRequest request = {m_parent ? m_parent->m_hWnd : nullptr, m_open, m_filter,
-                                                             m_defaultExtension, m_fileName, m_flags};
+                                                             m_defaultExtension, m_fileName, m_flags, folder};
         if (!answer(request, &m_path))
             return IDCANCEL;
     } else {
-        QWidget* owner = m_parent && IsWindow(m_parent->m_hWnd) ? m_parent->m_hWnd->Widget() : nullptr;
-        // On the heap and watched: the owner may go while the dialog is
-        // open, and take the dialog with it.
-        QPointer<QFileDialog> dialog = new QFileDialog(owner);
-        dialog->setOption(QFileDialog::DontUseNativeDialog);
-        // The filters carry their own descriptions; Qt would otherwise show
-        // its reading of the patterns after them.
-        dialog->setOption(QFileDialog::HideNameFilterDetails);
+        QFileDialog* dialog = TheFileDialog();
+        PlaceOver(dialog, m_parent && IsWindow(m_parent->m_hWnd) ? m_parent->m_hWnd->Widget() : nullptr);
         dialog->setAcceptMode(m_open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
         dialog->setFileMode(m_open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
-        if (!m_defaultExtension.empty())
-            dialog->setDefaultSuffix(DecodeText(m_defaultExtension));
+        dialog->setDefaultSuffix(DecodeText(m_defaultExtension));
         QStringList nameFilters;
         for (const FileDialogFilter& filter : ParseFileDialogFilter(m_filter))
             nameFilters << DecodeText(filter.description) + QStringLiteral(" (") + DecodeText(filter.patterns) +
                                QStringLiteral(")");
-        if (!nameFilters.isEmpty())
-            dialog->setNameFilters(nameFilters);
-        dialog->setDirectory(QDir::currentPath());
-        if (!m_fileName.empty())
-            dialog->selectFile(DecodeText(m_fileName));
-        const bool chosen = dialog->exec() == QDialog::Accepted && dialog && !dialog->selectedFiles().isEmpty();
+        if (nameFilters.isEmpty())
+            nameFilters << QStringLiteral("*");
+        dialog->setNameFilters(nameFilters);
+        dialog->setDirectory(QFile::decodeName(QByteArray::fromStdString(folder)));
+        dialog->selectFile(DecodeText(m_fileName));
+        const bool chosen = dialog->exec() == QDialog::Accepted && !dialog->selectedFiles().isEmpty();
         if (chosen)
-            m_path = dialog->selectedFiles().constFirst().toLocal8Bit().toStdString();
-        delete dialog.data();
+            m_path = QFile::encodeName(dialog->selectedFiles().constFirst()).toStdString();
+        PlaceOver(dialog, nullptr);
         if (!chosen)
             return IDCANCEL;
     }

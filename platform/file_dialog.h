@@ -5,6 +5,11 @@
 //   "Config files (*.cfg)|*.cfg|All files (*.*)|*.*||"
 // "*.*" matches every file, also those without a dot in their name.
 //
+// The dialog opens in the folder where imported dictionaries live,
+// $XDG_DATA_HOME/vordana (~/.local/share/vordana), when there is one, else
+// in the working directory. It remembers nothing from one run to the next
+// and writes no settings.
+//
 // Unless OFN_NOCHANGEDIR is given, choosing a file makes its folder the
 // working directory, as the original platform's dialog does; relative
 // paths in what the file names are then taken from there.
@@ -45,3 +50,8 @@ struct FileDialogFilter
     std::string patterns; // space separated, "*" for every file
 };
 std::vector<FileDialogFilter> ParseFileDialogFilter(const std::string& filter);
+
+// The folder the dialog opens in: vordana/ in the user's data folder
+// ($XDG_DATA_HOME when set to an absolute path, else ~/.local/share) when it
+// exists, else the working directory. Creates nothing.
+std::string FileDialogStartFolder();

@@ -56,8 +56,10 @@ QImage WithTransparency(const QImage& image, const unsigned char* file, std::siz
 
 HICON LoadIconResource(int id)
 {
-    static std::map<int, std::unique_ptr<PlatformIcon>> loaded;
-    std::unique_ptr<PlatformIcon>& icon = loaded[id];
+    // Never destroyed: pixmaps must not outlive the application object,
+    // which exit() leaves standing.
+    static auto* loaded = new std::map<int, std::unique_ptr<PlatformIcon>>();
+    std::unique_ptr<PlatformIcon>& icon = (*loaded)[id];
     if (!icon) {
         const IconResource* resource = FindIconResource(id);
         if (!resource)

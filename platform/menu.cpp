@@ -12,10 +12,13 @@
 
 namespace {
 
+// The tables of this file are never destroyed: exit() can come with
+// windows open (out of memory, a lost display), and destroying them then
+// would destroy menus that unlink themselves from tables already gone.
 std::unordered_map<HMENU, std::unique_ptr<PlatformMenu>>& LiveMenus()
 {
-    static std::unordered_map<HMENU, std::unique_ptr<PlatformMenu>> menus;
-    return menus;
+    static auto* menus = new std::unordered_map<HMENU, std::unique_ptr<PlatformMenu>>();
+    return *menus;
 }
 
 HMENU NewMenu(bool popup)
@@ -30,8 +33,8 @@ HMENU NewMenu(bool popup)
 // The wrappers FromHandle hands out, one per menu, freed with it.
 std::map<HMENU, std::unique_ptr<CMenu>>& SubMenuWrappers()
 {
-    static std::map<HMENU, std::unique_ptr<CMenu>> wrappers;
-    return wrappers;
+    static auto* wrappers = new std::map<HMENU, std::unique_ptr<CMenu>>();
+    return *wrappers;
 }
 
 QAction* AddItem(const PlatformMenu::Item& item, QWidget* into, const std::function<void(UINT)>& choose)
@@ -103,7 +106,7 @@ bool DestroyMenu(HMENU menu)
     // A handle is never handed out twice: a stale one, destroyed again by an
     // object that still held it, must not hit a newer menu at the same
     // address. Menus are few, so the retired ones are simply kept.
-    static std::vector<std::unique_ptr<PlatformMenu>> retired;
+    static auto& retired = *new std::vector<std::unique_ptr<PlatformMenu>>();
     if (auto wrapper = SubMenuWrappers().find(menu); wrapper != SubMenuWrappers().end()) {
         wrapper->second->Detach();
         SubMenuWrappers().erase(wrapper);

@@ -8,10 +8,11 @@ namespace {
 
 const char* const kWindowProperty = "vordanaWindow";
 
+// Never destroyed: a window may still go after exit() has begun.
 std::unordered_set<const PlatformWindow*>& LiveWindows()
 {
-    static std::unordered_set<const PlatformWindow*> windows;
-    return windows;
+    static auto* windows = new std::unordered_set<const PlatformWindow*>();
+    return *windows;
 }
 
 } // namespace

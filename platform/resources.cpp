@@ -8,8 +8,9 @@ namespace {
 
 std::vector<const ResourceTable*>& Registered()
 {
-    static std::vector<const ResourceTable*> tables;
-    return tables;
+    // Never destroyed, so that look-ups work until the process is gone.
+    static auto* tables = new std::vector<const ResourceTable*>();
+    return *tables;
 }
 
 // Searches the tables in the order they were registered.

@@ -6,14 +6,16 @@ namespace {
 
 MessageBoxAnswerer& MessageBoxSlot()
 {
-    static MessageBoxAnswerer answerer;
-    return answerer;
+    // Never destroyed: an answerer may hold what a test made, and a
+    // message box may still come while exit() runs.
+    static auto* answerer = new MessageBoxAnswerer();
+    return *answerer;
 }
 
 FileDialogAnswerer& FileDialogSlot()
 {
-    static FileDialogAnswerer answerer;
-    return answerer;
+    static auto* answerer = new FileDialogAnswerer();
+    return *answerer;
 }
 
 } // namespace

@@ -34,6 +34,7 @@ struct FileDialogRequest
     std::string defaultExtension;
     std::string fileName;
     DWORD flags;
+    std::string folder; // where the dialog would open
 };
 
 // Returns true with the chosen path, or false for Cancel.

@@ -16,8 +16,8 @@ using Pairs = std::vector<std::pair<std::string, std::string>>;
 Pairs PairsOf(const CConfigFile& config)
 {
     Pairs pairs;
-    for (const CConfigItem* item = config.First(); item; item = item->next)
-        pairs.emplace_back(item->key, item->value);
+    for (const CConfigItem& item : config.Items())
+        pairs.emplace_back(item.key, item.value);
     return pairs;
 }
 
@@ -134,6 +134,26 @@ TEST(ConfigFile, KeysAndValuesAreCutAtTheLimit)
     EXPECT_EQ(longValue.substr(0, kConfigTextLimit), LookupString(config, (longKey + "zz").c_str()));
 }
 
+TEST(ConfigFile, PairsOfEverySizeKeepTheirOrderAndValues)
+{
+    // Enough long pairs to fill many storage blocks, with empty and
+    // overlong texts among them.
+    CConfigFile config;
+    Pairs expected;
+    testing::internal::CaptureStdout();
+    for (int i = 0; i < 300; ++i) {
+        const std::string key = std::to_string(i) + std::string(static_cast<std::size_t>(i * 97 % 4200), 'k');
+        const std::string value(static_cast<std::size_t>(i * 61 % 4300), static_cast<char>('a' + i % 26));
+        config.AddItem(key.c_str(), value.c_str());
+        expected.emplace_back(key.substr(0, kConfigTextLimit), value.substr(0, kConfigTextLimit));
+    }
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(expected, PairsOf(config));
+    // The keys differ in their leading numbers, so each finds its own value.
+    for (const auto& [key, value] : expected)
+        EXPECT_EQ(value, LookupString(config, key.c_str()));
+}
+
 TEST(ConfigFile, DupLimitedCopiesAtMostTheLimit)
 {
     const std::string cases[] = {"", "abc", std::string(kConfigTextLimit, 'x'), std::string(kConfigTextLimit + 1, 'y')};
@@ -164,7 +184,7 @@ TEST(ConfigFile, EmptyOrCommentOnlyFilesReadAsEmpty)
         SCOPED_TRACE(content);
         CConfigFile config;
         EXPECT_EQ(0, config.ReadConfig(dir.Write("c.cfg", content).c_str()));
-        EXPECT_EQ(nullptr, config.First());
+        EXPECT_TRUE(config.Items().empty());
     }
 }
 
@@ -178,7 +198,7 @@ TEST(ConfigFile, ReadingAppendsToTheList)
     testing::internal::GetCapturedStdout();
     EXPECT_EQ((Pairs{{"a", "1"}, {"b", "2"}, {"a", "3"}}), PairsOf(config));
     config.Clear();
-    EXPECT_EQ(nullptr, config.First());
+    EXPECT_TRUE(config.Items().empty());
     EXPECT_EQ("<null>", LookupString(config, "a"));
 }
 

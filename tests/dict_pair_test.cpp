@@ -230,4 +230,23 @@ TEST_F(DictPairTest, LoadingTheSameConfigurationAgainRebuildsEverything)
     }
 }
 
+TEST(DictPairPaths, NamesThatAreNotUtf8ReachTheFilesUnchanged)
+{
+    // A folder and files named in Latin-1, relative and absolute.
+    TempDir dir;
+    const std::string folder = dir.PathOf("d\xe9j\xe0");
+    std::filesystem::create_directory(folder);
+    const std::string there = dir.Write("d\xe9j\xe0/caf\xe9.txt", "caf\xe9 : coffee\n");
+    dir.Write("d\xe9j\xe0/th\xe9.txt", "th\xe9 : tea\n");
+    const std::string config = dir.Write("d\xe9j\xe0/s\xfc\xdf.cfg", "lang1to2 = " + there + "\nlang2to1 = th\xe9.txt\n");
+    WorkingFolder keep;
+    std::filesystem::current_path(folder);
+    CDictPair pair;
+    ASSERT_EQ(1, QuietLoad(pair, config));
+    pair.SelectDirection(0);
+    EXPECT_EQ(std::vector<std::string>{"caf\xe9"}, CurrentWords(pair));
+    pair.SelectDirection(1);
+    EXPECT_EQ(std::vector<std::string>{"th\xe9"}, CurrentWords(pair));
+}
+
 } // namespace

@@ -274,4 +274,46 @@ TEST_F(BrowsingTest, TheTranslationBoxCarriesAtMost32768CharactersOfEarlierLines
     });
 }
 
+TEST_F(BrowsingTest, TranslationsShowLineByLineWhereTheCarriedTextCutsACharacter)
+{
+    // An 8-bit translation, then nine in UTF-8 ("x" and 1999 "ä") of which
+    // the carried text keeps eight and part of the ninth, then one more.
+    const std::string umlauts = "x" + [] {
+        std::string text;
+        for (int i = 0; i < 1999; ++i)
+            text += "\xc3\xa4";
+        return text;
+    }();
+    std::string file = "w : caf\xe9\n";
+    for (int i = 0; i < 9; ++i)
+        file += "w : " + umlauts + "\n";
+    file += "w : ende\n";
+    folder.Write("cut.txt", file);
+    folder.Write("dict.cfg", "lang1to2 = cut.txt\nlang2to1 = cut.txt\n");
+    std::string carried = "caf\xe9\r\n";
+    for (int i = 0; i < 9; ++i)
+        carried += umlauts + "\r\n";
+    carried.resize(32768);
+    const std::size_t ninth = 32768 - 6 - 8 * (umlauts.size() + 2);
+    ASSERT_EQ(0u, ninth % 2) << "the cut must fall inside an \"ä\"";
+
+    const QString umlautLine = QStringLiteral("x") + QString(1999, QChar(0xE4));
+    QString shown = QStringLiteral(u"café\n");
+    for (int i = 0; i < 8; ++i)
+        shown += umlautLine + QLatin1Char('\n');
+    shown += umlautLine.left(static_cast<qsizetype>(1 + (ninth - 1) / 2)) + QChar(QChar::ReplacementCharacter) +
+             QStringLiteral("ende\n");
+
+    MessageBoxRecorder boxes(IDOK);
+    CDictMainDialog dialog;
+    RunModal(dialog, [&] {
+        ClickRow(dialog.GetDlgItem(IDC_WORDS), 0);
+        CWnd* box = dialog.GetDlgItem(IDC_TRANSLATION);
+        // The box keeps the bytes as they were cut, and shows each line in
+        // its own encoding.
+        EXPECT_TRUE(carried + "ende\r\n" == Text(box));
+        EXPECT_TRUE(shown == qobject_cast<QPlainTextEdit*>(WidgetOf(box))->toPlainText());
+    });
+}
+
 } // namespace

@@ -1,5 +1,5 @@
-// The open-file dialog's filter strings and its effect on the working
-// directory.
+// The open-file dialog's filter strings, the folder it opens in, its
+// effect on the working directory, and the settings it does not keep.
 
 #include "dialog_driver.h"
 #include "file_dialog.h"
@@ -7,7 +7,17 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTimer>
+
+#include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <optional>
 
 namespace {
 
@@ -58,6 +68,135 @@ TEST(FileDialog, ChoosingAFileMovesTheWorkingDirectoryUnlessAskedNotTo)
     EXPECT_EQ(IDCANCEL, cancel.DoModal());
     EXPECT_EQ("", cancel.GetPathName().Str());
     PlatformTestSeam::AnswerFileDialogs(nullptr);
+}
+
+// Sets or unsets an environment variable for the life of the object.
+class ScopedVariable
+{
+public:
+    ScopedVariable(const char* name, const std::optional<std::string>& value) : m_name(name)
+    {
+        if (const char* old = std::getenv(name))
+            m_old = old;
+        Set(value);
+    }
+    ~ScopedVariable() { Set(m_old); }
+
+private:
+    void Set(const std::optional<std::string>& value)
+    {
+        if (value)
+            setenv(m_name, value->c_str(), 1);
+        else
+            unsetenv(m_name);
+    }
+
+    const char* m_name;
+    std::optional<std::string> m_old;
+};
+
+struct StartCase
+{
+    const char* label;
+    std::optional<std::string> dataHome; // relative to the test folder when not absolute
+    bool absoluteDataHome;
+    std::optional<std::string> home;
+    std::vector<std::string> folders; // made in the test folder
+    std::string expected;             // relative to the test folder; "" is the working directory
+};
+
+TEST(FileDialog, OpensInTheImportedPairsFolderElseTheWorkingDirectory)
+{
+    const StartCase cases[] = {
+        {"data home set", "data", true, "home", {"data/vordana", "home/.local/share/vordana"}, "data/vordana"},
+        {"data home without vordana", "data", true, "home", {"data", "home/.local/share/vordana"}, ""},
+        {"relative data home is ignored", "data", false, "home", {"data/vordana", "home/.local/share/vordana"},
+         "home/.local/share/vordana"},
+        {"empty data home is ignored", "", false, "home", {"home/.local/share/vordana"}, "home/.local/share/vordana"},
+        {"no data home", std::nullopt, false, "home", {"home/.local/share/vordana"}, "home/.local/share/vordana"},
+        {"no vordana folder", std::nullopt, false, "home", {"home/.local/share"}, ""},
+        {"no home", std::nullopt, false, std::nullopt, {}, ""},
+        {"a file is not a folder", std::nullopt, false, "home", {"home/.local/share"}, ""},
+    };
+    for (const StartCase& c : cases) {
+        SCOPED_TRACE(c.label);
+        WorkingFolder folder;
+        for (const std::string& made : c.folders)
+            std::filesystem::create_directories(folder.PathOf(made));
+        if (std::string(c.label) == "a file is not a folder")
+            folder.Write("home/.local/share/vordana", "");
+        std::optional<std::string> dataHome = c.dataHome;
+        if (dataHome && c.absoluteDataHome)
+            dataHome = folder.PathOf(*dataHome);
+        ScopedVariable data("XDG_DATA_HOME", dataHome);
+        ScopedVariable home("HOME", c.home ? std::optional<std::string>(folder.PathOf(*c.home)) : std::nullopt);
+        const std::string expected = c.expected.empty() ? folder.Path() : folder.PathOf(c.expected);
+
+        std::string asked;
+        PlatformTestSeam::AnswerFileDialogs([&](const PlatformTestSeam::FileDialogRequest& request, std::string*) {
+            asked = request.folder;
+            return false;
+        });
+        CFileDialog dialog(TRUE, nullptr, nullptr, OFN_HIDEREADONLY, "All|*.*||");
+        EXPECT_EQ(IDCANCEL, dialog.DoModal());
+        PlatformTestSeam::AnswerFileDialogs(nullptr);
+        EXPECT_EQ(std::filesystem::path(expected), std::filesystem::path(asked));
+        EXPECT_EQ(std::filesystem::path(expected), std::filesystem::path(FileDialogStartFolder()));
+        // Nothing was made on the way.
+        EXPECT_EQ(c.folders.empty(), std::filesystem::is_empty(folder.Path()));
+    }
+}
+
+// Runs |act| on Qt's file dialog once it shows inside DoModal.
+std::intptr_t RunFileDialog(CFileDialog& dialog, const std::function<void(QFileDialog*)>& act)
+{
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (auto* shown = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+            poll.stop();
+            act(shown);
+
+        }
+    });
+    poll.start(10);
+    return dialog.DoModal();
+}
+
+TEST(FileDialog, TheRealDialogOpensInTheStartFolderAndWritesNoSettings)
+{
+    WorkingFolder folder;
+    std::filesystem::create_directories(folder.PathOf("data/vordana"));
+    const std::string chosen = folder.Write("data/vordana/pair.cfg", "");
+    std::filesystem::create_directories(folder.PathOf("config"));
+    ScopedVariable data("XDG_DATA_HOME", folder.PathOf("data"));
+    // Where Qt would keep its dialog settings.
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QString::fromStdString(folder.PathOf("config")));
+
+    for (const bool choose : {false, true}) {
+        SCOPED_TRACE(choose ? "choosing a file" : "cancelling");
+        CFileDialog dialog(TRUE, nullptr, nullptr, OFN_NOCHANGEDIR, "Config files (*.cfg)|*.cfg||");
+        QString openedIn;
+        const std::intptr_t result = RunFileDialog(dialog, [&](QFileDialog* shown) {
+            openedIn = shown->directory().absolutePath();
+            if (!choose) {
+                shown->reject();
+                return;
+            }
+            // As a person types the name and presses Enter.
+            auto* name = shown->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            ASSERT_NE(nullptr, name);
+            name->setText(QString::fromStdString(chosen));
+            static_cast<QDialog*>(shown)->accept(); // QFileDialog::accept, as the Open button does
+        });
+        EXPECT_EQ(folder.PathOf("data/vordana"), openedIn.toStdString());
+        EXPECT_EQ(choose ? IDOK : IDCANCEL, result);
+        EXPECT_EQ(choose ? chosen : std::string(), dialog.GetPathName().Str());
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(folder.PathOf("config")));
+    EXPECT_EQ(1, std::distance(std::filesystem::directory_iterator(folder.PathOf("data/vordana")),
+                               std::filesystem::directory_iterator()));
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                       QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
 }
 
 } // namespace

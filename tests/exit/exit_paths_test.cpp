@@ -1,0 +1,233 @@
+// The window program ended by exit() while its window is open: running out
+// of memory during the start-up load, and losing its X server. Either way it
+// must end with status 1, not abort in the destructors exit() runs.
+
+#include "test_files.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+#if defined(__SANITIZE_ADDRESS__)
+const bool kAddressSanitizer = true;
+#else
+const bool kAddressSanitizer = false;
+#endif
+
+const char* const kProgram = VORDANA_PROGRAM;
+
+struct Launch
+{
+    std::string folder;
+    std::vector<std::string> environment; // NAME=value, added to ours
+    rlim_t addressSpaceLimit = RLIM_INFINITY;
+};
+
+// Starts the program in |launch.folder| with its standard error going to
+// |errorPath|.
+pid_t Start(const Launch& launch, const std::string& errorPath)
+{
+    const pid_t pid = fork();
+    if (pid != 0)
+        return pid;
+    if (chdir(launch.folder.c_str()) != 0)
+        _exit(120);
+    const int null = open("/dev/null", O_WRONLY);
+    const int error = open(errorPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (null < 0 || error < 0 || dup2(null, STDOUT_FILENO) < 0 || dup2(error, STDERR_FILENO) < 0)
+        _exit(121);
+    for (const std::string& variable : launch.environment)
+        putenv(const_cast<char*>(variable.c_str()));
+    const rlimit cap = {launch.addressSpaceLimit, launch.addressSpaceLimit};
+    if (setrlimit(RLIMIT_AS, &cap) != 0)
+        _exit(122);
+    execl(kProgram, kProgram, static_cast<char*>(nullptr));
+    _exit(123);
+}
+
+// The wait status of |pid|, which is killed if it has not ended within a
+// minute (a hung program fails the test instead of hanging it).
+int WaitForEnd(pid_t pid)
+{
+    int status = 0;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    while (waitpid(pid, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            kill(pid, SIGKILL);
+            waitpid(pid, &status, 0);
+            ADD_FAILURE() << "the program did not end; killed";
+            return status;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return status;
+}
+
+std::string ReadAll(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream content;
+    content << in.rdbuf();
+    return content.str();
+}
+
+std::string Describe(int status)
+{
+    if (WIFEXITED(status))
+        return "exit status " + std::to_string(WEXITSTATUS(status));
+    if (WIFSIGNALED(status))
+        return "signal " + std::to_string(WTERMSIG(status));
+    return "wait status " + std::to_string(status);
+}
+
+// A dictionary of |bytes| whose store is many times its size: every line a
+// new headword with forty one-letter translations.
+void WriteBloatingDictionary(const std::string& path, std::size_t bytes)
+{
+    std::ofstream out(path, std::ios::binary);
+    std::string translations;
+    for (int i = 0; i < 40; ++i)
+        translations += "x|";
+    char word[16];
+    for (std::size_t written = 0, n = 0; written < bytes; ++n) {
+        const int length = std::snprintf(word, sizeof word, "%09zu:", n);
+        out.write(word, length);
+        out << translations << '\n';
+        written += static_cast<std::size_t>(length) + translations.size() + 1;
+    }
+    ASSERT_TRUE(out.good());
+}
+
+TEST(ExitPaths, RunningOutOfMemoryWhileLoadingEndsWithTheMessageAndStatusOne)
+{
+    if (kAddressSanitizer)
+        GTEST_SKIP() << "AddressSanitizer reserves more address space than any limit would leave";
+    TempDir folder;
+    // The program starts in well under 512 MiB of address space; this file
+    // needs far more once loaded.
+    WriteBloatingDictionary(folder.PathOf("big.txt"), 128u << 20);
+    folder.Write("dict.cfg", "lang1to2 = big.txt\nlang2to1 = big.txt\n");
+    Launch launch;
+    launch.folder = folder.Path();
+    launch.environment = {"QT_QPA_PLATFORM=offscreen"};
+    launch.addressSpaceLimit = rlim_t{512} << 20;
+
+    const pid_t pid = Start(launch, folder.PathOf("err.txt"));
+    ASSERT_GT(pid, 0);
+    const int status = WaitForEnd(pid);
+    const std::string error = ReadAll(folder.PathOf("err.txt"));
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << Describe(status) << "\n" << error;
+    EXPECT_NE(std::string::npos, error.find("Insufficient memory!\n")) << error;
+}
+
+// A virtual X server of our own, on a free display number.
+class XServer
+{
+public:
+    XServer()
+    {
+        int ready[2];
+        if (pipe(ready) != 0)
+            return;
+        m_pid = fork();
+        if (m_pid == 0) {
+            close(ready[0]);
+            const int null = open("/dev/null", O_WRONLY);
+            dup2(null, STDOUT_FILENO);
+            dup2(null, STDERR_FILENO);
+            const std::string fd = std::to_string(ready[1]);
+            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-nolisten", "tcp", "-screen", "0", "1024x768x24",
+                   static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        close(ready[1]);
+        // Xvfb writes the display number once it takes connections.
+        char number[16] = {};
+        std::size_t length = 0;
+        while (length + 1 < sizeof number) {
+            const ssize_t got = read(ready[0], number + length, sizeof number - 1 - length);
+            if (got <= 0 || number[length + static_cast<std::size_t>(got) - 1] == '\n') {
+                length += got > 0 ? static_cast<std::size_t>(got) : 0;
+                break;
+            }
+            length += static_cast<std::size_t>(got);
+        }
+        close(ready[0]);
+        if (length > 0)
+            m_display = ":" + std::string(number, length - (number[length - 1] == '\n' ? 1 : 0));
+    }
+
+    ~XServer() { Kill(); }
+
+    const std::string& Display() const { return m_display; }
+
+    void Kill()
+    {
+        if (m_pid <= 0)
+            return;
+        kill(m_pid, SIGKILL);
+        waitpid(m_pid, nullptr, 0);
+        m_pid = -1;
+    }
+
+private:
+    pid_t m_pid = -1;
+    std::string m_display;
+};
+
+bool WindowShown(const std::string& display)
+{
+    const std::string command =
+        "DISPLAY=" + display + " xdotool search --onlyvisible --class '^vordana$' 2>/dev/null";
+    FILE* search = popen(command.c_str(), "r");
+    if (!search)
+        return false;
+    char line[64];
+    const bool found = std::fgets(line, sizeof line, search) != nullptr;
+    pclose(search);
+    return found;
+}
+
+TEST(ExitPaths, LosingTheXServerEndsWithStatusOneNotAnAbort)
+{
+    TempDir folder;
+    folder.Write("dict.cfg", "lang1to2 = en.txt\nlang2to1 = ro.txt\n");
+    folder.Write("en.txt", "dog:c\xc3\xa2ine\ncat:pisic\xc4\x83\n");
+    folder.Write("ro.txt", "c\xc3\xa2ine:dog\npisic\xc4\x83:cat\n");
+    XServer server;
+    ASSERT_FALSE(server.Display().empty()) << "Xvfb did not start";
+    Launch launch;
+    launch.folder = folder.Path();
+    launch.environment = {"QT_QPA_PLATFORM=xcb", "DISPLAY=" + server.Display()};
+
+    const pid_t pid = Start(launch, folder.PathOf("err.txt"));
+    ASSERT_GT(pid, 0);
+    bool shown = false;
+    for (int i = 0; i < 600 && !shown; ++i) {
+        shown = WindowShown(server.Display());
+        if (!shown)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    EXPECT_TRUE(shown) << "no window appeared";
+    server.Kill();
+    const int status = WaitForEnd(pid);
+    const std::string error = ReadAll(folder.PathOf("err.txt"));
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << Describe(status) << "\n" << error;
+    EXPECT_NE(std::string::npos, error.find("X11 connection broke")) << error;
+}
+
+} // namespace
