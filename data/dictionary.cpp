@@ -25,7 +25,7 @@ char* CopyToHeap(const char* text)
 
 CDictionary::CDictionary()
     : m_lowest(nullptr), m_highest(nullptr), m_selected(nullptr), m_fileSize(0), m_progress(nullptr),
-      m_count(0), m_buckets(nullptr), m_bucketCount(0), m_expectedEntries(0), m_pending(nullptr), m_pendingCount(0),
+      m_count(0), m_buckets(nullptr), m_bucketCount(0), m_pending(nullptr), m_pendingCount(0),
       m_positions(nullptr), m_positionsValid(false), m_cursorEntry(nullptr), m_cursorTranslation(nullptr),
       m_cursorPosition(0), m_field(nullptr), m_fieldCapacity(0)
 {
@@ -63,7 +63,7 @@ CDictEntry* CDictionary::InsertWord(const char* word)
             return m_highest;
         if (highestOrder > 0) {
             if (!m_buckets)
-                BuildIndex(m_expectedEntries);
+                BuildIndex();
             if (CDictEntry* existing = FindInIndex(word, hash))
                 return existing;
         }
@@ -110,10 +110,12 @@ void CDictionary::AddToIndex(CDictEntry* entry, unsigned long long hash)
     *bucket = entry;
 }
 
-void CDictionary::BuildIndex(std::size_t expected)
+void CDictionary::BuildIndex()
 {
+    // Sized for what is there, not for a guess from the file's size: a file
+    // may say it is far larger than the lines it holds (a sparse file).
     std::size_t bucketCount = kInitialBucketCount;
-    while (bucketCount < expected || bucketCount <= static_cast<std::size_t>(m_count))
+    while (bucketCount <= static_cast<std::size_t>(m_count))
         bucketCount *= 2;
     m_buckets = static_cast<CDictEntry**>(std::calloc(bucketCount, sizeof(CDictEntry*)));
     CheckAllocation(m_buckets);
@@ -131,17 +133,19 @@ void CDictionary::RehashInto(std::size_t bucketCount)
 {
     CDictEntry** newBuckets = static_cast<CDictEntry**>(std::calloc(bucketCount, sizeof(CDictEntry*)));
     CheckAllocation(newBuckets);
-    for (std::size_t i = 0; i < m_bucketCount; ++i) {
-        CDictEntry* entry = m_buckets[i];
-        while (entry) {
-            CDictEntry* next = entry->nextInBucket;
-            std::size_t length = 0;
-            CDictEntry** bucket = &newBuckets[HashWord(entry->Word(), &length) & (bucketCount - 1)];
-            entry->nextInBucket = *bucket;
-            *bucket = entry;
-            entry = next;
-        }
-    }
+    // Every entry is either in the chain or pending. Walking those lists
+    // visits the entries roughly in the order they were allocated, where a
+    // walk over the buckets would miss the cache at nearly every entry.
+    const auto move = [&](CDictEntry* entry) {
+        std::size_t length = 0;
+        CDictEntry** bucket = &newBuckets[HashWord(entry->Word(), &length) & (bucketCount - 1)];
+        entry->nextInBucket = *bucket;
+        *bucket = entry;
+    };
+    for (CDictEntry* entry = m_lowest; entry; entry = entry->higher)
+        move(entry);
+    for (CDictEntry* entry = m_pending; entry; entry = entry->higher)
+        move(entry);
     std::free(m_buckets);
     m_buckets = newBuckets;
     m_bucketCount = bucketCount;
@@ -336,7 +340,6 @@ void CDictionary::FreeAll()
     m_count = 0;
     m_buckets = nullptr;
     m_bucketCount = 0;
-    m_expectedEntries = 0;
     m_pending = nullptr;
     m_pendingCount = 0;
     m_positions = nullptr;

@@ -26,7 +26,8 @@
 // once (one comparison, so sorted files stay linear); any other word is found
 // or added through a hash index over the folded words, and new ones wait in
 // a pending list. The index is only built when the first such word arrives,
-// so a sorted file never pays for it. Before the chain is next looked at,
+// so a sorted file never pays for it, and is sized from the entries there
+// are, never from the file's size. Before the chain is next looked at,
 // the pending entries are sorted once and merged into it, and a sparse table
 // of every kPositionStride-th entry is rebuilt, which gives positional access
 // in a bounded number of steps.
@@ -122,8 +123,8 @@ private:
     CDictEntry* NewEntry(const char* word, std::size_t length);
     CDictEntry* FindInIndex(const char* word, unsigned long long hash) const;
     void AddToIndex(CDictEntry* entry, unsigned long long hash);
-    // Indexes every entry of the chain, with room for at least |expected|.
-    void BuildIndex(std::size_t expected);
+    // Indexes every entry of the chain; the index then grows with the count.
+    void BuildIndex();
     void RehashInto(std::size_t bucketCount);
     // Merges pending entries into the chain and rebuilds the position table,
     // when either is out of date.
@@ -143,10 +144,10 @@ private:
     int m_count;
 
     // Hash index over all entries, chained through nextInBucket; null until
-    // a word arrives out of order. Sized for m_expectedEntries when built.
+    // a word arrives out of order. Doubles whenever the entries outnumber
+    // its buckets.
     CDictEntry** m_buckets;
     std::size_t m_bucketCount;
-    std::size_t m_expectedEntries;
 
     // Entries not yet in the chain, linked through their higher pointer.
     CDictEntry* m_pending;

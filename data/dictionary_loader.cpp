@@ -17,9 +17,6 @@ namespace {
 // longer physical line is parsed as several lines.
 const std::size_t kLineBufferSize = 8192;
 
-// Dictionary lines are rarely shorter than this on average.
-const long long kBytesPerLineGuess = 64;
-
 void ReportCannotOpen(const char* path)
 {
     std::printf("Can not open for reading file: %s", path ? path : "");
@@ -35,9 +32,6 @@ int CDictionary::LoadFile(const char* path)
         return 0;
     }
     m_fileSize = reader.Size();
-    // Should the lines come out of order, the index is sized for a guess of
-    // their number at once instead of growing step by step.
-    m_expectedEntries = m_fileSize > 0 ? static_cast<std::size_t>(m_fileSize / kBytesPerLineGuess) : 0;
 
     // Progress is the share of the file consumed, counting each piece as its
     // length plus one. With line-feed line ends that runs ahead of the file
