@@ -54,19 +54,25 @@ CDictEntry* CDictionary::NewEntry(const char* word, std::size_t length)
 
 CDictEntry* CDictionary::InsertWord(const char* word)
 {
-    std::size_t length = 0;
-    const unsigned long long hash = HashWord(word, &length);
     int highestOrder = 0;
     if (m_highest) {
         highestOrder = CompareWords(m_highest->Word(), word);
         if (highestOrder == 0)
             return m_highest;
+        if (highestOrder > 0 && !m_buckets)
+            BuildIndex();
+    }
+    // A word in order needs no hash until the index exists.
+    std::size_t length = 0;
+    unsigned long long hash = 0;
+    if (m_buckets) {
+        hash = HashWord(word, &length);
         if (highestOrder > 0) {
-            if (!m_buckets)
-                BuildIndex();
             if (CDictEntry* existing = FindInIndex(word, hash))
                 return existing;
         }
+    } else {
+        length = std::strlen(word);
     }
     CDictEntry* entry = NewEntry(word, length);
     if (m_buckets)
