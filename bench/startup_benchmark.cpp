@@ -275,17 +275,19 @@ private:
 
 // Clicks the radio button |id| of |dialog| and times until the list is
 // refilled and painted; -1 when the list does not then hold |count| words.
-double TimeSwitch(CDialog& dialog, int id, int count, ListBoxWindow* list)
+double TimeSwitch(CDialog& dialog, int id, int count, ListBoxWindow* list, double* cpuMs)
 {
     CWnd* button = dialog.GetDlgItem(id);
     auto* widget = button ? qobject_cast<QAbstractButton*>(button->m_hWnd->Widget()) : nullptr;
     if (!widget)
         return -1;
+    const double startCpu = CpuMs();
     const Clock::time_point start = Clock::now();
     widget->click();
     QApplication::processEvents();
     QApplication::processEvents();
     const double took = Milliseconds(start, Clock::now());
+    *cpuMs = CpuMs() - startCpu;
     return list->Items().Count() == count ? took : -1;
 }
 
@@ -314,7 +316,7 @@ int RunStartup(int& argc, char** argv, std::size_t entries)
     long long rssShownKb = -1, rssSettledKb = -1, listBytes = 0, headwordBytes = 0, headwordCount = 0;
     std::vector<double> selectTimes;
     long long peakShownKb = -1;
-    double switchTo1 = -1, switchTo0 = -1;
+    double switchTo1 = -1, switchTo0 = -1, switchTo1Cpu = 0, switchTo0Cpu = 0;
     double selectLast = 0, selectLastPaint = 0, selectLastAgain = 0, reportsAlone = 0, selectCpuMax = 0;
     long long heapShown = 0, heapSettled = 0;
 
@@ -407,8 +409,8 @@ int RunStartup(int& argc, char** argv, std::size_t entries)
         const int count1 = pair.GetCurrent() ? pair.GetCurrent()->Count() : -1;
         pair.SelectDirection(0);
         const int count0 = dictionary->Count();
-        switchTo1 = TimeSwitch(*dialog, IDC_LANGUAGE2, count1, list);
-        switchTo0 = TimeSwitch(*dialog, IDC_LANGUAGE1, count0, list);
+        switchTo1 = TimeSwitch(*dialog, IDC_LANGUAGE2, count1, list, &switchTo1Cpu);
+        switchTo0 = TimeSwitch(*dialog, IDC_LANGUAGE1, count0, list, &switchTo0Cpu);
         if (switchTo1 < 0 || switchTo0 < 0) {
             std::fprintf(stderr, "switching direction did not refill the list\n");
             failed = true;
@@ -447,6 +449,9 @@ int RunStartup(int& argc, char** argv, std::size_t entries)
     Put("peak_shown_kb", static_cast<double>(peakShownKb));
     Put("switch_to_1_ms", switchTo1);
     Put("switch_to_0_ms", switchTo0);
+    Put("switch_to_1_cpu_ms", switchTo1Cpu);
+    Put("switch_to_0_cpu_ms", switchTo0Cpu);
+    Put("spawn_to_shown_cpu_ms", shownCpu);
     Put("startup_cpu_ms", shownCpu - startCpu);
     Put("fill_cpu_ms", reports.fillEndCpu - reports.fillStartCpu);
     Put("construct_ms", Milliseconds(start, constructed));
@@ -554,6 +559,7 @@ int RunReference(std::size_t entries)
     Put("reference_process_ms", Milliseconds(g_spawned, entered));
     Put("reference_peak_kb", static_cast<double>(StatusKb("VmHWM")));
     Put("reference_cpu_ms", cpu);
+    Put("reference_total_cpu_ms", CpuMs());
     Put("reference_faults", static_cast<double>(faults));
     return 0;
 }
@@ -667,16 +673,20 @@ void PrintSummary(const std::map<std::string, std::vector<double>>& figures, std
     row("from the spawn until the first turn's events are done", "spawn_to_settled_ms", "ms");
     row("switch to direction 1: click until refilled and painted", "switch_to_1_ms", "ms");
     row("switch back to direction 0", "switch_to_0_ms", "ms");
+    row("processor time: switch to direction 1", "switch_to_1_cpu_ms", "ms");
+    row("processor time: switch back to direction 0", "switch_to_0_cpu_ms", "ms");
     row("the fill's progress reports alone, after start-up", "fill_reports_alone_ms", "ms");
     row("CDictPair::Load with progress reports (as the window)", "pair_progress_ms", "ms");
     row("CDictPair::Load without progress reports (data layer)", "pair_ms", "ms");
     row("reference loader, both files", "reference_ms", "ms");
     row("reference: from the spawn until both files are loaded", "reference_spawn_to_loaded_ms", "ms");
+    row("processor time: from the process's start until shown", "spawn_to_shown_cpu_ms", "ms");
     row("processor time: whole start-up", "startup_cpu_ms", "ms");
     row("processor time: list fill", "fill_cpu_ms", "ms");
     row("processor time: CDictPair::Load with progress reports", "pair_progress_cpu_ms", "ms");
     row("processor time: CDictPair::Load without progress reports", "pair_cpu_ms", "ms");
     row("processor time: reference loader, both files", "reference_cpu_ms", "ms");
+    row("processor time: reference, from the process's start until loaded", "reference_total_cpu_ms", "ms");
     row("progress reports of the load (both files)", "load_reports", "");
     row("progress reports of the fill", "fill_reports", "");
     row("page faults: start-up until shown", "startup_faults", "");
@@ -739,6 +749,8 @@ void PrintSummary(const std::map<std::string, std::vector<double>>& figures, std
     ratio("fill / (construct until the pair is loaded), same process", "fill_ms", "to_loaded_ms");
     ratio("fill's progress reports alone / fill", "fill_reports_alone_ms", "fill_ms");
     ratio("processor time: start-up / reference", "startup_cpu_ms", "reference_cpu_ms");
+    ratio("processor time: process start until shown / reference load", "spawn_to_shown_cpu_ms", "reference_cpu_ms");
+    ratio("processor time: CDictPair::Load / reference", "pair_cpu_ms", "reference_cpu_ms");
     ratio("processor time: fill / load with progress reports", "fill_cpu_ms", "pair_progress_cpu_ms");
     std::printf("%-66s %10.3f\n", "VmRSS filled - loaded, / headword bytes", windowKb * 1024 / headwords);
     std::printf("%-66s %10.3f\n", "VmRSS filled - loaded, / headword bytes with terminators",

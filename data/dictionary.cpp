@@ -25,7 +25,7 @@ char* CopyToHeap(const char* text)
 
 CDictionary::CDictionary()
     : m_lowest(nullptr), m_highest(nullptr), m_selected(nullptr), m_fileSize(0), m_progress(nullptr),
-      m_count(0), m_buckets(nullptr), m_bucketCount(0), m_pending(nullptr), m_pendingCount(0),
+      m_count(0), m_bytesRead(0), m_buckets(nullptr), m_bucketCount(0), m_pending(nullptr), m_pendingCount(0),
       m_positions(nullptr), m_positionsValid(false), m_cursorEntry(nullptr), m_cursorTranslation(nullptr),
       m_cursorPosition(0), m_field(nullptr), m_fieldCapacity(0)
 {
@@ -110,10 +110,29 @@ CDictEntry* CDictionary::FindInIndex(const char* word, unsigned long long hash) 
 void CDictionary::AddToIndex(CDictEntry* entry, unsigned long long hash)
 {
     if (static_cast<std::size_t>(m_count) >= m_bucketCount)
-        RehashInto(m_bucketCount * 2);
+        RehashInto(NextBucketCount());
     CDictEntry** bucket = &m_buckets[hash & (m_bucketCount - 1)];
     entry->nextInBucket = *bucket;
     *bucket = entry;
+}
+
+std::size_t CDictionary::NextBucketCount() const
+{
+    // While a file is read, the entries so far and the share of the file
+    // they came from say how many there will be. Each step may grow to four
+    // times the entries there are, no further, so fewer rehashes are needed
+    // and a file that claims more than it holds cannot make the index grow
+    // beyond what its lines need.
+    std::size_t target = m_bucketCount * 2;
+    if (m_fileSize > 0 && m_bytesRead > 0) {
+        const double expected = static_cast<double>(m_count) * static_cast<double>(m_fileSize) /
+                                static_cast<double>(m_bytesRead);
+        const double limit = 4.0 * static_cast<double>(m_count);
+        const double wanted = expected < limit ? expected : limit;
+        while (static_cast<double>(target) < wanted)
+            target *= 2;
+    }
+    return target;
 }
 
 void CDictionary::BuildIndex()
@@ -335,6 +354,13 @@ void CDictionary::ReportProgress(int value)
 {
     if (m_progress)
         m_progress(value);
+}
+
+void CDictionary::DropIndex()
+{
+    std::free(m_buckets);
+    m_buckets = nullptr;
+    m_bucketCount = 0;
 }
 
 void CDictionary::FreeAll()

@@ -43,6 +43,7 @@ int CDictionary::LoadFile(const char* path)
     std::size_t length;
     while ((length = reader.ReadPiece(line, sizeof line)) > 0) {
         consumed += static_cast<long long>(length) + 1;
+        m_bytesRead = consumed;
         if (m_fileSize > 0) {
             const long long percent = consumed / m_fileSize * 100 + consumed % m_fileSize * 100 / m_fileSize;
             if (percent % 5 == 0 && percent != lastReported) {
@@ -52,11 +53,14 @@ int CDictionary::LoadFile(const char* path)
         }
         ParseLine(line);
     }
+    m_bytesRead = 0;
     if (reader.Failed()) {
         ReportCannotOpen(path);
         return 0;
     }
     Order();
+    // Its words are in; the index would only hold memory from here on.
+    DropIndex();
     return 1;
 }
 

@@ -15,6 +15,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
 #include <random>
 #include <string>
@@ -150,6 +151,16 @@ TEST(HostileFiles, TwoMillionOneLetterLines)
 // colon. The index for words out of order must be sized from the lines
 // there are; sized from the file's size, a large enough hole ends the
 // program with "Insufficient memory!".
+const CDictionary* g_measured = nullptr;
+std::size_t g_mostReserved = 0;
+
+// Progress arrives while the hole is read, after the lines: the index then
+// holds all it will.
+void NoteReserved(int)
+{
+    g_mostReserved = std::max(g_mostReserved, g_measured->BytesReserved());
+}
+
 TEST(HostileFiles, AFileLargerThanItsLinesIndexesOnlyTheLinesItHolds)
 {
     std::string shuffled;
@@ -174,11 +185,16 @@ TEST(HostileFiles, AFileLargerThanItsLinesIndexesOnlyTheLinesItHolds)
         const std::string path = dir.Write("sparse.txt", c.lines);
         ASSERT_EQ(0, truncate(path.c_str(), size));
         CDictionary dictionary;
+        g_measured = &dictionary;
+        g_mostReserved = 0;
+        dictionary.SetProgressCallback(NoteReserved);
         ASSERT_EQ(1, dictionary.LoadFile(path.c_str()));
         EXPECT_EQ(c.count, dictionary.Count());
         ASSERT_NE(nullptr, dictionary.EntryAt(0));
         EXPECT_STREQ(c.lowest, dictionary.EntryAt(0)->Word());
         ExpectOrdered(dictionary);
+        EXPECT_GT(g_mostReserved, 0u);
+        EXPECT_LT(g_mostReserved, limit);
         EXPECT_LT(dictionary.BytesReserved(), limit);
     }
 }
