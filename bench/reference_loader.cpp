@@ -3,8 +3,12 @@
 #include "reference_loader.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
+
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -37,25 +41,45 @@ std::string_view TrimSpaces(std::string_view text)
 
 } // namespace
 
+MappedFile::~MappedFile()
+{
+    Unmap();
+}
+
+void MappedFile::Unmap()
+{
+    if (m_data && m_size > 0)
+        munmap(const_cast<char*>(m_data), m_size);
+    m_data = nullptr;
+    m_size = 0;
+}
+
+bool MappedFile::Map(const char* path)
+{
+    Unmap();
+    const int descriptor = open(path, O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0)
+        return false;
+    struct stat status{};
+    bool mapped = fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode);
+    if (mapped && status.st_size > 0) {
+        void* data = mmap(nullptr, static_cast<std::size_t>(status.st_size), PROT_READ, MAP_PRIVATE, descriptor, 0);
+        mapped = data != MAP_FAILED;
+        if (mapped) {
+            m_data = static_cast<const char*>(data);
+            m_size = static_cast<std::size_t>(status.st_size);
+        }
+    }
+    close(descriptor);
+    return mapped;
+}
+
 bool LoadReference(const char* path, ReferenceDictionary* dictionary)
 {
-    std::FILE* file = std::fopen(path, "rb");
-    if (!file)
+    if (!dictionary->text.Map(path))
         return false;
-    std::fseek(file, 0, SEEK_END);
-    const long size = std::ftell(file);
-    std::fseek(file, 0, SEEK_SET);
-    if (size < 0) {
-        std::fclose(file);
-        return false;
-    }
-    dictionary->text.reset(new char[size]);
-    const bool read = std::fread(dictionary->text.get(), 1, size, file) == static_cast<std::size_t>(size);
-    std::fclose(file);
-    if (!read)
-        return false;
-
-    const char* next = dictionary->text.get();
+    const std::size_t size = dictionary->text.Size();
+    const char* next = dictionary->text.Data();
     const char* const end = next + size;
     std::vector<ReferenceLine>& lines = dictionary->lines;
     lines.clear();

@@ -1,9 +1,12 @@
 #pragma once
 
-// The reference the load goals are stated against: what a loader that holds
-// the whole file and sorts once costs. It keeps views into the file's text
-// and does not split or copy the translations.
+// The reference the load goals are stated against, the least work that
+// produces a sorted, merged word list: it maps the file, splits every line
+// at its first colon, sorts the (headword, rest) views once with
+// std::stable_sort in the word order and merges equal neighbours. It keeps
+// views into the mapped text and does not split or copy the translations.
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string_view>
@@ -23,9 +26,29 @@ struct ReferenceEntry
     std::uint32_t lineCount;
 };
 
+// A read-only private mapping of a whole file, unmapped when it goes.
+class MappedFile
+{
+public:
+    MappedFile() = default;
+    ~MappedFile();
+    MappedFile(const MappedFile&) = delete;
+    MappedFile& operator=(const MappedFile&) = delete;
+
+    // Maps |path|; false when it cannot be opened or mapped.
+    bool Map(const char* path);
+    const char* Data() const { return m_data; }
+    std::size_t Size() const { return m_size; }
+
+private:
+    void Unmap();
+    const char* m_data = nullptr;
+    std::size_t m_size = 0;
+};
+
 struct ReferenceDictionary
 {
-    std::unique_ptr<char[]> text;
+    MappedFile text;
     std::vector<ReferenceLine> lines;
     std::vector<ReferenceEntry> entries;
 };

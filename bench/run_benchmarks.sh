@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the benchmarks in build-bench/ (Release), runs the load benchmark,
-# the memory measurement and the main window's start-up benchmark, and
+# the memory measurement, the main window's start-up benchmark and the real
+# pair's (bench/run_real_pair.sh), and
 # prints the figures the goals in docs/performance.md are stated in. Takes
 # about three and a half minutes on two cores.
 # Extra arguments go to load_benchmark, e.g. --benchmark_filter=random.
@@ -57,5 +58,9 @@ done
 echo
 echo "Start-up of the window"
 sed -n '/^Goals/,$p' "$results/startup_benchmark.txt"
+echo
+# The real FreeDict pair under Xvfb; skipped with a message where the
+# packages cannot be had.
+bench/run_real_pair.sh
 echo
 echo "Console output, JSON, memory and start-up reports are in $results/"

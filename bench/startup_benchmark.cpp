@@ -3,9 +3,13 @@
 // --entries says otherwise):
 //
 //   startup_benchmark [--entries N] [--repetitions N]
+//   startup_benchmark --folder DIR [--sample DIR] [--repetitions N]
 //
 // The files and their dict.cfg are generated into $VORDANA_BENCH_DATA (kept),
-// or into a temporary folder that is removed at the end.
+// or into a temporary folder that is removed at the end. With --folder the
+// pair is the one DIR/dict.cfg names, such as a real dictionary, and with
+// --sample every repetition also starts the window on the pair of that
+// folder, whose peak memory is the baseline of the pair's.
 //
 // A start-up happens once per process, so every measurement runs in a child
 // process started for it (this program with --child), from the folder that
@@ -29,6 +33,7 @@
 // earlier free left resident. The summary gives the median of each figure
 // and the goals of docs/performance.md.
 
+#include "config_file.h"
 #include "dialog_keys.h"
 #include "dict_app.h"
 #include "dict_main_dialog.h"
@@ -42,6 +47,7 @@
 #include "resource.h"
 #include "test_seam.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QTimer>
 #include <QWidget>
@@ -81,6 +87,11 @@ const int kSampledWords = 200;
 const char* const kChildKinds[] = {"startup", "pair", "pair_progress", "reference"};
 
 std::string g_self;
+// When the parent spawned this child, on the clock every process shares.
+Clock::time_point g_spawned;
+Clock::time_point g_mainEntered;
+// The two dictionary files, as the children are told them.
+std::string g_files[2];
 
 double Milliseconds(Clock::time_point from, Clock::time_point to)
 {
@@ -160,6 +171,8 @@ struct Reports
     bool filled = false;
     int loadReports = 0;
     int fillReports = 0;
+    int lastLoadValue = 0;
+    Clock::time_point secondFileStart;
     Clock::time_point lastLoadReport;
     Clock::time_point fillStart;
     Clock::time_point fillEnd;
@@ -206,6 +219,10 @@ void OnReport(int value)
     }
     ++reports.loadReports;
     reports.lastLoadReport = Clock::now();
+    // The second file's reports start again from a low value.
+    if (value < reports.lastLoadValue && reports.secondFileStart == Clock::time_point())
+        reports.secondFileStart = reports.lastLoadReport;
+    reports.lastLoadValue = value;
 }
 
 // What the translation box should show for |row|: the translations one per
@@ -256,8 +273,27 @@ private:
     bool m_queued = false;
 };
 
+// Clicks the radio button |id| of |dialog| and times until the list is
+// refilled and painted; -1 when the list does not then hold |count| words.
+double TimeSwitch(CDialog& dialog, int id, int count, ListBoxWindow* list, double* cpuMs)
+{
+    CWnd* button = dialog.GetDlgItem(id);
+    auto* widget = button ? qobject_cast<QAbstractButton*>(button->m_hWnd->Widget()) : nullptr;
+    if (!widget)
+        return -1;
+    const double startCpu = CpuMs();
+    const Clock::time_point start = Clock::now();
+    widget->click();
+    QApplication::processEvents();
+    QApplication::processEvents();
+    const double took = Milliseconds(start, Clock::now());
+    *cpuMs = CpuMs() - startCpu;
+    return list->Items().Count() == count ? took : -1;
+}
+
 int RunStartup(int& argc, char** argv, std::size_t entries)
 {
+    const Clock::time_point qtStart = Clock::now();
     QApplication qt(argc, argv);
     // As the program's own entry point prepares the application.
     InstallDialogKeys();
@@ -279,6 +315,8 @@ int RunStartup(int& argc, char** argv, std::size_t entries)
     long faultsShown = 0;
     long long rssShownKb = -1, rssSettledKb = -1, listBytes = 0, headwordBytes = 0, headwordCount = 0;
     std::vector<double> selectTimes;
+    long long peakShownKb = -1;
+    double switchTo1 = -1, switchTo0 = -1, switchTo1Cpu = 0, switchTo0Cpu = 0;
     double selectLast = 0, selectLastPaint = 0, selectLastAgain = 0, reportsAlone = 0, selectCpuMax = 0;
     long long heapShown = 0, heapSettled = 0;
 
@@ -290,6 +328,7 @@ int RunStartup(int& argc, char** argv, std::size_t entries)
         shownCpu = CpuMs();
         faultsShown = MinorFaults() - faultsBase;
         rssShownKb = StatusKb("VmRSS");
+        peakShownKb = StatusKb("VmHWM");
         heapShown = HeapInUse();
 
         // What the first turn still has queued (the list's layout, the first
@@ -306,7 +345,7 @@ int RunStartup(int& argc, char** argv, std::size_t entries)
         auto* list = listItem ? dynamic_cast<ListBoxWindow*>(listItem->m_hWnd) : nullptr;
         CDictionary* dictionary = dialog->Pair().GetCurrent();
         if (!list || !box || !dictionary || list->Items().Count() != dictionary->Count() ||
-            static_cast<std::size_t>(dictionary->Count()) != entries) {
+            (entries != 0 && static_cast<std::size_t>(dictionary->Count()) != entries)) {
             std::fprintf(stderr, "the window did not list the %zu words of direction 0\n", entries);
             failed = true;
             dialog->EndDialog(-1);
@@ -363,6 +402,19 @@ int RunStartup(int& argc, char** argv, std::size_t entries)
             ProgressSink(std::min(position / 1000, 99));
         ProgressSink(100);
         reportsAlone = Milliseconds(reportsStart, Clock::now());
+
+        // Switching direction as the user does, and back.
+        CDictPair& pair = dialog->Pair();
+        pair.SelectDirection(1);
+        const int count1 = pair.GetCurrent() ? pair.GetCurrent()->Count() : -1;
+        pair.SelectDirection(0);
+        const int count0 = dictionary->Count();
+        switchTo1 = TimeSwitch(*dialog, IDC_LANGUAGE2, count1, list, &switchTo1Cpu);
+        switchTo0 = TimeSwitch(*dialog, IDC_LANGUAGE1, count0, list, &switchTo0Cpu);
+        if (switchTo1 < 0 || switchTo0 < 0) {
+            std::fprintf(stderr, "switching direction did not refill the list\n");
+            failed = true;
+        }
         dialog->EndDialog(0);
     };
 
@@ -388,6 +440,18 @@ int RunStartup(int& argc, char** argv, std::size_t entries)
     std::sort(selectTimes.begin(), selectTimes.end());
 
     Put("startup_ms", Milliseconds(start, shown));
+    Put("process_ms", Milliseconds(g_spawned, g_mainEntered));
+    Put("qt_setup_ms", Milliseconds(qtStart, start));
+    Put("spawn_to_shown_ms", Milliseconds(g_spawned, shown));
+    Put("spawn_to_settled_ms", Milliseconds(g_spawned, settled));
+    Put("load0_ms", Milliseconds(start, reports.secondFileStart));
+    Put("load1_ms", Milliseconds(reports.secondFileStart, reports.fillStart));
+    Put("peak_shown_kb", static_cast<double>(peakShownKb));
+    Put("switch_to_1_ms", switchTo1);
+    Put("switch_to_0_ms", switchTo0);
+    Put("switch_to_1_cpu_ms", switchTo1Cpu);
+    Put("switch_to_0_cpu_ms", switchTo0Cpu);
+    Put("spawn_to_shown_cpu_ms", shownCpu);
     Put("startup_cpu_ms", shownCpu - startCpu);
     Put("fill_cpu_ms", reports.fillEndCpu - reports.fillStartCpu);
     Put("construct_ms", Milliseconds(start, constructed));
@@ -472,25 +536,30 @@ int RunPairLoad(int& argc, char** argv, bool withProgress)
 
 int RunReference(std::size_t entries)
 {
+    const Clock::time_point entered = Clock::now();
     ReferenceDictionary dictionaries[2];
     const long faultsBefore = MinorFaults();
     const double startCpu = CpuMs();
     const Clock::time_point start = Clock::now();
     for (int direction = 0; direction < 2; ++direction) {
-        if (!LoadReference(FileName(entries, direction).c_str(), &dictionaries[direction])) {
-            std::fprintf(stderr, "the reference cannot load %s\n", FileName(entries, direction).c_str());
+        if (!LoadReference(g_files[direction].c_str(), &dictionaries[direction])) {
+            std::fprintf(stderr, "the reference cannot load %s\n", g_files[direction].c_str());
             return 1;
         }
     }
     const Clock::time_point stop = Clock::now();
     const double cpu = CpuMs() - startCpu;
     const long faults = MinorFaults() - faultsBefore;
-    if (dictionaries[0].entries.size() != entries || dictionaries[1].entries.size() != entries) {
+    if (entries != 0 && (dictionaries[0].entries.size() != entries || dictionaries[1].entries.size() != entries)) {
         std::fprintf(stderr, "the reference read the wrong number of entries\n");
         return 1;
     }
     Put("reference_ms", Milliseconds(start, stop));
+    Put("reference_spawn_to_loaded_ms", Milliseconds(g_spawned, stop));
+    Put("reference_process_ms", Milliseconds(g_spawned, entered));
+    Put("reference_peak_kb", static_cast<double>(StatusKb("VmHWM")));
     Put("reference_cpu_ms", cpu);
+    Put("reference_total_cpu_ms", CpuMs());
     Put("reference_faults", static_cast<double>(faults));
     return 0;
 }
@@ -518,9 +587,15 @@ bool WriteFiles(const std::filesystem::path& folder, std::size_t entries)
 }
 
 // Runs this program with |arguments| and adds what it reports to |figures|.
-bool RunChild(const std::vector<std::string>& arguments, std::map<std::string, std::vector<double>>* figures)
+// Figures are stored under |prefix| + their name. The time of the spawn goes
+// with the arguments, so the child can tell how long its own start took.
+bool RunChild(std::vector<std::string> arguments, std::map<std::string, std::vector<double>>* figures,
+              const std::string& prefix = "")
 {
     std::string output;
+    arguments.insert(arguments.begin() + 3,
+                     std::to_string(std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                        Clock::now().time_since_epoch()).count()));
     if (!RunSelf(arguments, &output))
         return false;
     std::istringstream lines(output);
@@ -530,7 +605,7 @@ bool RunChild(const std::vector<std::string>& arguments, std::map<std::string, s
         std::string mark, name;
         double value = 0;
         if (fields >> mark >> name >> value && mark == "figure")
-            (*figures)[name].push_back(value);
+            (*figures)[prefix + name].push_back(value);
     }
     return true;
 }
@@ -544,7 +619,18 @@ double Median(std::vector<double> values)
     return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
-void PrintSummary(const std::map<std::string, std::vector<double>>& figures, std::size_t entries, int repetitions)
+// What the parent knows of the pair beyond the figures.
+struct PairFacts
+{
+    std::string label;
+    double fileBytes = 0;
+    // 0 for the generated pair, whose goals are those of the data layer.
+    double loadLimit = 0;
+    bool sample = false;
+};
+
+void PrintSummary(const std::map<std::string, std::vector<double>>& figures, std::size_t entries, int repetitions,
+                  const PairFacts& facts)
 {
     const auto median = [&figures](const std::string& name) {
         auto found = figures.find(name);
@@ -560,29 +646,47 @@ void PrintSummary(const std::map<std::string, std::vector<double>>& figures, std
         return std::string(text);
     };
 
-    std::printf("\nStart-up of the main window, %zu entries per direction, random order; median of %d "
-                "repetitions, each figure in a process of its own\n\n",
-                entries, repetitions);
+    if (facts.label.empty())
+        std::printf("\nStart-up of the main window, %zu entries per direction, random order; median of %d "
+                    "repetitions, each figure in a process of its own\n\n",
+                    entries, repetitions);
+    else
+        std::printf("\nStart-up of the main window, %s (%.0f bytes in both files); median of %d repetitions, "
+                    "each figure in a process of its own; Qt platform %s\n\n",
+                    facts.label.c_str(), facts.fileBytes, repetitions, qgetenv("QT_QPA_PLATFORM").constData());
     std::printf("%-66s %12s %16s\n", "figure", "median", "range");
     const auto row = [&](const char* label, const std::string& name, const char* unit) {
         std::printf("%-66s %10.2f %-3s %14s\n", label, median(name), unit, range(name).c_str());
     };
+    row("from the spawn until shown", "spawn_to_shown_ms", "ms");
+    row("  process start (spawn until main)", "process_ms", "ms");
+    row("  Qt set-up (QApplication, application object)", "qt_setup_ms", "ms");
     row("whole start-up: construct + DoModal until shown", "startup_ms", "ms");
+    row("  construct until the second file's first report (window, direction 0)", "load0_ms", "ms");
+    row("  from there until the pair is loaded (direction 1)", "load1_ms", "ms");
     row("  construct the dialog", "construct_ms", "ms");
     row("  construct until the pair is loaded (window + load)", "to_loaded_ms", "ms");
     row("    of which after the last load progress report", "after_last_load_report_ms", "ms");
     row("  list fill (fill's report 0 to its report 100)", "fill_ms", "ms");
     row("  after the fill until shown (menus, show, first turn)", "after_fill_ms", "ms");
     row("first turn's remaining events (layout, first paint)", "settle_ms", "ms");
+    row("from the spawn until the first turn's events are done", "spawn_to_settled_ms", "ms");
+    row("switch to direction 1: click until refilled and painted", "switch_to_1_ms", "ms");
+    row("switch back to direction 0", "switch_to_0_ms", "ms");
+    row("processor time: switch to direction 1", "switch_to_1_cpu_ms", "ms");
+    row("processor time: switch back to direction 0", "switch_to_0_cpu_ms", "ms");
     row("the fill's progress reports alone, after start-up", "fill_reports_alone_ms", "ms");
     row("CDictPair::Load with progress reports (as the window)", "pair_progress_ms", "ms");
     row("CDictPair::Load without progress reports (data layer)", "pair_ms", "ms");
     row("reference loader, both files", "reference_ms", "ms");
+    row("reference: from the spawn until both files are loaded", "reference_spawn_to_loaded_ms", "ms");
+    row("processor time: from the process's start until shown", "spawn_to_shown_cpu_ms", "ms");
     row("processor time: whole start-up", "startup_cpu_ms", "ms");
     row("processor time: list fill", "fill_cpu_ms", "ms");
     row("processor time: CDictPair::Load with progress reports", "pair_progress_cpu_ms", "ms");
     row("processor time: CDictPair::Load without progress reports", "pair_cpu_ms", "ms");
     row("processor time: reference loader, both files", "reference_cpu_ms", "ms");
+    row("processor time: reference, from the process's start until loaded", "reference_total_cpu_ms", "ms");
     row("progress reports of the load (both files)", "load_reports", "");
     row("progress reports of the fill", "fill_reports", "");
     row("page faults: start-up until shown", "startup_faults", "");
@@ -601,6 +705,10 @@ void PrintSummary(const std::map<std::string, std::vector<double>>& figures, std
     row("VmRSS when the list is filled (fill's report 100)", "rss_filled_kb", "kB");
     row("VmRSS when shown", "rss_shown_kb", "kB");
     row("VmRSS after the first turn's events", "rss_settled_kb", "kB");
+    row("VmHWM (peak resident) when shown", "peak_shown_kb", "kB");
+    if (facts.sample)
+        row("VmHWM when shown, the same program on the sample pair", "sample_peak_shown_kb", "kB");
+    row("VmHWM of the reference after loading", "reference_peak_kb", "kB");
     row("page faults during the fill", "fill_faults", "");
     row("heap in use (mallinfo2): growth during the fill", "heap_fill_growth_kb", "kB");
     row("heap in use: growth from the fill's end to shown", "heap_shown_growth_kb", "kB");
@@ -641,6 +749,8 @@ void PrintSummary(const std::map<std::string, std::vector<double>>& figures, std
     ratio("fill / (construct until the pair is loaded), same process", "fill_ms", "to_loaded_ms");
     ratio("fill's progress reports alone / fill", "fill_reports_alone_ms", "fill_ms");
     ratio("processor time: start-up / reference", "startup_cpu_ms", "reference_cpu_ms");
+    ratio("processor time: process start until shown / reference load", "spawn_to_shown_cpu_ms", "reference_cpu_ms");
+    ratio("processor time: CDictPair::Load / reference", "pair_cpu_ms", "reference_cpu_ms");
     ratio("processor time: fill / load with progress reports", "fill_cpu_ms", "pair_progress_cpu_ms");
     std::printf("%-66s %10.3f\n", "VmRSS filled - loaded, / headword bytes", windowKb * 1024 / headwords);
     std::printf("%-66s %10.3f\n", "VmRSS filled - loaded, / headword bytes with terminators",
@@ -658,13 +768,26 @@ void PrintSummary(const std::map<std::string, std::vector<double>>& figures, std
         std::printf("%-66s %10.4g%s (limit %s%g%s) %s\n", text, value, unit, strict ? "< " : "", limit, unit,
                     met ? "met" : "MISSED");
     };
+    if (facts.loadLimit > 0) {
+        goal("from the spawn until shown / reference load of the two files", median("spawn_to_shown_ms") / reference,
+             1.3, "x", false);
+        goal("CDictPair::Load / reference", median("pair_ms") / reference, facts.loadLimit, "x", false);
+        if (facts.sample)
+            goal("peak when shown - sample pair's, / both files' size",
+                 (median("peak_shown_kb") - median("sample_peak_shown_kb")) * 1024 / facts.fileBytes, 1.5, "x",
+                 false);
+        goal("switching direction, slower of the two ways",
+             std::max(median("switch_to_1_ms"), median("switch_to_0_ms")), 150, " ms", false);
+        return;
+    }
     goal("whole start-up / reference for the two files", startup / reference, 2.5, "x", false);
     goal("list fill / load (with progress reports)", fill / loadWindow, 0.25, "x", false);
     goal("translations of a word, slowest selection", selectMax, 5, " ms", true);
     goal("window memory beyond the data layer / headword bytes", windowKb * 1024 / headwords, 1, "x", false);
 }
 
-int RunParent(std::size_t entries, int repetitions)
+int RunParent(std::size_t entries, int repetitions, const std::string& pairFolder, const std::string& sampleFolder,
+              PairFacts facts)
 {
     std::error_code error;
     g_self = std::filesystem::read_symlink("/proc/self/exe", error).string();
@@ -672,9 +795,11 @@ int RunParent(std::size_t entries, int repetitions)
         std::fprintf(stderr, "cannot find this program's path: %s\n", error.message().c_str());
         return 1;
     }
-    const char* given = std::getenv("VORDANA_BENCH_DATA");
+    const char* given = pairFolder.empty() ? std::getenv("VORDANA_BENCH_DATA") : pairFolder.c_str();
     std::filesystem::path folder;
-    if (given && *given) {
+    if (!pairFolder.empty()) {
+        folder = std::filesystem::absolute(pairFolder, error);
+    } else if (given && *given) {
         folder = std::filesystem::absolute(given, error);
         if (!error)
             std::filesystem::create_directories(folder, error);
@@ -687,8 +812,30 @@ int RunParent(std::size_t entries, int repetitions)
         return 1;
     }
 
-    std::fprintf(stderr, "Generating the pair in %s ...\n", folder.c_str());
-    bool ok = WriteFiles(folder, entries);
+    bool ok = true;
+    if (pairFolder.empty()) {
+        std::fprintf(stderr, "Generating the pair in %s ...\n", folder.c_str());
+        ok = WriteFiles(folder, entries);
+        for (int direction = 0; direction < 2; ++direction)
+            g_files[direction] = (folder / FileName(entries, direction)).string();
+    } else {
+        // The files the configuration names, relative to its folder.
+        CConfigFile config;
+        ok = config.ReadConfig((folder / "dict.cfg").c_str()) == 0;
+        const char* const keys[2] = {"lang1to2", "lang2to1"};
+        for (int direction = 0; ok && direction < 2; ++direction) {
+            char* file = config.Lookup(keys[direction]);
+            ok = file != nullptr;
+            if (ok) {
+                const std::filesystem::path path(file);
+                g_files[direction] = (path.is_absolute() ? path : folder / path).string();
+                facts.fileBytes += static_cast<double>(std::filesystem::file_size(g_files[direction], error));
+            }
+            std::free(file);
+        }
+        if (!ok)
+            std::fprintf(stderr, "cannot read the files of %s/dict.cfg\n", folder.c_str());
+    }
     // The children find dict.cfg in their working directory, as the program does.
     const std::filesystem::path previous = std::filesystem::current_path(error);
     std::filesystem::current_path(folder, error);
@@ -701,16 +848,24 @@ int RunParent(std::size_t entries, int repetitions)
         for (int i = 0; ok && i < kinds; ++i) {
             const char* kind = kChildKinds[(repetition + i) % kinds];
             std::fprintf(stderr, "repetition %d/%d: %s\n", repetition + 1, repetitions, kind);
-            ok = RunChild({"--child", kind, entriesText}, &figures);
+            ok = RunChild({"--child", kind, entriesText, g_files[0], g_files[1]}, &figures);
             if (!ok)
                 std::fprintf(stderr, "the %s child failed\n", kind);
         }
+        if (ok && !sampleFolder.empty()) {
+            std::fprintf(stderr, "repetition %d/%d: startup on the sample pair\n", repetition + 1, repetitions);
+            std::filesystem::current_path(sampleFolder, error);
+            ok = !error && RunChild({"--child", "startup", "0", "-", "-"}, &figures, "sample_");
+            std::filesystem::current_path(folder, error);
+            if (!ok)
+                std::fprintf(stderr, "the start-up child failed on the sample pair\n");
+        }
     }
     if (ok)
-        PrintSummary(figures, entries, repetitions);
+        PrintSummary(figures, entries, repetitions, facts);
 
     std::filesystem::current_path(previous, error);
-    if (!given || !*given)
+    if (pairFolder.empty() && (!given || !*given))
         std::filesystem::remove_all(folder, error);
     return ok ? 0 : 1;
 }
@@ -723,7 +878,11 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
 
-    if (argc == 4 && std::strcmp(argv[1], "--child") == 0) {
+    if (argc == 7 && std::strcmp(argv[1], "--child") == 0) {
+        g_mainEntered = Clock::now();
+        g_spawned = Clock::time_point(std::chrono::nanoseconds(std::strtoll(argv[4], nullptr, 10)));
+        g_files[0] = argv[5];
+        g_files[1] = argv[6];
         const std::size_t entries = std::strtoull(argv[3], nullptr, 10);
         const std::string kind = argv[2];
         int qtArgc = 1;
@@ -740,20 +899,41 @@ int main(int argc, char** argv)
 
     std::size_t entries = kDefaultEntries;
     int repetitions = kDefaultRepetitions;
+    std::string folder, sample;
+    PairFacts facts;
     for (int i = 1; i < argc; ++i) {
         const std::string argument = argv[i];
         if (argument == "--entries" && i + 1 < argc) {
             entries = std::strtoull(argv[++i], nullptr, 10);
         } else if (argument == "--repetitions" && i + 1 < argc) {
             repetitions = std::atoi(argv[++i]);
+        } else if (argument == "--folder" && i + 1 < argc) {
+            folder = argv[++i];
+        } else if (argument == "--sample" && i + 1 < argc) {
+            sample = std::filesystem::absolute(argv[++i]).string();
+            facts.sample = true;
+        } else if (argument == "--label" && i + 1 < argc) {
+            facts.label = argv[++i];
+        } else if (argument == "--load-limit" && i + 1 < argc) {
+            facts.loadLimit = std::atof(argv[++i]);
         } else {
-            std::fprintf(stderr, "usage: startup_benchmark [--entries N] [--repetitions N]\n");
+            std::fprintf(stderr, "usage: startup_benchmark [--entries N] [--repetitions N]\n"
+                                 "       startup_benchmark --folder DIR [--sample DIR] [--label TEXT] "
+                                 "[--load-limit X] [--repetitions N]\n");
             return 2;
         }
     }
-    if (entries < 2 || repetitions < 1) {
+    if (!folder.empty()) {
+        // Any number of entries; the goals of a given pair are the real pair's.
+        entries = 0;
+        if (facts.label.empty())
+            facts.label = folder;
+        if (facts.loadLimit <= 0)
+            facts.loadLimit = 1.1;
+    }
+    if ((folder.empty() && entries < 2) || repetitions < 1) {
         std::fprintf(stderr, "startup_benchmark: at least 2 entries and 1 repetition\n");
         return 2;
     }
-    return RunParent(entries, repetitions);
+    return RunParent(entries, repetitions, folder, sample, facts);
 }

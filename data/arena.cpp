@@ -1,5 +1,6 @@
 #include "arena.h"
 
+#include "huge_pages.h"
 #include "text_helpers.h"
 
 #include <cstdint>
@@ -8,7 +9,10 @@
 
 namespace {
 
-const std::size_t kChunkSize = 256 * 1024;
+// Chunks start small, so a small dictionary stays small, and double up to
+// the largest size, which is a whole number of huge pages.
+const std::size_t kFirstChunkSize = 256 * 1024;
+const std::size_t kLargestChunkSize = 2 * kHugePageSize;
 // Nodes hold only pointers, so pointer alignment is all they need.
 const std::size_t kNodeAlignment = alignof(void*);
 
@@ -19,7 +23,7 @@ struct CArena::Chunk
     Chunk* previous;
 };
 
-CArena::CArena() : m_chunks(nullptr), m_next(nullptr), m_end(nullptr), m_reserved(0)
+CArena::CArena() : m_chunks(nullptr), m_next(nullptr), m_end(nullptr), m_reserved(0), m_chunkSize(kFirstChunkSize)
 {
 }
 
@@ -65,14 +69,24 @@ char* CArena::AllocateInNewChunk(std::size_t size)
 {
     // The chunk header is padded so that the first block is aligned too.
     const std::size_t header = (sizeof(Chunk) + kNodeAlignment - 1) / kNodeAlignment * kNodeAlignment;
-    const bool large = size > kChunkSize / 4;
-    const std::size_t capacity = large ? size : kChunkSize;
+    const bool large = size > kFirstChunkSize / 4;
+    std::size_t capacity = large ? size : m_chunkSize - header;
     if (capacity > SIZE_MAX - header) {
         CheckAllocation(nullptr);
     }
-    char* raw = static_cast<char*>(std::malloc(header + capacity));
-    CheckAllocation(raw);
+    char* raw;
+    if (!large && m_chunkSize >= kHugePageSize) {
+        // Whole huge pages: the chunk is aligned to one and sized in them.
+        raw = static_cast<char*>(std::aligned_alloc(kHugePageSize, m_chunkSize));
+        CheckAllocation(raw);
+        AdviseHugePages(raw, m_chunkSize);
+    } else {
+        raw = static_cast<char*>(std::malloc(header + capacity));
+        CheckAllocation(raw);
+    }
     m_reserved += header + capacity;
+    if (!large && m_chunkSize < kLargestChunkSize)
+        m_chunkSize *= 2;
     Chunk* chunk = reinterpret_cast<Chunk*>(raw);
     chunk->previous = m_chunks;
     m_chunks = chunk;
@@ -96,4 +110,5 @@ void CArena::Release()
     m_next = nullptr;
     m_end = nullptr;
     m_reserved = 0;
+    m_chunkSize = kFirstChunkSize;
 }

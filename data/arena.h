@@ -7,6 +7,9 @@
 // makes loading a million lines a matter of bumping a pointer instead of a
 // million calls to the allocator, and FreeAll a handful of frees.
 //
+// Chunks grow from 256 KiB to 4 MiB; those of 2 MiB and more are aligned to
+// huge pages and advised to use them (huge_pages.h).
+//
 // Every large block passes CheckAllocation. Blocks handed out are never
 // freed one by one; they live until Release() or the destructor.
 class CArena
@@ -41,4 +44,6 @@ private:
     char* m_next;
     char* m_end;
     std::size_t m_reserved;
+    // The size of the next ordinary chunk, header included.
+    std::size_t m_chunkSize;
 };

@@ -25,7 +25,7 @@ char* CopyToHeap(const char* text)
 
 CDictionary::CDictionary()
     : m_lowest(nullptr), m_highest(nullptr), m_selected(nullptr), m_fileSize(0), m_progress(nullptr),
-      m_count(0), m_buckets(nullptr), m_bucketCount(0), m_expectedEntries(0), m_pending(nullptr), m_pendingCount(0),
+      m_count(0), m_bytesRead(0), m_buckets(nullptr), m_bucketCount(0), m_pending(nullptr), m_pendingCount(0),
       m_positions(nullptr), m_positionsValid(false), m_cursorEntry(nullptr), m_cursorTranslation(nullptr),
       m_cursorPosition(0), m_field(nullptr), m_fieldCapacity(0)
 {
@@ -54,19 +54,25 @@ CDictEntry* CDictionary::NewEntry(const char* word, std::size_t length)
 
 CDictEntry* CDictionary::InsertWord(const char* word)
 {
-    std::size_t length = 0;
-    const unsigned long long hash = HashWord(word, &length);
     int highestOrder = 0;
     if (m_highest) {
         highestOrder = CompareWords(m_highest->Word(), word);
         if (highestOrder == 0)
             return m_highest;
+        if (highestOrder > 0 && !m_buckets)
+            BuildIndex();
+    }
+    // A word in order needs no hash until the index exists.
+    std::size_t length = 0;
+    unsigned long long hash = 0;
+    if (m_buckets) {
+        hash = HashWord(word, &length);
         if (highestOrder > 0) {
-            if (!m_buckets)
-                BuildIndex(m_expectedEntries);
             if (CDictEntry* existing = FindInIndex(word, hash))
                 return existing;
         }
+    } else {
+        length = std::strlen(word);
     }
     CDictEntry* entry = NewEntry(word, length);
     if (m_buckets)
@@ -104,16 +110,37 @@ CDictEntry* CDictionary::FindInIndex(const char* word, unsigned long long hash) 
 void CDictionary::AddToIndex(CDictEntry* entry, unsigned long long hash)
 {
     if (static_cast<std::size_t>(m_count) >= m_bucketCount)
-        RehashInto(m_bucketCount * 2);
+        RehashInto(NextBucketCount());
     CDictEntry** bucket = &m_buckets[hash & (m_bucketCount - 1)];
     entry->nextInBucket = *bucket;
     *bucket = entry;
 }
 
-void CDictionary::BuildIndex(std::size_t expected)
+std::size_t CDictionary::NextBucketCount() const
 {
+    // While a file is read, the entries so far and the share of the file
+    // they came from say how many there will be. Each step may grow to four
+    // times the entries there are, no further, so fewer rehashes are needed
+    // and a file that claims more than it holds cannot make the index grow
+    // beyond what its lines need.
+    std::size_t target = m_bucketCount * 2;
+    if (m_fileSize > 0 && m_bytesRead > 0) {
+        const double expected = static_cast<double>(m_count) * static_cast<double>(m_fileSize) /
+                                static_cast<double>(m_bytesRead);
+        const double limit = 4.0 * static_cast<double>(m_count);
+        const double wanted = expected < limit ? expected : limit;
+        while (static_cast<double>(target) < wanted)
+            target *= 2;
+    }
+    return target;
+}
+
+void CDictionary::BuildIndex()
+{
+    // Sized for what is there, not for a guess from the file's size: a file
+    // may say it is far larger than the lines it holds (a sparse file).
     std::size_t bucketCount = kInitialBucketCount;
-    while (bucketCount < expected || bucketCount <= static_cast<std::size_t>(m_count))
+    while (bucketCount <= static_cast<std::size_t>(m_count))
         bucketCount *= 2;
     m_buckets = static_cast<CDictEntry**>(std::calloc(bucketCount, sizeof(CDictEntry*)));
     CheckAllocation(m_buckets);
@@ -131,17 +158,19 @@ void CDictionary::RehashInto(std::size_t bucketCount)
 {
     CDictEntry** newBuckets = static_cast<CDictEntry**>(std::calloc(bucketCount, sizeof(CDictEntry*)));
     CheckAllocation(newBuckets);
-    for (std::size_t i = 0; i < m_bucketCount; ++i) {
-        CDictEntry* entry = m_buckets[i];
-        while (entry) {
-            CDictEntry* next = entry->nextInBucket;
-            std::size_t length = 0;
-            CDictEntry** bucket = &newBuckets[HashWord(entry->Word(), &length) & (bucketCount - 1)];
-            entry->nextInBucket = *bucket;
-            *bucket = entry;
-            entry = next;
-        }
-    }
+    // Every entry is either in the chain or pending. Walking those lists
+    // visits the entries roughly in the order they were allocated, where a
+    // walk over the buckets would miss the cache at nearly every entry.
+    const auto move = [&](CDictEntry* entry) {
+        std::size_t length = 0;
+        CDictEntry** bucket = &newBuckets[HashWord(entry->Word(), &length) & (bucketCount - 1)];
+        entry->nextInBucket = *bucket;
+        *bucket = entry;
+    };
+    for (CDictEntry* entry = m_lowest; entry; entry = entry->higher)
+        move(entry);
+    for (CDictEntry* entry = m_pending; entry; entry = entry->higher)
+        move(entry);
     std::free(m_buckets);
     m_buckets = newBuckets;
     m_bucketCount = bucketCount;
@@ -327,6 +356,13 @@ void CDictionary::ReportProgress(int value)
         m_progress(value);
 }
 
+void CDictionary::DropIndex()
+{
+    std::free(m_buckets);
+    m_buckets = nullptr;
+    m_bucketCount = 0;
+}
+
 void CDictionary::FreeAll()
 {
     m_arena.Release();
@@ -336,7 +372,6 @@ void CDictionary::FreeAll()
     m_count = 0;
     m_buckets = nullptr;
     m_bucketCount = 0;
-    m_expectedEntries = 0;
     m_pending = nullptr;
     m_pendingCount = 0;
     m_positions = nullptr;

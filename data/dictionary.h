@@ -26,7 +26,9 @@
 // once (one comparison, so sorted files stay linear); any other word is found
 // or added through a hash index over the folded words, and new ones wait in
 // a pending list. The index is only built when the first such word arrives,
-// so a sorted file never pays for it. Before the chain is next looked at,
+// so a sorted file never pays for it, and is sized from the entries there
+// are, never from the file's size alone. It serves only while words arrive,
+// so LoadFile frees it at the end. Before the chain is next looked at,
 // the pending entries are sorted once and merged into it, and a sparse table
 // of every kPositionStride-th entry is rebuilt, which gives positional access
 // in a bounded number of steps.
@@ -122,8 +124,12 @@ private:
     CDictEntry* NewEntry(const char* word, std::size_t length);
     CDictEntry* FindInIndex(const char* word, unsigned long long hash) const;
     void AddToIndex(CDictEntry* entry, unsigned long long hash);
-    // Indexes every entry of the chain, with room for at least |expected|.
-    void BuildIndex(std::size_t expected);
+    // Indexes every entry of the chain; the index then grows with the count.
+    void BuildIndex();
+    // The size the index grows to when the entries outnumber its buckets.
+    std::size_t NextBucketCount() const;
+    // Frees the index; the next word out of order builds it again.
+    void DropIndex();
     void RehashInto(std::size_t bucketCount);
     // Merges pending entries into the chain and rebuilds the position table,
     // when either is out of date.
@@ -141,12 +147,14 @@ private:
 
     CArena m_arena;
     int m_count;
+    // Bytes of the file read so far while LoadFile runs, else 0.
+    long long m_bytesRead;
 
     // Hash index over all entries, chained through nextInBucket; null until
-    // a word arrives out of order. Sized for m_expectedEntries when built.
+    // a word arrives out of order. Doubles whenever the entries outnumber
+    // its buckets.
     CDictEntry** m_buckets;
     std::size_t m_bucketCount;
-    std::size_t m_expectedEntries;
 
     // Entries not yet in the chain, linked through their higher pointer.
     CDictEntry* m_pending;

@@ -17,9 +17,6 @@ namespace {
 // longer physical line is parsed as several lines.
 const std::size_t kLineBufferSize = 8192;
 
-// Dictionary lines are rarely shorter than this on average.
-const long long kBytesPerLineGuess = 64;
-
 void ReportCannotOpen(const char* path)
 {
     std::printf("Can not open for reading file: %s", path ? path : "");
@@ -35,9 +32,6 @@ int CDictionary::LoadFile(const char* path)
         return 0;
     }
     m_fileSize = reader.Size();
-    // Should the lines come out of order, the index is sized for a guess of
-    // their number at once instead of growing step by step.
-    m_expectedEntries = m_fileSize > 0 ? static_cast<std::size_t>(m_fileSize / kBytesPerLineGuess) : 0;
 
     // Progress is the share of the file consumed, counting each piece as its
     // length plus one. With line-feed line ends that runs ahead of the file
@@ -49,6 +43,7 @@ int CDictionary::LoadFile(const char* path)
     std::size_t length;
     while ((length = reader.ReadPiece(line, sizeof line)) > 0) {
         consumed += static_cast<long long>(length) + 1;
+        m_bytesRead = consumed;
         if (m_fileSize > 0) {
             const long long percent = consumed / m_fileSize * 100 + consumed % m_fileSize * 100 / m_fileSize;
             if (percent % 5 == 0 && percent != lastReported) {
@@ -58,11 +53,14 @@ int CDictionary::LoadFile(const char* path)
         }
         ParseLine(line);
     }
+    m_bytesRead = 0;
     if (reader.Failed()) {
         ReportCannotOpen(path);
         return 0;
     }
     Order();
+    // Its words are in; the index would only hold memory from here on.
+    DropIndex();
     return 1;
 }
 

@@ -79,9 +79,12 @@ std::size_t CTextReader::ReadPiece(char* buffer, std::size_t capacity)
         std::size_t take = m_end - m_begin;
         if (take > limit - stored)
             take = limit - stored;
-        std::size_t plain = 0;
-        while (plain < take && next[plain] != '\n' && next[plain] != '\r')
-            ++plain;
+        // The bytes up to the first line feed or carriage return, found by
+        // two library scans, which are far faster than a loop over bytes.
+        const void* newline = std::memchr(next, '\n', take);
+        std::size_t plain = newline ? static_cast<std::size_t>(static_cast<const char*>(newline) - next) : take;
+        if (const void* ret = std::memchr(next, '\r', plain))
+            plain = static_cast<std::size_t>(static_cast<const char*>(ret) - next);
         std::memcpy(buffer + stored, next, plain);
         stored += plain;
         m_begin += plain;

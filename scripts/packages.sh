@@ -7,4 +7,4 @@ BUILD_PACKAGES=(cmake make g++ pkg-config qt6-base-dev libxcb1-dev fonts-dejavu-
 # import test reads the installed FreeDict English-German pair; the window
 # manager test runs openbox and takes screenshots with imagemagick.
 TEST_PACKAGES=(libgtest-dev xvfb xauth xdotool x11-utils openbox imagemagick desktop-file-utils appstream lintian man-db dpkg-dev file dict-freedict-eng-deu dict-freedict-deu-eng)
-BENCH_PACKAGES=(libbenchmark-dev time)
+BENCH_PACKAGES=(libbenchmark-dev time dictzip python3 xvfb xauth dict-freedict-eng-deu dict-freedict-deu-eng)

@@ -15,6 +15,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
 #include <random>
 #include <string>
@@ -143,6 +144,59 @@ TEST(HostileFiles, TwoMillionOneLetterLines)
     CDictionary dictionary;
     ASSERT_EQ(1, dictionary.LoadFile(path.c_str()));
     EXPECT_EQ(0, dictionary.Count()); // no line has a colon
+}
+
+// A file whose size says far more than the lines it holds: the lines, then
+// a hole of zeros up to |size| bytes. The zeros read as lines without a
+// colon. The index for words out of order must be sized from the lines
+// there are; sized from the file's size, a large enough hole ends the
+// program with "Insufficient memory!".
+const CDictionary* g_measured = nullptr;
+std::size_t g_mostReserved = 0;
+
+// Progress arrives while the hole is read, after the lines: the index then
+// holds all it will.
+void NoteReserved(int)
+{
+    g_mostReserved = std::max(g_mostReserved, g_measured->BytesReserved());
+}
+
+TEST(HostileFiles, AFileLargerThanItsLinesIndexesOnlyTheLinesItHolds)
+{
+    std::string shuffled;
+    for (int i = 0; i < 3000; ++i)
+        shuffled += "w" + std::to_string((i * 7919) % 3000) + " : x\n";
+    const struct
+    {
+        const char* name;
+        std::string lines;
+        int count;
+        const char* lowest;
+    } cases[] = {
+        {"two lines out of order", "b : 2\na : 1\n", 2, "a"},
+        {"three thousand shuffled words", shuffled, 3000, "w0"},
+    };
+    const off_t size = off_t{64} << 20;
+    // An index sized for one word per 64 bytes of this file would take 8 MiB.
+    const std::size_t limit = std::size_t{1} << 20;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        const std::string path = dir.Write("sparse.txt", c.lines);
+        ASSERT_EQ(0, truncate(path.c_str(), size));
+        CDictionary dictionary;
+        g_measured = &dictionary;
+        g_mostReserved = 0;
+        dictionary.SetProgressCallback(NoteReserved);
+        ASSERT_EQ(1, dictionary.LoadFile(path.c_str()));
+        EXPECT_EQ(c.count, dictionary.Count());
+        ASSERT_NE(nullptr, dictionary.EntryAt(0));
+        EXPECT_STREQ(c.lowest, dictionary.EntryAt(0)->Word());
+        ExpectOrdered(dictionary);
+        EXPECT_GT(g_mostReserved, 0u);
+        EXPECT_LT(g_mostReserved, limit);
+        EXPECT_LT(dictionary.BytesReserved(), limit);
+    }
 }
 
 TEST(HostileFiles, TheSameConfigurationLoadedAThousandTimes)

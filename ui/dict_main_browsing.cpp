@@ -110,10 +110,10 @@ void CDictMainDialog::SelectLanguage(int direction)
     m_wordList.SendMessage(WM_SETREDRAW, FALSE);
     m_wordList.SendMessage(LB_RESETCONTENT);
     int position = 0;
+    // The list keeps its own copy of every item, so each word goes to it as
+    // the dictionary holds it, without a copy of its own on the way.
     for (CDictEntry* entry = dictionary->EntryAt(0); entry; entry = dictionary->NextEntry(entry), ++position) {
-        char* word = dictionary->CopyWord(entry);
-        m_wordList.SendMessage(LB_INSERTSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(word));
-        std::free(word);
+        m_wordList.SendMessage(LB_INSERTSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(entry->Word()));
         if (position % 1000 == 0)
             ProgressSink(std::min(position / 1000, 99));
     }

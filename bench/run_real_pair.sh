@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# The window's start-up, load, memory and direction switch on the real
+# FreeDict English-German pair, under Xvfb with the xcb platform as people
+# run it, in the files' own order and with their lines shuffled. Installs
+# the FreeDict packages when it can and skips with a message when they are
+# not available. Expects build-bench/ built by bench/run_benchmarks.sh, or
+# builds it.
+#
+#   bench/run_real_pair.sh [repetitions]
+set -euo pipefail
+
+cd "$(dirname "$0")/.."
+build=build-bench
+results="$build/bench-results"
+pairs="$build/real-pair"
+repetitions="${1:-5}"
+. scripts/packages.sh
+
+dictd=/usr/share/dictd
+if ! scripts/install-packages.sh "${BENCH_PACKAGES[@]}" >&2 ||
+   [ ! -f "$dictd/freedict-eng-deu.index" ] || [ ! -f "$dictd/freedict-deu-eng.index" ]; then
+    echo "Real pair: skipped, the FreeDict English-German packages (dict-freedict-eng-deu," \
+         "dict-freedict-deu-eng) are not installed and could not be installed here."
+    exit 0
+fi
+
+if [ ! -x "$build/bench/startup_benchmark" ]; then
+    cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DVORDANA_BENCH=ON -DVORDANA_TESTS=OFF
+    cmake --build "$build" -j2 --target startup_benchmark
+fi
+mkdir -p "$results" "$pairs"
+
+# The pair in the source's order, converted once by the stand-in script.
+# (Once vordana-import is on this branch, it should do this instead.)
+if [ ! -s "$pairs/source/dict.cfg" ]; then
+    echo "Converting the FreeDict pair into $pairs/source ..."
+    bench/freedict_to_pair.sh "$dictd/freedict-eng-deu" "$dictd/freedict-deu-eng" "$pairs/source"
+fi
+# The same lines shuffled, with a fixed seed so every run gets the same files.
+if [ ! -s "$pairs/shuffled/dict.cfg" ]; then
+    mkdir -p "$pairs/shuffled"
+    for file in lang1to2.txt lang2to1.txt; do
+        shuf --random-source=<(yes 20240611) "$pairs/source/$file" > "$pairs/shuffled/$file"
+    done
+    cp "$pairs/source/dict.cfg" "$pairs/shuffled/dict.cfg"
+fi
+wc -lc "$pairs/source/lang1to2.txt" "$pairs/source/lang2to1.txt"
+
+echo "Load average before the run: $(cut -d' ' -f1-3 /proc/loadavg)"
+for order in source shuffled; do
+    limit=1.1
+    [ "$order" = shuffled ] && limit=1.2
+    echo
+    echo "== Real pair, $order order"
+    QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24" \
+        "$build/bench/startup_benchmark" --folder "$pairs/$order" --sample examples \
+        --label "FreeDict English-German, $order order" --load-limit "$limit" --repetitions "$repetitions" \
+        2> "$results/real-pair-$order.log" | tee "$results/real-pair-$order.txt" | sed -n '/^Start-up/,$p'
+done
