@@ -19,6 +19,7 @@
 // After the usual output a summary gives the ratios the goals are stated in
 // (see docs/performance.md).
 
+#include "huge_pages.h"
 #include "dictionary.h"
 #include "dictionary_generator.h"
 #include "reference_loader.h"
@@ -476,6 +477,7 @@ private:
 
 int main(int argc, char** argv)
 {
+    UseHugePagesForDictionaries();
     // A child started for one load keeps malloc's defaults, as the program has.
     if (argc == 4 && std::strcmp(argv[1], "--load-once") == 0)
         return LoadOnceAndReport(argv[2], argv[3]);

@@ -5,6 +5,7 @@
 // exits 1 when the pair does not load. Used by bench/import_benchmark.sh to
 // compare an import with the load of its result.
 
+#include "huge_pages.h"
 #include "dict_pair.h"
 #include "dictionary.h"
 
@@ -26,6 +27,7 @@ double CpuSeconds()
 
 int main(int argc, char** argv)
 {
+    UseHugePagesForDictionaries();
     if (argc != 2) {
         std::fputs("usage: load_pair <dict.cfg>\n", stderr);
         return 2;

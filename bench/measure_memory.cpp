@@ -4,6 +4,7 @@
 // The process does nothing else, so its baseline is the program and the C++
 // runtime alone. The last line is "memory_ratio <number>" for scripts.
 
+#include "huge_pages.h"
 #include "dictionary.h"
 #include "memory_status.h"
 
@@ -15,6 +16,7 @@
 
 int main(int argc, char** argv)
 {
+    UseHugePagesForDictionaries();
     if (argc != 2) {
         std::fputs("usage: measure_memory <dictionary file>\n", stderr);
         return 2;

@@ -33,6 +33,7 @@
 // earlier free left resident. The summary gives the median of each figure
 // and the goals of docs/performance.md.
 
+#include "huge_pages.h"
 #include "config_file.h"
 #include "dialog_keys.h"
 #include "dict_app.h"
@@ -874,6 +875,7 @@ int RunParent(std::size_t entries, int repetitions, const std::string& pairFolde
 
 int main(int argc, char** argv)
 {
+    UseHugePagesForDictionaries();
     // The window needs a Qt platform; offscreen unless one is chosen.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -1,6 +1,5 @@
 #include "arena.h"
 
-#include "huge_pages.h"
 #include "text_helpers.h"
 
 #include <cstdint>
@@ -12,11 +11,18 @@ namespace {
 // Chunks start small, so a small dictionary stays small, and double up to
 // the largest size, which is a whole number of huge pages.
 const std::size_t kFirstChunkSize = 256 * 1024;
-const std::size_t kLargestChunkSize = 2 * kHugePageSize;
+const std::size_t kLargestChunkSize = 2 * kLargeChunkAlignment;
 // Nodes hold only pointers, so pointer alignment is all they need.
 const std::size_t kNodeAlignment = alignof(void*);
 
+ChunkAdvice g_chunkAdvice = nullptr;
+
 } // namespace
+
+void SetArenaChunkAdvice(ChunkAdvice advice)
+{
+    g_chunkAdvice = advice;
+}
 
 struct CArena::Chunk
 {
@@ -75,11 +81,12 @@ char* CArena::AllocateInNewChunk(std::size_t size)
         CheckAllocation(nullptr);
     }
     char* raw;
-    if (!large && m_chunkSize >= kHugePageSize) {
-        // Whole huge pages: the chunk is aligned to one and sized in them.
-        raw = static_cast<char*>(std::aligned_alloc(kHugePageSize, m_chunkSize));
+    if (!large && m_chunkSize >= kLargeChunkAlignment) {
+        // Whole large units: the chunk is aligned to one and sized in them.
+        raw = static_cast<char*>(std::aligned_alloc(kLargeChunkAlignment, m_chunkSize));
         CheckAllocation(raw);
-        AdviseHugePages(raw, m_chunkSize);
+        if (g_chunkAdvice)
+            g_chunkAdvice(raw, m_chunkSize);
     } else {
         raw = static_cast<char*>(std::malloc(header + capacity));
         CheckAllocation(raw);

@@ -7,11 +7,24 @@
 // makes loading a million lines a matter of bumping a pointer instead of a
 // million calls to the allocator, and FreeAll a handful of frees.
 //
-// Chunks grow from 256 KiB to 4 MiB; those of 2 MiB and more are aligned to
-// huge pages and advised to use them (huge_pages.h).
+// Chunks grow from 256 KiB to 4 MiB; those of 2 MiB and more are whole
+// multiples of kLargeChunkAlignment, aligned to it, and passed to the chunk
+// advice when a program has installed one (a hint to the system, such as
+// huge pages: this folder itself speaks to no system).
 //
 // Every large block passes CheckAllocation. Blocks handed out are never
 // freed one by one; they live until Release() or the destructor.
+// The alignment and size unit of large chunks: 2 MiB, a huge page on
+// common systems.
+const std::size_t kLargeChunkAlignment = std::size_t{2} << 20;
+
+// Called once with each new large chunk, before it is used.
+using ChunkAdvice = void (*)(void* chunk, std::size_t size);
+
+// Sets the advice for every arena's later large chunks; null for none (the
+// default).
+void SetArenaChunkAdvice(ChunkAdvice advice);
+
 class CArena
 {
 public:

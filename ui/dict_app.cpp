@@ -1,6 +1,7 @@
 #include "dict_app.h"
 
 #include "dict_main_dialog.h"
+#include "huge_pages.h"
 
 BEGIN_MESSAGE_MAP(CDictApp, CWinApp)
     ON_COMMAND(ID_HELP, CWinApp::OnHelp)
@@ -14,6 +15,7 @@ BOOL CDictApp::InitInstance()
 {
     AfxEnableControlContainer();
     Enable3dControlsStatic();
+    UseHugePagesForDictionaries();
 
     CDictMainDialog dialog;
     dialog.SetStartupConfig(GetCommandLineFile());

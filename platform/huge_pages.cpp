@@ -1,7 +1,7 @@
 #include "huge_pages.h"
 
-// The one place the data layer speaks to the system directly, and only to
-// give a hint.
+#include "arena.h"
+
 #if defined(__linux__)
 #include <sys/mman.h>
 #endif
@@ -14,4 +14,9 @@ void AdviseHugePages(void* block, std::size_t size)
     (void)block;
     (void)size;
 #endif
+}
+
+void UseHugePagesForDictionaries()
+{
+    SetArenaChunkAdvice(AdviseHugePages);
 }
