@@ -41,14 +41,7 @@ fail() {
   exit 1
 }
 
-# Polls for up to ten seconds until the command succeeds.
-wait_for() {
-  for _ in $(seq 1 100); do
-    "$@" && return 0
-    sleep 0.1
-  done
-  return 1
-}
+source "$(dirname "${BASH_SOURCE[0]}")/x11_helpers.sh"
 wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 wait_for wm_running || fail "openbox did not start"
 

@@ -175,7 +175,7 @@ TEST_F(OutputFormat, LauncherStartsVordanaOnThePair)
     EXPECT_NE(ReadFile(result.launcherPath).find("elsewhere/dict.cfg"), std::string::npos);
 }
 
-TEST(DesktopEntry, ExecArgumentsAreQuotedAsTheSpecificationSays)
+TEST(DesktopEntry, ExecArgumentsAreQuotedAsDesktopEntriesRequire)
 {
     const std::pair<const char*, const char*> cases[] = {
         {"/plain/path/dict.cfg", "/plain/path/dict.cfg"},
