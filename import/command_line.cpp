@@ -12,6 +12,19 @@
 
 namespace {
 
+// |text| as one word for a POSIX shell, so the printed command can be pasted.
+std::string ShellQuoted(const std::string& text)
+{
+    std::string quoted = "'";
+    for (char c : text) {
+        if (c == '\'')
+            quoted += "'\\''";
+        else
+            quoted += c;
+    }
+    return quoted + "'";
+}
+
 const char* const kUsage =
     "Usage: vordana-import [--out DIR] [--name NAME] [--force] [--full] [--launcher]\n"
     "                      [--lang1 NAME] [--lang2 NAME] SOURCE [SOURCE2]\n"
@@ -198,7 +211,7 @@ int RunCommandLine(const std::vector<std::string>& arguments, CConsole& console)
         console.Out("Wrote " + result.configPath + " (" + result.lang1 + " \u2013 " + result.lang2 + ")\n");
         if (!result.launcherPath.empty())
             console.Out("Wrote " + result.launcherPath + "\n");
-        console.Out("Open it with: cd '" + result.folder + "' && vordana\n");
+        console.Out("Open it with: vordana " + ShellQuoted(result.configPath) + "\n");
         return kExitSuccess;
     } catch (const CUsageError& error) {
         progress.Clear();
