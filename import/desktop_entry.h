@@ -2,7 +2,7 @@
 
 #include <string>
 
-// A desktop entry (freedesktop.org Desktop Entry Specification 1.5) that
+// A desktop entry, in the freedesktop.org format that menus read, that
 // starts vordana on one imported pair.
 
 // |argument| as one argument of an Exec key's command line: quoted when it

@@ -215,12 +215,6 @@ TEST(HostileFiles, TheSameConfigurationLoadedAThousandTimes)
     testing::internal::GetCapturedStdout();
 }
 
-#if defined(__SANITIZE_ADDRESS__)
-const bool kAddressSanitizer = true;
-#else
-const bool kAddressSanitizer = false;
-#endif
-
 TEST(HostileFiles, LoadingAndFreeingTwoHundredTimesLeavesTheHeapAsItWas)
 {
     if (kAddressSanitizer)

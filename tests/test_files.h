@@ -1,5 +1,13 @@
 #pragma once
 
+// Tests that limit the address space or count the heap skip themselves under
+// AddressSanitizer, whose allocator does neither as they expect.
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr bool kAddressSanitizer = true;
+#else
+inline constexpr bool kAddressSanitizer = false;
+#endif
+
 #include <string>
 
 // A fresh folder under the system's temporary folder, removed with all its

@@ -22,13 +22,7 @@ cp "$samples"/dict.cfg "$samples"/*.txt "$work/dicts/"
 mv "$work/dicts/dict.cfg" "$work/dicts/sample.cfg"
 cd "$work/elsewhere"
 
-fail() {
-  echo "config argument: $*" >&2
-  echo "--- standard error of vordana:" >&2
-  cat "$work/err.txt" >&2 || true
-  exit 1
-}
-
+test_name="config argument"
 source "$(dirname "${BASH_SOURCE[0]}")/x11_helpers.sh"
 
 # The main window: the progress window comes and goes before it, but is

@@ -24,13 +24,8 @@ cd "$work"
 "$binary" > "$work/out.txt" 2> "$work/err.txt" &
 pid=$!
 
-fail() {
-  echo "end-to-end: $*" >&2
-  echo "--- standard error of vordana:" >&2
-  cat "$work/err.txt" >&2
-  kill "$pid" 2>/dev/null || true
-  exit 1
-}
+test_name="end-to-end"
+source "$(dirname "${BASH_SOURCE[0]}")/x11_helpers.sh"
 
 # The main window: the progress window comes and goes before it, but is
 # much smaller.
@@ -53,7 +48,6 @@ for _ in $(seq 1 150); do
 done
 [ -n "$window" ] || fail "no window appeared"
 
-source "$(dirname "${BASH_SOURCE[0]}")/x11_helpers.sh"
 focused() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
 find_question() {
   question=$(xdotool search --onlyvisible --class '^vordana$' 2>/dev/null | grep -v "^$window\$" | head -n 1 || true)

@@ -34,13 +34,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-fail() {
-  echo "window manager test: $*" >&2
-  echo "--- standard error of vordana:" >&2
-  cat "$work/err.txt" >&2 || true
-  exit 1
-}
-
+test_name="window manager test"
 source "$(dirname "${BASH_SOURCE[0]}")/x11_helpers.sh"
 wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 wait_for wm_running || fail "openbox did not start"

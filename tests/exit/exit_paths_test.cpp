@@ -22,12 +22,6 @@
 
 namespace {
 
-#if defined(__SANITIZE_ADDRESS__)
-const bool kAddressSanitizer = true;
-#else
-const bool kAddressSanitizer = false;
-#endif
-
 const char* const kProgram = VORDANA_PROGRAM;
 
 struct Launch
