@@ -1,5 +1,6 @@
 #include "config_file.h"
 
+#include "captured_output.h"
 #include "test_files.h"
 
 #include <gtest/gtest.h>
@@ -71,9 +72,9 @@ TEST(ConfigFile, ParsesLines)
     for (const LineCase& c : cases) {
         SCOPED_TRACE(c.label);
         CConfigFile config;
-        testing::internal::CaptureStdout();
+        CapturedOutput trace;
         EXPECT_EQ(0, config.ReadConfig(dir.Write("c.cfg", c.file).c_str()));
-        testing::internal::GetCapturedStdout();
+        trace.Finish();
         EXPECT_EQ(c.pairs, PairsOf(config));
     }
 }
@@ -81,20 +82,20 @@ TEST(ConfigFile, ParsesLines)
 TEST(ConfigFile, WritesATraceLinePerPair)
 {
     CConfigFile config;
-    testing::internal::CaptureStdout();
+    CapturedOutput trace;
     config.AddItem("lang1", "English");
     config.AddItem("", "");
-    EXPECT_EQ("lang1   =  English\n   =  \n", testing::internal::GetCapturedStdout());
+    EXPECT_EQ("lang1   =  English\n   =  \n", trace.Finish());
 }
 
 TEST(ConfigFile, LookupFindsTheFirstOfEqualKeysCaseSensitively)
 {
     CConfigFile config;
-    testing::internal::CaptureStdout();
+    CapturedOutput trace;
     config.AddItem("lang1", "first");
     config.AddItem("lang1", "second");
     config.AddItem("Lang2", "x");
-    testing::internal::GetCapturedStdout();
+    trace.Finish();
     EXPECT_EQ("first", LookupString(config, "lang1"));
     EXPECT_EQ("<null>", LookupString(config, "Lang1"));
     EXPECT_EQ("<null>", LookupString(config, "lang2"));
@@ -105,9 +106,9 @@ TEST(ConfigFile, LookupFindsTheFirstOfEqualKeysCaseSensitively)
 TEST(ConfigFile, LookupReturnsAFreshCopy)
 {
     CConfigFile config;
-    testing::internal::CaptureStdout();
+    CapturedOutput trace;
     config.AddItem("k", "v");
-    testing::internal::GetCapturedStdout();
+    trace.Finish();
     char* first = config.Lookup("k");
     char* second = config.Lookup("k");
     ASSERT_NE(nullptr, first);
@@ -123,9 +124,9 @@ TEST(ConfigFile, KeysAndValuesAreCutAtTheLimit)
     const std::string longKey(kConfigTextLimit + 10, 'k');
     const std::string longValue(kConfigTextLimit + 3, 'v');
     CConfigFile config;
-    testing::internal::CaptureStdout();
+    CapturedOutput trace;
     config.AddItem(longKey.c_str(), longValue.c_str());
-    testing::internal::GetCapturedStdout();
+    trace.Finish();
     const Pairs pairs = PairsOf(config);
     ASSERT_EQ(1u, pairs.size());
     EXPECT_EQ(longKey.substr(0, kConfigTextLimit), pairs[0].first);
@@ -140,14 +141,14 @@ TEST(ConfigFile, PairsOfEverySizeKeepTheirOrderAndValues)
     // overlong texts among them.
     CConfigFile config;
     Pairs expected;
-    testing::internal::CaptureStdout();
+    CapturedOutput trace;
     for (int i = 0; i < 300; ++i) {
         const std::string key = std::to_string(i) + std::string(static_cast<std::size_t>(i * 97 % 4200), 'k');
         const std::string value(static_cast<std::size_t>(i * 61 % 4300), static_cast<char>('a' + i % 26));
         config.AddItem(key.c_str(), value.c_str());
         expected.emplace_back(key.substr(0, kConfigTextLimit), value.substr(0, kConfigTextLimit));
     }
-    testing::internal::GetCapturedStdout();
+    trace.Finish();
     EXPECT_EQ(expected, PairsOf(config));
     // The keys differ in their leading numbers, so each finds its own value.
     for (const auto& [key, value] : expected)
@@ -171,9 +172,9 @@ TEST(ConfigFile, APhysicalLineLongerThanTheBufferIsSeveralLines)
     const std::string first = "a = " + std::string(4095 - 4, 'x');
     TempDir dir;
     CConfigFile config;
-    testing::internal::CaptureStdout();
+    CapturedOutput trace;
     ASSERT_EQ(0, config.ReadConfig(dir.Write("c.cfg", first + "b = c\n").c_str()));
-    testing::internal::GetCapturedStdout();
+    trace.Finish();
     EXPECT_EQ((Pairs{{"a", std::string(4091, 'x')}, {"b", "c"}}), PairsOf(config));
 }
 
@@ -192,10 +193,10 @@ TEST(ConfigFile, ReadingAppendsToTheList)
 {
     TempDir dir;
     CConfigFile config;
-    testing::internal::CaptureStdout();
+    CapturedOutput trace;
     ASSERT_EQ(0, config.ReadConfig(dir.Write("a.cfg", "a = 1\n").c_str()));
     ASSERT_EQ(0, config.ReadConfig(dir.Write("b.cfg", "b = 2\na = 3\n").c_str()));
-    testing::internal::GetCapturedStdout();
+    trace.Finish();
     EXPECT_EQ((Pairs{{"a", "1"}, {"b", "2"}, {"a", "3"}}), PairsOf(config));
     config.Clear();
     EXPECT_TRUE(config.Items().empty());
@@ -206,16 +207,16 @@ TEST(ConfigFile, UnopenableFilesReturnOneAndChangeNothing)
 {
     TempDir dir;
     CConfigFile config;
-    testing::internal::CaptureStdout();
+    CapturedOutput trace;
     config.AddItem("kept", "yes");
-    testing::internal::GetCapturedStdout();
+    trace.Finish();
 
     const std::string paths[] = {dir.PathOf("missing.cfg"), dir.Path(), "/dev/null", "/proc/self/mem"};
     for (const std::string& path : paths) {
         SCOPED_TRACE(path);
-        testing::internal::CaptureStderr();
+        CapturedOutput errors(stderr);
         EXPECT_EQ(1, config.ReadConfig(path.c_str()));
-        EXPECT_EQ("Can not open configuration file " + path + "\n", testing::internal::GetCapturedStderr());
+        EXPECT_EQ("Can not open configuration file " + path + "\n", errors.Finish());
         EXPECT_EQ((Pairs{{"kept", "yes"}}), PairsOf(config));
     }
 }
@@ -224,9 +225,9 @@ TEST(ConfigFile, ParseLineWorksFromAString)
 {
     CConfigFile config;
     char line[] = "  lang1to2 = en\\#1.txt # English to Romanian\n";
-    testing::internal::CaptureStdout();
+    CapturedOutput trace;
     config.ParseLine(line);
-    EXPECT_EQ("lang1to2   =  en#1.txt\n", testing::internal::GetCapturedStdout());
+    EXPECT_EQ("lang1to2   =  en#1.txt\n", trace.Finish());
     EXPECT_EQ((Pairs{{"lang1to2", "en#1.txt"}}), PairsOf(config));
 }
 

@@ -1,6 +1,7 @@
 #include "dict_pair.h"
 #include "dictionary.h"
 
+#include "captured_output.h"
 #include "test_files.h"
 
 #include <gtest/gtest.h>
@@ -38,12 +39,9 @@ std::vector<std::string> CurrentWords(const CDictPair& pair)
 // output, and failures add their lines there too.
 int QuietLoad(CDictPair& pair, const std::string& path)
 {
-    testing::internal::CaptureStdout();
-    testing::internal::CaptureStderr();
-    const int result = pair.Load(path.c_str());
-    testing::internal::GetCapturedStdout();
-    testing::internal::GetCapturedStderr();
-    return result;
+    CapturedOutput trace;
+    CapturedOutput errors(stderr);
+    return pair.Load(path.c_str());
 }
 
 class DictPairTest : public testing::Test
@@ -112,9 +110,9 @@ TEST_F(DictPairTest, AMissingSecondFileFailsAfterTheFirstIsLoaded)
     pair.SelectDirection(1);
     const std::string broken = dir.Write(
         "broken.cfg", "lang1to2 = " + enRo + "\nlang2to1 = " + dir.PathOf("missing.txt") + "\nlang1 = Other\n");
-    testing::internal::CaptureStdout();
+    CapturedOutput trace;
     EXPECT_EQ(0, pair.Load(broken.c_str()));
-    const std::string out = testing::internal::GetCapturedStdout();
+    const std::string out = trace.Finish();
     EXPECT_NE(std::string::npos, out.find("Can not open for reading file: " + dir.PathOf("missing.txt")));
     EXPECT_EQ(nullptr, pair.GetCurrent());
     EXPECT_EQ("English", Take(pair.CopyLanguageName(0)));

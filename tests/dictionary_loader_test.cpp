@@ -1,6 +1,7 @@
 #include "dictionary.h"
 #include "word_order.h"
 
+#include "captured_output.h"
 #include "test_files.h"
 
 #include <gtest/gtest.h>
@@ -227,23 +228,23 @@ TEST(DictionaryLoader, FilesThatCannotBeReadFailWithAMessage)
     for (const std::string& path : paths) {
         SCOPED_TRACE(path);
         CDictionary dictionary;
-        testing::internal::CaptureStdout();
+        CapturedOutput trace;
         EXPECT_EQ(0, dictionary.LoadFile(path.c_str()));
-        EXPECT_EQ("Can not open for reading file: " + path, testing::internal::GetCapturedStdout());
+        EXPECT_EQ("Can not open for reading file: " + path, trace.Finish());
         EXPECT_EQ(0, dictionary.Count());
     }
     CDictionary dictionary;
-    testing::internal::CaptureStdout();
+    CapturedOutput trace;
     EXPECT_EQ(0, dictionary.LoadFile(nullptr));
-    EXPECT_EQ("Can not open for reading file: ", testing::internal::GetCapturedStdout());
+    EXPECT_EQ("Can not open for reading file: ", trace.Finish());
 }
 
 TEST(DictionaryLoader, AReadErrorIsAFailure)
 {
     CDictionary dictionary;
-    testing::internal::CaptureStdout();
+    CapturedOutput trace;
     EXPECT_EQ(0, dictionary.LoadFile("/proc/self/mem"));
-    testing::internal::GetCapturedStdout();
+    trace.Finish();
 }
 
 TEST(DictionaryLoader, SurvivesHostileBytes)

@@ -7,6 +7,7 @@
 #include "dictionary.h"
 #include "word_order.h"
 
+#include "captured_output.h"
 #include "test_files.h"
 
 #include <gtest/gtest.h>
@@ -38,21 +39,21 @@ TEST(HostileFiles, WhatIsNotARegularFileCannotBeOpened)
     for (const std::string& path : NonRegularPaths(dir)) {
         SCOPED_TRACE(path);
         CConfigFile config;
-        testing::internal::CaptureStderr();
+        CapturedOutput errors(stderr);
         EXPECT_EQ(1, config.ReadConfig(path.c_str()));
-        EXPECT_EQ("Can not open configuration file " + path + "\n", testing::internal::GetCapturedStderr());
+        EXPECT_EQ("Can not open configuration file " + path + "\n", errors.Finish());
 
         CDictionary dictionary;
-        testing::internal::CaptureStdout();
+        CapturedOutput trace;
         EXPECT_EQ(0, dictionary.LoadFile(path.c_str()));
-        EXPECT_EQ("Can not open for reading file: " + path, testing::internal::GetCapturedStdout());
+        EXPECT_EQ("Can not open for reading file: " + path, trace.Finish());
 
         // The same path named as a dictionary by a good configuration.
         const std::string config2 = dir.Write("c.cfg", "lang1to2 = " + path + "\nlang2to1 = " + path + "\n");
         CDictPair pair;
-        testing::internal::CaptureStdout();
+        CapturedOutput pairTrace;
         EXPECT_EQ(0, pair.Load(config2.c_str()));
-        testing::internal::GetCapturedStdout();
+        pairTrace.Finish();
     }
 }
 
@@ -206,13 +207,13 @@ TEST(HostileFiles, TheSameConfigurationLoadedAThousandTimes)
     const std::string config = dir.Write("a.cfg", "lang1to2 = " + dir.PathOf("a.txt") + "\nlang2to1 = " +
                                                       dir.PathOf("a.txt") + "\nlang1 = A\nlang2 = B\n");
     CDictPair pair;
-    testing::internal::CaptureStdout();
+    CapturedOutput trace;
     for (int i = 0; i < 1000; ++i) {
         ASSERT_EQ(1, pair.Load(config.c_str()));
         ASSERT_EQ(1, pair.SelectDirection(i % 2));
         ASSERT_EQ(2, pair.GetCurrent()->Count());
     }
-    testing::internal::GetCapturedStdout();
+    trace.Finish();
 }
 
 TEST(HostileFiles, LoadingAndFreeingTwoHundredTimesLeavesTheHeapAsItWas)
@@ -226,7 +227,7 @@ TEST(HostileFiles, LoadingAndFreeingTwoHundredTimesLeavesTheHeapAsItWas)
     dir.Write("w.txt", words);
     const std::string config = dir.Write("w.cfg", "lang1to2 = " + dir.PathOf("w.txt") + "\nlang2to1 = " +
                                                       dir.PathOf("w.txt") + "\nlang1 = A\n");
-    testing::internal::CaptureStdout();
+    CapturedOutput trace;
     {
         CDictPair warmUp;
         warmUp.Load(config.c_str());
@@ -240,7 +241,7 @@ TEST(HostileFiles, LoadingAndFreeingTwoHundredTimesLeavesTheHeapAsItWas)
         std::free(pair.GetCurrent()->CopyTranslation(0));
     }
     const std::size_t after = mallinfo2().uordblks + mallinfo2().hblkhd;
-    testing::internal::GetCapturedStdout();
+    trace.Finish();
     EXPECT_LE(after, before + 4096) << "heap in use grew from " << before << " to " << after << " bytes";
 }
 
