@@ -1,6 +1,7 @@
 // The command line: how it is read, and what the real program does with it
 // when run in a child process, with and without a display.
 
+#include "bounded_wait.h"
 #include "command_line.h"
 #include "test_files.h"
 
@@ -17,7 +18,6 @@
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
-#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -144,15 +144,11 @@ ChildResult RunProgram(const std::vector<std::string>& arguments,
         ADD_FAILURE() << "cannot start " << VORDANA_BINARY;
         return result;
     }
-    const auto deadline = std::chrono::steady_clock::now() + limit;
     int status = 0;
-    pid_t ended = 0;
-    while ((ended = waitpid(child, &status, WNOHANG)) == 0 && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    if (ended == 0) {
+    if (!WaitUntil("the program to end (it is killed then)",
+                   [&] { return waitpid(child, &status, WNOHANG) != 0; }, limit)) {
         kill(child, SIGKILL);
         waitpid(child, &status, 0);
-        ADD_FAILURE() << "the program was still running after " << limit.count() << " s";
     } else if (WIFEXITED(status)) {
         result.status = WEXITSTATUS(status);
     } else {

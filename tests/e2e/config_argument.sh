@@ -39,7 +39,6 @@ main_window() {
 }
 have_main_window() { window=$(main_window); [ -n "$window" ]; }
 error_box() { box=$(xdotool search --onlyvisible --name '^Config Error$' 2>/dev/null | head -n 1 || true); [ -n "$box" ]; }
-running() { kill -0 "$pid" 2>/dev/null; }
 
 # Ends the program through the quit question and checks that it ended well.
 quit() {
@@ -53,12 +52,7 @@ quit() {
   xdotool windowfocus --sync "$question"
   sleep 0.2
   xdotool key Return
-  stopped() { ! running; }
-  wait_for stopped || fail "vordana did not end after Yes"
-  status=0
-  wait "$pid" || status=$?
-  pid=""
-  [ "$status" -eq 0 ] || fail "vordana ended with status $status"
+  expect_clean_end Yes
 }
 
 # 1. A relative path from elsewhere: the dictionaries are found beside the

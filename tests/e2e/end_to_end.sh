@@ -39,14 +39,9 @@ main_window() {
   done
 }
 
-window=""
-for _ in $(seq 1 150); do
-  window=$(main_window)
-  [ -n "$window" ] && break
-  kill -0 "$pid" 2>/dev/null || fail "vordana ended before showing its window"
-  sleep 0.1
-done
-[ -n "$window" ] || fail "no window appeared"
+shown_or_ended() { window=$(main_window); [ -n "$window" ] || ! kill -0 "$pid" 2>/dev/null; }
+wait_within 15 shown_or_ended || fail "no window appeared"
+[ -n "$window" ] || fail "vordana ended before showing its window"
 
 focused() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
 find_question() {
@@ -102,17 +97,7 @@ wait_for find_question || fail "Escape did not ask the quit question"
 wait_for focused "$question" || fail "the quit question did not take the focus"
 sleep 0.2
 xdotool key Return
-
-for _ in $(seq 1 50); do
-  kill -0 "$pid" 2>/dev/null || break
-  sleep 0.1
-done
-if kill -0 "$pid" 2>/dev/null; then
-  fail "vordana did not end after Yes"
-fi
-status=0
-wait "$pid" || status=$?
-[ "$status" -eq 0 ] || fail "vordana ended with status $status"
+expect_clean_end Yes
 if grep -q -i -E 'error|warning|critical' "$work/err.txt"; then
   fail "vordana complained on standard error"
 fi

@@ -222,13 +222,5 @@ xdotool key Escape
 wait_for find_question || fail "Escape did not ask the quit question"
 sleep 0.3
 xdotool key Return
-for _ in $(seq 1 50); do
-  kill -0 "$pid" 2>/dev/null || break
-  sleep 0.1
-done
-kill -0 "$pid" 2>/dev/null && fail "vordana did not end after Yes"
-status=0
-wait "$pid" || status=$?
-pid=""
-[ "$status" -eq 0 ] || fail "vordana ended with status $status"
+expect_clean_end Yes
 echo "window manager test: frame on the screen at start and after restoring, template size at start, focus on Quit, progress window without buttons in its hints, minimum kept on user resizes"

@@ -11,11 +11,29 @@ fail() {
   exit 1
 }
 
-# Polls for up to ten seconds until the command succeeds.
-wait_for() {
-  for _ in $(seq 1 100); do
+# Polls every tenth of a second for up to |seconds| until the command
+# succeeds; fails otherwise, so that the caller names what it awaited:
+#   wait_within 15 find_window || fail "no window appeared"
+wait_within() {
+  local seconds=$1
+  shift
+  for _ in $(seq 1 $((seconds * 10))); do
     "$@" && return 0
     sleep 0.1
   done
   return 1
+}
+
+# The usual wait: ten seconds.
+wait_for() { wait_within 10 "$@"; }
+
+# After the user asked vordana to quit (|how|): it must end within the
+# usual wait, with status 0.
+expect_clean_end() {
+  stopped() { ! kill -0 "$pid" 2>/dev/null; }
+  wait_for stopped || fail "vordana did not end after $1"
+  local status=0
+  wait "$pid" || status=$?
+  pid=""
+  [ "$status" -eq 0 ] || fail "vordana ended with status $status"
 }

@@ -2,6 +2,7 @@
 // of memory during the start-up load, and losing its X server. Either way it
 // must end with status 1, not abort in the destructors exit() runs.
 
+#include "bounded_wait.h"
 #include "test_files.h"
 
 #include <gtest/gtest.h>
@@ -17,7 +18,6 @@
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -58,15 +58,10 @@ pid_t Start(const Launch& launch, const std::string& errorPath)
 int WaitForEnd(pid_t pid)
 {
     int status = 0;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
-    while (waitpid(pid, &status, WNOHANG) == 0) {
-        if (std::chrono::steady_clock::now() > deadline) {
-            kill(pid, SIGKILL);
-            waitpid(pid, &status, 0);
-            ADD_FAILURE() << "the program did not end; killed";
-            return status;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    if (!WaitUntil("the program to end (it is killed then)", [&] { return waitpid(pid, &status, WNOHANG) != 0; },
+                   std::chrono::minutes(1))) {
+        kill(pid, SIGKILL);
+        waitpid(pid, &status, 0);
     }
     return status;
 }
@@ -210,13 +205,8 @@ TEST(ExitPaths, LosingTheXServerEndsWithStatusOneNotAnAbort)
 
     const pid_t pid = Start(launch, folder.PathOf("err.txt"));
     ASSERT_GT(pid, 0);
-    bool shown = false;
-    for (int i = 0; i < 600 && !shown; ++i) {
-        shown = WindowShown(server.Display());
-        if (!shown)
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    EXPECT_TRUE(shown) << "no window appeared";
+    WaitUntil("the program's window to show", [&] { return WindowShown(server.Display()); }, std::chrono::seconds(30),
+              std::chrono::milliseconds(50));
     server.Kill();
     const int status = WaitForEnd(pid);
     const std::string error = ReadAll(folder.PathOf("err.txt"));

@@ -13,7 +13,6 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
-#include <QTimer>
 
 #include <filesystem>
 
@@ -25,40 +24,46 @@ struct SheetSeen
     int current = -1;
     std::vector<std::string> visibleButtons;
     std::string firstPageText;
+    // The wait for the sheet ends with the record it fills.
+    QObject waiting;
 };
 
+// The tabs of the shown sheet, or null.
+QTabWidget* ShownTabs()
+{
+    QTabWidget* tabs = nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->isVisible() && window->findChild<QTabWidget*>())
+            tabs = window->findChild<QTabWidget*>();
+    }
+    return tabs;
+}
+
 // Looks at the sheet once it shows, then either switches to its last page
-// and presses Close, or closes it with |closeKey|.
+// and presses Close, or closes it with Escape.
 void InspectSheetThen(SheetSeen* seen, bool pressClose)
 {
-    QTimer::singleShot(0, [seen, pressClose] {
-        QTabWidget* tabs = nullptr;
-        for (QWidget* window : QApplication::topLevelWidgets()) {
-            if (window->isVisible() && window->findChild<QTabWidget*>())
-                tabs = window->findChild<QTabWidget*>();
-        }
-        if (!tabs) {
-            InspectSheetThen(seen, pressClose);
-            return;
-        }
-        for (int i = 0; i < tabs->count(); ++i)
-            seen->tabs.push_back(tabs->tabText(i).toStdString());
-        seen->current = tabs->currentIndex();
-        if (auto* label = tabs->currentWidget()->findChild<QLabel*>())
-            seen->firstPageText = label->text().toStdString();
-        QPushButton* close = nullptr;
-        for (QPushButton* button : tabs->window()->findChildren<QPushButton*>()) {
-            if (button->isVisible()) {
-                seen->visibleButtons.push_back(button->text().toStdString());
-                close = button;
-            }
-        }
-        tabs->setCurrentIndex(tabs->count() - 1);
-        if (pressClose && close)
-            close->click();
-        else
-            QTest::keyClick(tabs, Qt::Key_Escape);
-    });
+    WhenReady(&seen->waiting, "the About sheet to show", [] { return ShownTabs() != nullptr; },
+              [seen, pressClose] {
+                  QTabWidget* tabs = ShownTabs();
+                  for (int i = 0; i < tabs->count(); ++i)
+                      seen->tabs.push_back(tabs->tabText(i).toStdString());
+                  seen->current = tabs->currentIndex();
+                  if (auto* label = tabs->currentWidget()->findChild<QLabel*>())
+                      seen->firstPageText = label->text().toStdString();
+                  QPushButton* close = nullptr;
+                  for (QPushButton* button : tabs->window()->findChildren<QPushButton*>()) {
+                      if (button->isVisible()) {
+                          seen->visibleButtons.push_back(button->text().toStdString());
+                          close = button;
+                      }
+                  }
+                  tabs->setCurrentIndex(tabs->count() - 1);
+                  if (pressClose && close)
+                      close->click();
+                  else
+                      QTest::keyClick(tabs, Qt::Key_Escape);
+              });
 }
 
 TEST(AboutSheet, ShowsThreePagesVersionFirstAndOnlyClose)

@@ -10,28 +10,67 @@
 #include <QTest>
 #include <QTimer>
 
+#include <memory>
+
 namespace {
 
-// Runs |script| once |dialog| shows, that is once its initialisation, which
-// may handle window events itself, is over.
-void WhenShown(CDialog& dialog, const std::function<void()>& script)
+struct PendingWait
 {
-    QTimer::singleShot(0, [&dialog, &script] {
-        if (!IsWindow(dialog.m_hWnd) || !dialog.IsWindowVisible()) {
-            WhenShown(dialog, script);
-            return;
-        }
-        script();
-        if (IsWindow(dialog.m_hWnd) && dialog.IsWindowVisible())
-            dialog.EndDialog(-2);
+    WaitDeadline deadline;
+    std::function<bool()> ready;
+    std::function<void()> act;
+    std::function<void()> giveUp;
+};
+
+void PollFromLoop(QObject* context, const std::shared_ptr<PendingWait>& wait)
+{
+    QTimer::singleShot(0, context, [context, wait] {
+        if (wait->ready())
+            wait->act();
+        else if (wait->deadline.Expired())
+            wait->giveUp();
+        else
+            PollFromLoop(context, wait);
     });
+}
+
+void CloseActiveModalWindow()
+{
+    if (QWidget* modal = QApplication::activeModalWidget())
+        modal->close();
 }
 
 } // namespace
 
+void WhenReady(QObject* context, const std::string& what, std::function<bool()> ready, std::function<void()> act,
+               std::function<void()> giveUp, std::chrono::milliseconds limit)
+{
+    if (!giveUp)
+        giveUp = CloseActiveModalWindow;
+    PollFromLoop(context, std::make_shared<PendingWait>(
+                              PendingWait{WaitDeadline(what, limit), std::move(ready), std::move(act), std::move(giveUp)}));
+}
+
 std::intptr_t RunModal(CDialog& dialog, const std::function<void()>& script)
 {
-    WhenShown(dialog, script);
+    // Its initialisation, which may handle window events itself, is over
+    // once the dialog shows.
+    const auto shown = [&dialog] { return IsWindow(dialog.m_hWnd) && dialog.IsWindowVisible(); };
+    const auto end = [&dialog] {
+        if (IsWindow(dialog.m_hWnd))
+            dialog.EndDialog(-2);
+    };
+    // Nothing stays queued once this returns, even when the dialog could
+    // not be made and its loop never ran.
+    QObject thisRun;
+    WhenReady(
+        &thisRun, "the dialog to show", shown,
+        [&] {
+            script();
+            if (shown())
+                dialog.EndDialog(-2);
+        },
+        end);
     return dialog.DoModal();
 }
 

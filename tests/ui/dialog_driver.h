@@ -4,16 +4,19 @@
 // inside modal loops, keys and clicks on controls, menu choices, and
 // answered message boxes.
 
+#include "bounded_wait.h"
 #include "framework.h"
 #include "test_seam.h"
 
 #include <QWidget>
 
+#include <chrono>
 #include <functional>
 #include <string>
 #include <vector>
 
 class QAction;
+class QObject;
 class QMenuBar;
 
 // A control object of type Control over an existing control, for its
@@ -26,9 +29,18 @@ public:
     ~ControlOf() override { this->m_hWnd = nullptr; }
 };
 
+// Runs |act| from the event loop once |ready| holds, asking again on every
+// pass of the loop, so it can drive a modal loop that is yet to start.
+// After |limit| the running test fails naming |what| and |giveUp| runs
+// instead (by default it closes the active modal window), so that a modal
+// loop |act| would have ended still ends. Nothing runs once |context| is
+// gone.
+void WhenReady(QObject* context, const std::string& what, std::function<bool()> ready, std::function<void()> act,
+               std::function<void()> giveUp = {}, std::chrono::milliseconds limit = kWaitLimit);
+
 // Runs |dialog| modally; |script| runs inside its loop once it shows. If the
-// dialog is still open when the script returns, it is ended with -2.
-// Returns DoModal's result.
+// dialog is still open when the script returns, or has not shown within the
+// wait limit, it is ended with -2. Returns DoModal's result.
 std::intptr_t RunModal(CDialog& dialog, const std::function<void()>& script);
 
 // The widget of a window.

@@ -12,7 +12,6 @@
 #include <QLineEdit>
 #include <QSettings>
 #include <QStandardPaths>
-#include <QTimer>
 
 #include <cstdlib>
 #include <filesystem>
@@ -150,15 +149,9 @@ TEST(FileDialog, OpensInTheImportedPairsFolderElseTheWorkingDirectory)
 // Runs |act| on Qt's file dialog once it shows inside DoModal.
 std::intptr_t RunFileDialog(CFileDialog& dialog, const std::function<void(QFileDialog*)>& act)
 {
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (auto* shown = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
-            poll.stop();
-            act(shown);
-
-        }
-    });
-    poll.start(10);
+    const auto shown = [] { return qobject_cast<QFileDialog*>(QApplication::activeModalWidget()); };
+    QObject thisRun;
+    WhenReady(&thisRun, "Qt's file dialog to show", [&] { return shown() != nullptr; }, [&] { act(shown()); });
     return dialog.DoModal();
 }
 
