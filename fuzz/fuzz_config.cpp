@@ -18,8 +18,6 @@ const char* const kKeys[] = {"lang1to2", "lang2to1", "lang1", "lang2"};
 // The longest line, line feed included, that the reader passes on whole.
 const std::size_t kWholeLine = 4095;
 
-std::string g_path;
-
 bool SameItems(const CConfigFile& left, const CConfigFile& right)
 {
     const std::vector<CConfigItem> a = left.Items();
@@ -58,18 +56,11 @@ void CheckItemsAndLookups(const CConfigFile& config)
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-    FuzzSetUp();
-    g_path = FuzzPath("fuzz.cfg");
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    FuzzWriteFile(g_path, data, size);
+    const std::string& path = FuzzWriteInput("fuzz.cfg", data, size);
     CConfigFile fromFile;
-    if (fromFile.ReadConfig(g_path.c_str()) != 0)
+    if (fromFile.ReadConfig(path.c_str()) != 0)
         FuzzFail("ReadConfig failed on a regular file");
     CheckItemsAndLookups(fromFile);
 

@@ -6,24 +6,11 @@
 
 #include <string>
 
-namespace {
-
-std::string g_path;
-
-} // namespace
-
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-    FuzzSetUp();
-    g_path = FuzzPath("fuzz.txt");
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    FuzzWriteFile(g_path, data, size);
+    const std::string& path = FuzzWriteInput("fuzz.txt", data, size);
     CDictionary dictionary;
-    if (dictionary.LoadFile(g_path.c_str()) != 1)
+    if (dictionary.LoadFile(path.c_str()) != 1)
         FuzzFail("LoadFile failed on a regular file");
     const int count = FuzzCheckDictionary(dictionary);
 

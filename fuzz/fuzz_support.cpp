@@ -92,6 +92,16 @@ void FuzzWriteFile(const std::string& path, const std::uint8_t* data, std::size_
         FuzzFail("cannot write a temporary file");
 }
 
+const std::string& FuzzWriteInput(const char* name, const std::uint8_t* data, std::size_t size)
+{
+    static const std::string path = [name] {
+        FuzzSetUp();
+        return FuzzPath(name);
+    }();
+    FuzzWriteFile(path, data, size);
+    return path;
+}
+
 void FuzzFail(const char* message)
 {
     std::fprintf(stderr, "invariant violated: %s\n", message);

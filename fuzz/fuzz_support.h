@@ -22,6 +22,11 @@ std::string FuzzPath(const char* name);
 // a missing file would make every later check meaningless.
 void FuzzWriteFile(const std::string& path, const std::uint8_t* data, std::size_t size);
 
+// For targets that read the whole input as one file: writes it to |name|
+// inside the private folder, setting that up at the first input, and
+// returns the file's path, the same for every input. One name per process.
+const std::string& FuzzWriteInput(const char* name, const std::uint8_t* data, std::size_t size);
+
 // Prints |message| to standard error and aborts, so libFuzzer records the
 // input that broke an invariant as a crash.
 [[noreturn]] void FuzzFail(const char* message);
