@@ -1,6 +1,8 @@
 #include "config_file.h"
 
 #include "captured_output.h"
+#include "store_texts.h"
+#include "table_case.h"
 #include "test_files.h"
 
 #include <gtest/gtest.h>
@@ -22,22 +24,8 @@ Pairs PairsOf(const CConfigFile& config)
     return pairs;
 }
 
-std::string LookupString(const CConfigFile& config, const char* name)
-{
-    char* value = config.Lookup(name);
-    if (!value)
-        return "<null>";
-    std::string result(value);
-    std::free(value);
-    return result;
-}
-
-struct LineCase
-{
-    const char* label;
-    std::string file;
-    Pairs pairs;
-};
+// A configuration file and the pairs read from it.
+using LineCase = TableCase<std::string, Pairs>;
 
 TEST(ConfigFile, ParsesLines)
 {
@@ -73,9 +61,9 @@ TEST(ConfigFile, ParsesLines)
         SCOPED_TRACE(c.label);
         CConfigFile config;
         CapturedOutput trace;
-        EXPECT_EQ(0, config.ReadConfig(dir.Write("c.cfg", c.file).c_str()));
+        EXPECT_EQ(0, config.ReadConfig(dir.Write("c.cfg", c.input).c_str()));
         trace.Finish();
-        EXPECT_EQ(c.pairs, PairsOf(config));
+        EXPECT_EQ(c.expected, PairsOf(config));
     }
 }
 
@@ -96,10 +84,10 @@ TEST(ConfigFile, LookupFindsTheFirstOfEqualKeysCaseSensitively)
     config.AddItem("lang1", "second");
     config.AddItem("Lang2", "x");
     trace.Finish();
-    EXPECT_EQ("first", LookupString(config, "lang1"));
-    EXPECT_EQ("<null>", LookupString(config, "Lang1"));
-    EXPECT_EQ("<null>", LookupString(config, "lang2"));
-    EXPECT_EQ("<null>", LookupString(config, "lang"));
+    EXPECT_EQ("first", Take(config.Lookup("lang1")));
+    EXPECT_EQ("<null>", Take(config.Lookup("Lang1")));
+    EXPECT_EQ("<null>", Take(config.Lookup("lang2")));
+    EXPECT_EQ("<null>", Take(config.Lookup("lang")));
     EXPECT_EQ(3u, PairsOf(config).size());
 }
 
@@ -132,7 +120,7 @@ TEST(ConfigFile, KeysAndValuesAreCutAtTheLimit)
     EXPECT_EQ(longKey.substr(0, kConfigTextLimit), pairs[0].first);
     EXPECT_EQ(longValue.substr(0, kConfigTextLimit), pairs[0].second);
     // Keys compare over their first 4096 characters only.
-    EXPECT_EQ(longValue.substr(0, kConfigTextLimit), LookupString(config, (longKey + "zz").c_str()));
+    EXPECT_EQ(longValue.substr(0, kConfigTextLimit), Take(config.Lookup((longKey + "zz").c_str())));
 }
 
 TEST(ConfigFile, PairsOfEverySizeKeepTheirOrderAndValues)
@@ -152,7 +140,7 @@ TEST(ConfigFile, PairsOfEverySizeKeepTheirOrderAndValues)
     EXPECT_EQ(expected, PairsOf(config));
     // The keys differ in their leading numbers, so each finds its own value.
     for (const auto& [key, value] : expected)
-        EXPECT_EQ(value, LookupString(config, key.c_str()));
+        EXPECT_EQ(value, Take(config.Lookup(key.c_str())));
 }
 
 TEST(ConfigFile, DupLimitedCopiesAtMostTheLimit)
@@ -200,7 +188,7 @@ TEST(ConfigFile, ReadingAppendsToTheList)
     EXPECT_EQ((Pairs{{"a", "1"}, {"b", "2"}, {"a", "3"}}), PairsOf(config));
     config.Clear();
     EXPECT_TRUE(config.Items().empty());
-    EXPECT_EQ("<null>", LookupString(config, "a"));
+    EXPECT_EQ("<null>", Take(config.Lookup("a")));
 }
 
 TEST(ConfigFile, UnopenableFilesReturnOneAndChangeNothing)

@@ -2,37 +2,23 @@
 #include "dictionary.h"
 
 #include "captured_output.h"
+#include "store_texts.h"
 #include "test_files.h"
 
 #include <gtest/gtest.h>
 
 #include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 namespace {
 
-std::string Take(char* copy)
-{
-    if (!copy)
-        return "<null>";
-    std::string text(copy);
-    std::free(copy);
-    return text;
-}
-
 std::vector<std::string> CurrentWords(const CDictPair& pair)
 {
-    std::vector<std::string> words;
     CDictionary* dictionary = pair.GetCurrent();
-    if (!dictionary)
-        return {"<none>"};
-    for (CDictEntry* entry = dictionary->EntryAt(0); entry; entry = dictionary->NextEntry(entry))
-        words.push_back(entry->Word());
-    return words;
+    return dictionary ? WordsInOrder(*dictionary) : std::vector<std::string>{"<none>"};
 }
 
 // Loads quietly: the configuration reader traces every pair on standard

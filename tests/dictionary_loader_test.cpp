@@ -2,6 +2,7 @@
 #include "word_order.h"
 
 #include "captured_output.h"
+#include "table_case.h"
 #include "test_files.h"
 
 #include <gtest/gtest.h>
@@ -50,12 +51,8 @@ void ExpectChainIsStrictlyAscending(CDictionary& dictionary)
     EXPECT_EQ(dictionary.Count(), count);
 }
 
-struct LineCase
-{
-    const char* label;
-    std::string line;
-    Entries entries;
-};
+// A dictionary file and the entries loaded from it.
+using LineCase = TableCase<std::string, Entries>;
 
 TEST(DictionaryLoader, ParsesLines)
 {
@@ -87,8 +84,8 @@ TEST(DictionaryLoader, ParsesLines)
     for (const LineCase& c : cases) {
         SCOPED_TRACE(c.label);
         CDictionary dictionary;
-        ASSERT_EQ(1, dictionary.LoadFile(dir.Write("d.txt", c.line).c_str()));
-        EXPECT_EQ(c.entries, EntriesOf(dictionary));
+        ASSERT_EQ(1, dictionary.LoadFile(dir.Write("d.txt", c.input).c_str()));
+        EXPECT_EQ(c.expected, EntriesOf(dictionary));
     }
 }
 

@@ -1,6 +1,8 @@
 #include "dictionary.h"
 #include "word_order.h"
 
+#include "store_texts.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,23 +13,6 @@
 #include <vector>
 
 namespace {
-
-std::string Take(char* copy)
-{
-    if (!copy)
-        return "<null>";
-    std::string text(copy);
-    std::free(copy);
-    return text;
-}
-
-std::vector<std::string> WordsInOrder(CDictionary& dictionary)
-{
-    std::vector<std::string> words;
-    for (CDictEntry* entry = dictionary.EntryAt(0); entry; entry = dictionary.NextEntry(entry))
-        words.push_back(entry->Word());
-    return words;
-}
 
 std::vector<std::string> TranslationsOf(CDictionary& dictionary, int position)
 {

@@ -4,6 +4,7 @@
 
 #include "dialog_driver.h"
 #include "layer_dialogs.h"
+#include "table_case.h"
 #include "text_codec.h"
 
 #include <gtest/gtest.h>
@@ -12,12 +13,8 @@
 
 namespace {
 
-struct DecodeCase
-{
-    const char* label;
-    std::string bytes;
-    QString shown;
-};
+// The bytes of a text and what Qt shows of them.
+using DecodeCase = TableCase<std::string, QString>;
 
 TEST(TextCodec, DecodesUtf8ElseWindows1252)
 {
@@ -50,7 +47,7 @@ TEST(TextCodec, DecodesUtf8ElseWindows1252)
     };
     for (const DecodeCase& c : cases) {
         SCOPED_TRACE(c.label);
-        EXPECT_EQ(c.shown, DecodeText(c.bytes));
+        EXPECT_EQ(c.expected, DecodeText(c.input));
     }
 }
 
