@@ -20,6 +20,7 @@
 // (see docs/performance.md).
 
 #include "huge_pages.h"
+#include "bench_data_folder.h"
 #include "dictionary.h"
 #include "dictionary_generator.h"
 #include "reference_loader.h"
@@ -508,20 +509,10 @@ int main(int argc, char** argv)
     if (benchmark::ReportUnrecognizedArguments(argumentCount, arguments.data()))
         return 1;
 
-    const char* given = std::getenv("VORDANA_BENCH_DATA");
-    std::filesystem::path folder;
-    std::error_code error;
-    if (given && *given) {
-        folder = given;
-        std::filesystem::create_directories(folder, error);
-    } else {
-        folder = std::filesystem::temp_directory_path() / ("vordana-bench-" + std::to_string(::getpid()));
-        std::filesystem::create_directory(folder, error);
-    }
-    if (error) {
-        std::fprintf(stderr, "cannot create %s: %s\n", folder.c_str(), error.message().c_str());
+    const BenchDataFolder data("vordana-bench-");
+    if (!data.Ready())
         return 1;
-    }
+    const std::filesystem::path& folder = data.Path();
 
     std::fprintf(stderr, "Generating and checking the files in %s ...\n", folder.c_str());
     std::vector<BenchFile> files;
@@ -535,7 +526,5 @@ int main(int argc, char** argv)
         benchmark::RunSpecifiedBenchmarks(&reporter);
         benchmark::Shutdown();
     }
-    if (!given || !*given)
-        std::filesystem::remove_all(folder, error);
     return prepared ? 0 : 1;
 }

@@ -10,25 +10,16 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
-#include <system_error>
 
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
-        std::fputs("usage: measure_config <configuration file>\n", stderr);
-        return 2;
-    }
-    std::error_code error;
-    const auto fileSize = std::filesystem::file_size(argv[1], error);
-    if (error || fileSize == 0) {
-        std::fprintf(stderr, "measure_config: cannot measure %s\n", argv[1]);
-        return 1;
-    }
+    int status = 0;
+    const auto fileSize = MeasuredFileSize("measure_config", "configuration file", argc, argv, &status);
+    if (fileSize == 0)
+        return status;
 
     CConfigFile config;
-    ResetPeak();
-    const MemoryStatus before = ReadMemoryStatus();
+    MemoryAroundStep memory;
     const auto start = std::chrono::steady_clock::now();
     if (config.ReadConfig(argv[1]) != 0)
         return 1;
@@ -37,14 +28,13 @@ int main(int argc, char** argv)
     const auto lookedUp = std::chrono::steady_clock::now();
     std::free(value);
     std::fflush(stdout);
-    const MemoryStatus after = ReadMemoryStatus();
-    if (before.rssKb < 0 || after.hwmKb < 0) {
-        std::fputs("measure_config: /proc/self/status has no VmRSS or VmHWM\n", stderr);
+    if (!memory.Finish("measure_config"))
         return 1;
-    }
+    const MemoryStatus& before = memory.before;
+    const MemoryStatus& after = memory.after;
 
     const double fileBytes = static_cast<double>(fileSize);
-    const double peakGrowth = static_cast<double>(after.hwmKb - before.rssKb) * 1024.0;
+    const double peakGrowth = memory.PeakGrowthBytes();
     using Milliseconds = std::chrono::duration<double, std::milli>;
     std::fprintf(stderr, "file             %s\n", argv[1]);
     std::fprintf(stderr, "file size        %.1f MiB\n", fileBytes / 1048576.0);

@@ -10,41 +10,31 @@
 
 #include <chrono>
 #include <cstdio>
-#include <filesystem>
 #include <string>
-#include <system_error>
 
 int main(int argc, char** argv)
 {
     UseHugePagesForDictionaries();
-    if (argc != 2) {
-        std::fputs("usage: measure_memory <dictionary file>\n", stderr);
-        return 2;
-    }
-    std::error_code error;
-    const auto fileSize = std::filesystem::file_size(argv[1], error);
-    if (error || fileSize == 0) {
-        std::fprintf(stderr, "measure_memory: cannot measure %s\n", argv[1]);
-        return 1;
-    }
+    int status = 0;
+    const auto fileSize = MeasuredFileSize("measure_memory", "dictionary file", argc, argv, &status);
+    if (fileSize == 0)
+        return status;
 
     CDictionary dictionary;
-    ResetPeak();
-    const MemoryStatus before = ReadMemoryStatus();
+    MemoryAroundStep memory;
     const auto start = std::chrono::steady_clock::now();
     if (!dictionary.LoadFile(argv[1])) {
         std::fputs("\n", stdout);
         return 1;
     }
     const auto stop = std::chrono::steady_clock::now();
-    const MemoryStatus after = ReadMemoryStatus();
-    if (before.rssKb < 0 || after.hwmKb < 0) {
-        std::fputs("measure_memory: /proc/self/status has no VmRSS or VmHWM\n", stderr);
+    if (!memory.Finish("measure_memory"))
         return 1;
-    }
+    const MemoryStatus& before = memory.before;
+    const MemoryStatus& after = memory.after;
 
     const double fileBytes = static_cast<double>(fileSize);
-    const double peakGrowth = static_cast<double>(after.hwmKb - before.rssKb) * 1024.0;
+    const double peakGrowth = memory.PeakGrowthBytes();
     const double residentGrowth = static_cast<double>(after.rssKb - before.rssKb) * 1024.0;
     const double reserved = static_cast<double>(dictionary.BytesReserved());
 

@@ -34,6 +34,7 @@
 // and the goals of docs/performance.md.
 
 #include "huge_pages.h"
+#include "bench_data_folder.h"
 #include "config_file.h"
 #include "dialog_keys.h"
 #include "dict_app.h"
@@ -63,6 +64,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -796,21 +798,21 @@ int RunParent(std::size_t entries, int repetitions, const std::string& pairFolde
         std::fprintf(stderr, "cannot find this program's path: %s\n", error.message().c_str());
         return 1;
     }
-    const char* given = pairFolder.empty() ? std::getenv("VORDANA_BENCH_DATA") : pairFolder.c_str();
+    // A pair given by the user is only read; one generated here goes where
+    // the generated files of the other benchmarks go.
+    std::optional<BenchDataFolder> generated;
     std::filesystem::path folder;
-    if (!pairFolder.empty()) {
-        folder = std::filesystem::absolute(pairFolder, error);
-    } else if (given && *given) {
-        folder = std::filesystem::absolute(given, error);
-        if (!error)
-            std::filesystem::create_directories(folder, error);
+    if (pairFolder.empty()) {
+        generated.emplace("vordana-startup-");
+        if (!generated->Ready())
+            return 1;
+        folder = generated->Path();
     } else {
-        folder = std::filesystem::temp_directory_path() / ("vordana-startup-" + std::to_string(::getpid()));
-        std::filesystem::create_directory(folder, error);
-    }
-    if (error) {
-        std::fprintf(stderr, "cannot create %s: %s\n", folder.c_str(), error.message().c_str());
-        return 1;
+        folder = std::filesystem::absolute(pairFolder, error);
+        if (error) {
+            std::fprintf(stderr, "cannot find %s: %s\n", pairFolder.c_str(), error.message().c_str());
+            return 1;
+        }
     }
 
     bool ok = true;
@@ -866,8 +868,6 @@ int RunParent(std::size_t entries, int repetitions, const std::string& pairFolde
         PrintSummary(figures, entries, repetitions, facts);
 
     std::filesystem::current_path(previous, error);
-    if (pairFolder.empty() && (!given || !*given))
-        std::filesystem::remove_all(folder, error);
     return ok ? 0 : 1;
 }
 
