@@ -1,5 +1,6 @@
 #include "rc_compiler.h"
 
+#include "resource_lines.h"
 #include "test_files.h"
 #include "win_styles.h"
 
@@ -61,29 +62,14 @@ std::string ErrorOf(const Files& files)
     return "no error";
 }
 
-std::string Hex(std::uint32_t value)
-{
-    char text[16];
-    std::snprintf(text, sizeof text, "0x%08X", static_cast<unsigned>(value));
-    return text;
-}
-
-// A control in one line, so that a failure shows every field side by side.
 std::string Show(const Control& c)
 {
-    std::ostringstream out;
-    out << c.className << " \"" << c.text << "\" id " << c.id << " at " << c.x << "," << c.y << " size " << c.cx
-        << "x" << c.cy << " style " << Hex(c.style) << " exstyle " << Hex(c.exStyle);
-    return out.str();
+    return ShowControl(c);
 }
 
 std::string Show(const Dialog& d)
 {
-    std::ostringstream out;
-    out << (d.extended ? "DIALOGEX " : "DIALOG ") << d.id << " at " << d.x << "," << d.y << " size " << d.cx << "x"
-        << d.cy << " style " << Hex(d.style) << " exstyle " << Hex(d.exStyle) << " caption \"" << d.caption
-        << "\" font " << d.fontPointSize << " \"" << d.fontName << "\" controls " << d.controls.size();
-    return out.str();
+    return ShowDialogHeader(d) + " controls " + std::to_string(d.controls.size());
 }
 
 const std::uint32_t kChild = WS_CHILD | WS_VISIBLE;

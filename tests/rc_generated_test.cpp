@@ -3,6 +3,7 @@
 // statement. Each registers its table with the RegisterResources below.
 
 #include "resource.h"
+#include "resource_lines.h"
 #include "resource_types.h"
 #include "win_styles.h"
 
@@ -73,29 +74,14 @@ const IconResource* Icon(const ResourceTable* table, int id)
     return nullptr;
 }
 
-std::string Hex(unsigned long value)
-{
-    char text[24];
-    std::snprintf(text, sizeof text, "0x%08lX", value);
-    return text;
-}
-
 std::string Show(const DialogItemTemplate& c)
 {
-    std::ostringstream out;
-    out << c.className << " \"" << c.text << "\" id " << c.id << " at " << c.x << "," << c.y << " size " << c.cx
-        << "x" << c.cy << " style " << Hex(c.style) << " exstyle " << Hex(c.exStyle);
-    return out.str();
+    return ShowControl(c);
 }
 
 std::string Show(const DialogTemplate& d)
 {
-    std::ostringstream out;
-    out << (d.extended ? "DIALOGEX " : "DIALOG ") << d.id << " at " << d.x << "," << d.y << " size " << d.cx << "x"
-        << d.cy << " style " << Hex(d.style) << " exstyle " << Hex(d.exStyle) << " caption \"" << d.caption
-        << "\" font " << d.fontPointSize << " \"" << d.fontName << "\" controls " << d.itemCount
-        << (d.items ? "" : " none");
-    return out.str();
+    return ShowDialogHeader(d) + " controls " + std::to_string(d.itemCount) + (d.items ? "" : " none");
 }
 
 void ExpectControls(const DialogTemplate* dialog, const std::vector<DialogItemTemplate>& expected)
