@@ -30,8 +30,6 @@ int main(int argc, char** argv)
     std::fflush(stdout);
     if (!memory.Finish("measure_config"))
         return 1;
-    const MemoryStatus& before = memory.before;
-    const MemoryStatus& after = memory.after;
 
     const double fileBytes = static_cast<double>(fileSize);
     const double peakGrowth = memory.PeakGrowthBytes();
@@ -40,7 +38,7 @@ int main(int argc, char** argv)
     std::fprintf(stderr, "file size        %.1f MiB\n", fileBytes / 1048576.0);
     std::fprintf(stderr, "ReadConfig took  %.0f ms\n", Milliseconds(read - start).count());
     std::fprintf(stderr, "a Lookup took    %.0f ms\n", Milliseconds(lookedUp - read).count());
-    std::fprintf(stderr, "VmRSS before %lld kB, VmHWM after %lld kB\n", before.rssKb, after.hwmKb);
+    std::fprintf(stderr, "VmRSS before %lld kB, VmHWM after %lld kB\n", memory.before.rssKb, memory.after.hwmKb);
     std::fprintf(stderr, "peak growth      %.1f MiB = %.2f x file size\n", peakGrowth / 1048576.0,
                  peakGrowth / fileBytes);
     std::fprintf(stderr, "config_ratio %.3f\n", peakGrowth / fileBytes);

@@ -30,12 +30,10 @@ int main(int argc, char** argv)
     const auto stop = std::chrono::steady_clock::now();
     if (!memory.Finish("measure_memory"))
         return 1;
-    const MemoryStatus& before = memory.before;
-    const MemoryStatus& after = memory.after;
 
     const double fileBytes = static_cast<double>(fileSize);
     const double peakGrowth = memory.PeakGrowthBytes();
-    const double residentGrowth = static_cast<double>(after.rssKb - before.rssKb) * 1024.0;
+    const double residentGrowth = static_cast<double>(memory.after.rssKb - memory.before.rssKb) * 1024.0;
     const double reserved = static_cast<double>(dictionary.BytesReserved());
 
     std::printf("file             %s\n", argv[1]);
@@ -43,8 +41,8 @@ int main(int argc, char** argv)
                 fileBytes / 1048576.0);
     std::printf("entries          %d\n", dictionary.Count());
     std::printf("LoadFile took    %.1f ms\n", std::chrono::duration<double, std::milli>(stop - start).count());
-    PrintStatus("before LoadFile", before);
-    PrintStatus("after LoadFile", after);
+    PrintStatus("before LoadFile", memory.before);
+    PrintStatus("after LoadFile", memory.after);
     std::printf("peak growth      %.1f MiB = %.2f x file size (VmHWM after - VmRSS before)\n",
                 peakGrowth / 1048576.0, peakGrowth / fileBytes);
     std::printf("resident growth  %.1f MiB = %.2f x file size (VmRSS after - VmRSS before)\n",
