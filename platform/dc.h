@@ -57,7 +57,7 @@ public:
     BOOL DrawIcon(int x, int y, HICON icon) { return ::DrawIcon(m_hDC, x, y, icon); }
 
     // A context for |window| with the default font, drawing nowhere.
-    static CDC* ForWindow(CWnd* window);
+    static CDC* ForWindow(HWND window);
 };
 
 // The context a WM_PAINT handler draws the client area with.

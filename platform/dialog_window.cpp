@@ -1,6 +1,7 @@
 #include "dialog_window.h"
 
 #include "button_window.h"
+#include "control_factory.h"
 #include "control_window.h"
 #include "dialog_frame.h"
 #include "dialog_units.h"
@@ -233,18 +234,21 @@ int DialogWindow::DefaultCommand() const
     return IDOK;
 }
 
-void DialogWindow::Restack(ControlWindow* child, ControlWindow* after)
+void DialogWindow::Restack(PlatformWindow* child, PlatformWindow* after)
 {
     auto found = std::find(m_stacking.begin(), m_stacking.end(), child);
     if (found == m_stacking.end() || child == after)
         return;
+    ControlWindow* const moved = *found;
     m_stacking.erase(found);
     auto place = m_stacking.begin();
-    if (after) {
+    // Only a control has a place in the order; any other window stands for
+    // the top.
+    if (dynamic_cast<ControlWindow*>(after)) {
         auto anchor = std::find(m_stacking.begin(), m_stacking.end(), after);
         place = anchor == m_stacking.end() ? m_stacking.end() : anchor + 1;
     }
-    m_stacking.insert(place, child);
+    m_stacking.insert(place, moved);
     ApplyStackingOrder();
 }
 
@@ -257,7 +261,7 @@ void DialogWindow::ApplyStackingOrder()
         QWidget::setTabOrder(m_stacking[i - 1]->Widget(), m_stacking[i]->Widget());
 }
 
-void DialogWindow::SetMenu(HMENU menu)
+bool DialogWindow::SetMenu(HMENU menu)
 {
     // The menu set before stays its owner's to destroy; the window destroys
     // only the menu it has when it goes.
@@ -285,6 +289,7 @@ void DialogWindow::SetMenu(HMENU menu)
     m_menuBar->setVisible(m_menu != nullptr);
     m_frame->SetParts(m_menu ? m_menuBar : nullptr, m_client);
     SendSize();
+    return true;
 }
 
 void DialogWindow::ShowSystemMenu()

@@ -50,6 +50,17 @@ struct PlatformWindow
     // controls and pages inside one.
     virtual bool IsTopLevel() const { return false; }
 
+    // The menu bar and the system menu; only a dialog has them. SetMenu is
+    // false for a window that cannot show a menu bar.
+    virtual HMENU Menu() const { return nullptr; }
+    virtual bool SetMenu(HMENU /*menu*/) { return false; }
+    virtual HMENU SystemMenu() const { return nullptr; }
+
+    // Moves the child |child| to the top of this window's stacking order
+    // (|after| null) or directly below |after|. Windows whose children have
+    // no order of their own ignore it.
+    virtual void Restack(PlatformWindow* /*child*/, PlatformWindow* /*after*/) {}
+
     const std::string className;
     DWORD style;
     DWORD exStyle;

@@ -1,6 +1,7 @@
 #include "property_sheet.h"
 
 #include "dialog_window.h"
+#include "page_window.h"
 #include "resource_types.h"
 #include "tab_window.h"
 #include "win_styles.h"

@@ -1,8 +1,6 @@
 #include "wnd.h"
 
-#include "control_window.h"
 #include "dc.h"
-#include "dialog_window.h"
 #include "menu.h"
 #include "message_box.h"
 #include "platform_window.h"
@@ -105,6 +103,34 @@ bool CWnd::OnCommand(WPARAM wParam, LPARAM lParam)
     return application && application->DispatchMessage(WM_COMMAND, code, id, wParam, lParam, &ignored);
 }
 
+bool CWnd::CallHandler(const MessageMapEntry& entry, WPARAM wParam, LPARAM lParam, LRESULT* result)
+{
+    const MessageHandler& handler = entry.handler;
+    switch (entry.shape) {
+    case HandlerShape::kPaint:
+        (this->*handler.paint)();
+        return true;
+    case HandlerShape::kSysCommand:
+        (this->*handler.sysCommand)(static_cast<UINT>(wParam), lParam);
+        return true;
+    case HandlerShape::kQueryDragIcon:
+        *result = reinterpret_cast<LRESULT>((this->*handler.queryDragIcon)());
+        return true;
+    case HandlerShape::kSize:
+        (this->*handler.size)(static_cast<UINT>(wParam), static_cast<int>(LOWORD(lParam)),
+                              static_cast<int>(HIWORD(lParam)));
+        return true;
+    case HandlerShape::kSizing:
+        (this->*handler.sizing)(static_cast<UINT>(wParam), reinterpret_cast<LPRECT>(lParam));
+        *result = TRUE;
+        return true;
+    case HandlerShape::kVoid:
+    case HandlerShape::kEnd:
+        break;
+    }
+    return CCmdTarget::CallHandler(entry, wParam, lParam, result);
+}
+
 LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     return IsWindow(m_hWnd) ? m_hWnd->DefaultProc(message, wParam, lParam) : 0;
@@ -197,13 +223,9 @@ bool CWnd::SetWindowPos(const CWnd* insertAfter, int x, int y, int cx, int cy, U
         if (!(flags & SWP_NOSIZE))
             area.setSize(QSize(cx, cy));
         widget->setGeometry(area);
-        auto* dialog = dynamic_cast<DialogWindow*>(m_hWnd->parent);
-        auto* control = dynamic_cast<ControlWindow*>(m_hWnd);
-        if (dialog && control && !(flags & SWP_NOZORDER)) {
-            ControlWindow* after = nullptr;
-            if (insertAfter && insertAfter != &wndTop)
-                after = dynamic_cast<ControlWindow*>(insertAfter->m_hWnd);
-            dialog->Restack(control, after);
+        if (m_hWnd->parent && !(flags & SWP_NOZORDER)) {
+            const HWND after = insertAfter && insertAfter != &wndTop ? insertAfter->m_hWnd : nullptr;
+            m_hWnd->parent->Restack(m_hWnd, after);
         }
     }
     if (flags & SWP_SHOWWINDOW)
@@ -321,28 +343,22 @@ HICON CWnd::SetIcon(HICON icon, bool big)
 
 CMenu* CWnd::GetSystemMenu(bool /*revert*/) const
 {
-    auto* dialog = dynamic_cast<DialogWindow*>(m_hWnd);
-    return IsWindow(m_hWnd) && dialog ? CMenu::FromHandle(dialog->SystemMenu()) : nullptr;
+    return IsWindow(m_hWnd) ? CMenu::FromHandle(m_hWnd->SystemMenu()) : nullptr;
 }
 
 bool CWnd::SetMenu(CMenu* menu)
 {
-    auto* dialog = IsWindow(m_hWnd) ? dynamic_cast<DialogWindow*>(m_hWnd) : nullptr;
-    if (!dialog)
-        return false;
-    dialog->SetMenu(menu ? menu->m_hMenu : nullptr);
-    return true;
+    return IsWindow(m_hWnd) && m_hWnd->SetMenu(menu ? menu->m_hMenu : nullptr);
 }
 
 CMenu* CWnd::GetMenu() const
 {
-    auto* dialog = IsWindow(m_hWnd) ? dynamic_cast<DialogWindow*>(m_hWnd) : nullptr;
-    return dialog ? CMenu::FromHandle(dialog->Menu()) : nullptr;
+    return IsWindow(m_hWnd) ? CMenu::FromHandle(m_hWnd->Menu()) : nullptr;
 }
 
 CDC* CWnd::GetDC()
 {
-    return IsWindow(m_hWnd) ? CDC::ForWindow(this) : nullptr;
+    return IsWindow(m_hWnd) ? CDC::ForWindow(m_hWnd) : nullptr;
 }
 
 int CWnd::ReleaseDC(CDC* dc)

@@ -104,6 +104,9 @@ protected:
     // WM_COMMAND: the message map first, then the owner chain's targets.
     virtual bool OnCommand(WPARAM wParam, LPARAM lParam);
 
+    // The handlers of window messages, which only a window's maps hold.
+    bool CallHandler(const MessageMapEntry& entry, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
+
 private:
     struct CurrentMessage
     {
