@@ -55,16 +55,25 @@ inline UINT HIWORD(std::uintptr_t value) { return static_cast<UINT>((value >> 16
 inline WPARAM MAKEWPARAM(UINT low, UINT high) { return static_cast<WPARAM>((low & 0xFFFF) | ((high & 0xFFFF) << 16)); }
 inline LPARAM MAKELPARAM(UINT low, UINT high) { return static_cast<LPARAM>((low & 0xFFFF) | ((high & 0xFFFF) << 16)); }
 
-// Dialog results and standard command ids.
-const int IDOK = 1;
-const int IDCANCEL = 2;
-const int IDABORT = 3;
-const int IDRETRY = 4;
-const int IDIGNORE = 5;
-const int IDYES = 6;
-const int IDNO = 7;
-const int IDHELP = 9;
-const int IDC_STATIC = -1;
+// Dialog results and standard control ids, X(name, value) for each. Listed
+// once, for the constants below and for the resource compiler, which knows
+// them by name.
+#define VORDANA_DIALOG_IDS(X) \
+    X(IDOK, 1)                \
+    X(IDCANCEL, 2)            \
+    X(IDABORT, 3)             \
+    X(IDRETRY, 4)             \
+    X(IDIGNORE, 5)            \
+    X(IDYES, 6)               \
+    X(IDNO, 7)                \
+    X(IDHELP, 9)              \
+    X(IDC_STATIC, -1)
+
+#define VORDANA_DEFINE_ID(name, value) const int name = value;
+VORDANA_DIALOG_IDS(VORDANA_DEFINE_ID)
+#undef VORDANA_DEFINE_ID
+
+// The standard Help command.
 const UINT ID_HELP = 0xE146;
 
 // Message box types.

@@ -3,6 +3,7 @@
 
 #include "rc_compiler.h"
 
+#include "control_classes.h"
 #include "lexer.h"
 #include "preprocessor.h"
 #include "win_styles.h"
@@ -69,30 +70,24 @@ struct Value
 struct Shorthand
 {
     const char* keyword;
-    const char* className;
+    ControlKind kind;
     std::uint32_t style;
     bool hasText;
 };
 
 const Shorthand kShorthands[] = {
-    {"LTEXT", "Static", SS_LEFT | WS_GROUP, true},
-    {"RTEXT", "Static", SS_RIGHT | WS_GROUP, true},
-    {"CTEXT", "Static", SS_CENTER | WS_GROUP, true},
-    {"PUSHBUTTON", "Button", BS_PUSHBUTTON | WS_TABSTOP, true},
-    {"DEFPUSHBUTTON", "Button", BS_DEFPUSHBUTTON | WS_TABSTOP, true},
-    {"CHECKBOX", "Button", BS_CHECKBOX | WS_TABSTOP, true},
-    {"AUTOCHECKBOX", "Button", BS_AUTOCHECKBOX | WS_TABSTOP, true},
-    {"RADIOBUTTON", "Button", BS_RADIOBUTTON | WS_TABSTOP, true},
-    {"AUTORADIOBUTTON", "Button", BS_AUTORADIOBUTTON | WS_TABSTOP, true},
-    {"GROUPBOX", "Button", BS_GROUPBOX, true},
-    {"EDITTEXT", "Edit", ES_LEFT | WS_BORDER | WS_TABSTOP, false},
-    {"LISTBOX", "ListBox", LBS_NOTIFY | WS_BORDER, false},
-};
-
-// Class names that CONTROL accepts without quotes.
-const std::pair<const char*, const char*> kClassKeywords[] = {
-    {"BUTTON", "Button"},   {"EDIT", "Edit"},         {"STATIC", "Static"},
-    {"LISTBOX", "ListBox"}, {"COMBOBOX", "ComboBox"}, {"SCROLLBAR", "ScrollBar"},
+    {"LTEXT", ControlKind::kStatic, SS_LEFT | WS_GROUP, true},
+    {"RTEXT", ControlKind::kStatic, SS_RIGHT | WS_GROUP, true},
+    {"CTEXT", ControlKind::kStatic, SS_CENTER | WS_GROUP, true},
+    {"PUSHBUTTON", ControlKind::kButton, BS_PUSHBUTTON | WS_TABSTOP, true},
+    {"DEFPUSHBUTTON", ControlKind::kButton, BS_DEFPUSHBUTTON | WS_TABSTOP, true},
+    {"CHECKBOX", ControlKind::kButton, BS_CHECKBOX | WS_TABSTOP, true},
+    {"AUTOCHECKBOX", ControlKind::kButton, BS_AUTOCHECKBOX | WS_TABSTOP, true},
+    {"RADIOBUTTON", ControlKind::kButton, BS_RADIOBUTTON | WS_TABSTOP, true},
+    {"AUTORADIOBUTTON", ControlKind::kButton, BS_AUTORADIOBUTTON | WS_TABSTOP, true},
+    {"GROUPBOX", ControlKind::kButton, BS_GROUPBOX, true},
+    {"EDITTEXT", ControlKind::kEdit, ES_LEFT | WS_BORDER | WS_TABSTOP, false},
+    {"LISTBOX", ControlKind::kListBox, LBS_NOTIFY | WS_BORDER, false},
 };
 
 const std::uint32_t kChild = WS_CHILD | WS_VISIBLE;
@@ -486,7 +481,7 @@ private:
         }
 
         if (IsKeyword(keyword, "ICON")) {
-            control.className = "Static";
+            control.className = ControlClassName(ControlKind::kStatic);
             control.text = ParseControlText();
             ExpectComma();
             control.id = ParseNumber();
@@ -512,7 +507,7 @@ private:
                                             [&](const Shorthand& s) { return IsKeyword(keyword, s.keyword); });
         if (shorthand == std::end(kShorthands))
             FailAt(keyword, "expected a control or END instead of " + Describe(keyword));
-        control.className = shorthand->className;
+        control.className = ControlClassName(shorthand->kind);
         control.style = kChild | shorthand->style;
         if (shorthand->hasText) {
             control.text = ParseControlText();
@@ -532,12 +527,11 @@ private:
     {
         if (Peek().kind == TokenKind::String)
             return Next().text;
-        for (const auto& [keyword, className] : kClassKeywords)
-            if (IsKeyword(Peek(), keyword)) {
-                Next();
-                return className;
-            }
-        Expected("a class name");
+        const ControlClass* known = Peek().kind == TokenKind::Name ? FindControlClass(Peek().text) : nullptr;
+        if (!known || !known->predefined)
+            Expected("a class name");
+        Next();
+        return std::string(known->name);
     }
 
     const FileReader& m_reader;
