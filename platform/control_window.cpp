@@ -4,7 +4,7 @@
 #include "win_styles.h"
 
 ControlWindow::ControlWindow(const DialogItemTemplate& item, PlatformWindow* dialog)
-    : PlatformWindow(item.className, item.style, item.exStyle, item.id, dialog)
+    : PlatformWindow(item.style, item.exStyle, item.id, dialog)
 {
     text = item.text ? item.text : "";
 }

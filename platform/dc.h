@@ -53,7 +53,6 @@ public:
     HDC m_hDC = nullptr;
 
     HDC GetSafeHdc() const { return m_hDC; }
-    BOOL GetTextMetrics(TEXTMETRIC* metrics) const { return GetTextMetricsA(m_hDC, metrics); }
     BOOL DrawIcon(int x, int y, HICON icon) { return ::DrawIcon(m_hDC, x, y, icon); }
 
     // A context for |window| with the default font, drawing nowhere.

@@ -98,7 +98,7 @@ void WatchDisabledDialogs()
 } // namespace
 
 DialogWindow::DialogWindow(const DialogTemplate& dialog, PlatformWindow* owner)
-    : PlatformWindow("#32770", dialog.style, dialog.exStyle, 0, owner), m_frame(new DialogFrame(this))
+    : PlatformWindow(dialog.style, dialog.exStyle, 0, owner), m_frame(new DialogFrame(this))
 {
     text = dialog.caption ? dialog.caption : "";
     BindWidget(m_frame, this);

@@ -37,9 +37,6 @@ public:
     void Shown();
     void FrameResized();
 
-    // The children, top of the stacking order first.
-    const std::vector<ControlWindow*>& StackingOrder() const { return m_stacking; }
-
     // Tab follows the new order too.
     void Restack(PlatformWindow* child, PlatformWindow* after) override;
 
@@ -47,7 +44,6 @@ public:
     int DefaultCommand() const;
 
     HMENU SystemMenu() const override { return m_systemMenu; }
-    HMENU Menu() const override { return m_menu; }
     bool SetMenu(HMENU menu) override;
 
     // Pops up the system menu at the window's top left corner.

@@ -21,10 +21,11 @@ std::unordered_map<HMENU, std::unique_ptr<PlatformMenu>>& LiveMenus()
     return *menus;
 }
 
-HMENU NewMenu(bool popup)
+// A menu bar and a pop-up menu are the same list of items; only where it
+// is shown tells them apart.
+HMENU NewMenu()
 {
     auto menu = std::make_unique<PlatformMenu>();
-    menu->isPopup = popup;
     HMENU handle = menu.get();
     LiveMenus().emplace(handle, std::move(menu));
     return handle;
@@ -67,12 +68,12 @@ QAction* AddItem(const PlatformMenu::Item& item, QWidget* into, const std::funct
 
 HMENU CreateMenu()
 {
-    return NewMenu(false);
+    return NewMenu();
 }
 
 HMENU CreatePopupMenu()
 {
-    return NewMenu(true);
+    return NewMenu();
 }
 
 bool IsMenu(HMENU menu)
@@ -180,13 +181,6 @@ std::string CMenu::GetMenuString(int position) const
     if (position < 0 || position >= GetMenuItemCount())
         return std::string();
     return m_hMenu->items[static_cast<std::size_t>(position)].text;
-}
-
-CMenu* CMenu::GetSubMenu(int position) const
-{
-    if (position < 0 || position >= GetMenuItemCount())
-        return nullptr;
-    return FromHandle(m_hMenu->items[static_cast<std::size_t>(position)].popup);
 }
 
 CMenu* CMenu::FromHandle(HMENU menu)

@@ -11,7 +11,7 @@
 #include <QTabWidget>
 
 PageWindow::PageWindow(const DialogTemplate& page, PlatformWindow* sheet, TabWindow* tabs)
-    : PlatformWindow("#32770", page.style | WS_CHILD, page.exStyle, 0, sheet), m_page(new QWidget)
+    : PlatformWindow(page.style | WS_CHILD, page.exStyle, 0, sheet), m_page(new QWidget)
 {
     text = page.caption ? page.caption : "";
     BindWidget(m_page, this);

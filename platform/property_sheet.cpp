@@ -53,11 +53,6 @@ void CPropertySheet::AddPage(CPropertyPage* page)
         m_pages.push_back(page);
 }
 
-CPropertyPage* CPropertySheet::GetPage(int index) const
-{
-    return index >= 0 && index < GetPageCount() ? m_pages[static_cast<std::size_t>(index)] : nullptr;
-}
-
 int CPropertySheet::GetActiveIndex() const
 {
     auto* tabs = IsWindow(m_hWnd) ? dynamic_cast<TabWindow*>(m_hWnd->FindChild(kTabControlId)) : nullptr;

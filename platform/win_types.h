@@ -12,9 +12,6 @@ typedef unsigned long DWORD;
 typedef std::uintptr_t WPARAM;
 typedef std::intptr_t LPARAM;
 typedef std::intptr_t LRESULT;
-typedef char* LPSTR;
-typedef const char* LPCSTR;
-typedef const char* LPCTSTR;
 
 #ifndef TRUE
 #define TRUE 1
@@ -37,18 +34,6 @@ struct RECT
     long bottom;
 };
 typedef RECT* LPRECT;
-
-struct POINT
-{
-    long x;
-    long y;
-};
-
-struct SIZE
-{
-    long cx;
-    long cy;
-};
 
 inline UINT LOWORD(std::uintptr_t value) { return static_cast<UINT>(value & 0xFFFF); }
 inline UINT HIWORD(std::uintptr_t value) { return static_cast<UINT>((value >> 16) & 0xFFFF); }
@@ -99,8 +84,6 @@ const UINT MF_GRAYED = 0x1;
 const UINT MF_DISABLED = 0x2;
 const UINT MF_CHECKED = 0x8;
 const UINT MF_POPUP = 0x10;
-const UINT MF_BYCOMMAND = 0x0;
-const UINT MF_BYPOSITION = 0x400;
 const UINT MF_SEPARATOR = 0x800;
 
 // System metrics.

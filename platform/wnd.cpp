@@ -151,11 +151,6 @@ int CWnd::GetDlgCtrlID() const
     return IsWindow(m_hWnd) ? m_hWnd->id : 0;
 }
 
-CWnd* CWnd::GetParent() const
-{
-    return IsWindow(m_hWnd) ? FromHandle(m_hWnd->parent) : nullptr;
-}
-
 void CWnd::SetWindowText(const char* text)
 {
     SendMessage(WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text));
@@ -235,11 +230,6 @@ bool CWnd::SetWindowPos(const CWnd* insertAfter, int x, int y, int cx, int cy, U
     return true;
 }
 
-void CWnd::MoveWindow(int x, int y, int width, int height, bool /*repaint*/)
-{
-    SetWindowPos(nullptr, x, y, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
-}
-
 bool CWnd::ShowWindow(int command)
 {
     if (!IsWindow(m_hWnd))
@@ -281,11 +271,6 @@ bool CWnd::IsIconic() const
     return IsWindow(m_hWnd) && m_hWnd->Widget()->isMinimized();
 }
 
-bool CWnd::IsZoomed() const
-{
-    return IsWindow(m_hWnd) && m_hWnd->Widget()->isMaximized();
-}
-
 bool CWnd::EnableWindow(bool enable)
 {
     if (!IsWindow(m_hWnd))
@@ -298,14 +283,6 @@ bool CWnd::EnableWindow(bool enable)
 bool CWnd::IsWindowEnabled() const
 {
     return IsWindow(m_hWnd) && m_hWnd->IsEnabled();
-}
-
-CWnd* CWnd::SetFocus()
-{
-    CWnd* previous = GetFocus();
-    if (IsWindow(m_hWnd))
-        m_hWnd->Widget()->setFocus(Qt::OtherFocusReason);
-    return previous;
 }
 
 CWnd* CWnd::GetFocus()
@@ -323,18 +300,6 @@ DWORD CWnd::GetExStyle() const
     return IsWindow(m_hWnd) ? m_hWnd->exStyle : 0;
 }
 
-void CWnd::Invalidate(bool /*erase*/)
-{
-    if (IsWindow(m_hWnd))
-        m_hWnd->Widget()->update();
-}
-
-void CWnd::UpdateWindow()
-{
-    if (IsWindow(m_hWnd))
-        m_hWnd->Widget()->repaint();
-}
-
 HICON CWnd::SetIcon(HICON icon, bool big)
 {
     return reinterpret_cast<HICON>(
@@ -349,11 +314,6 @@ CMenu* CWnd::GetSystemMenu(bool /*revert*/) const
 bool CWnd::SetMenu(CMenu* menu)
 {
     return IsWindow(m_hWnd) && m_hWnd->SetMenu(menu ? menu->m_hMenu : nullptr);
-}
-
-CMenu* CWnd::GetMenu() const
-{
-    return IsWindow(m_hWnd) ? CMenu::FromHandle(m_hWnd->Menu()) : nullptr;
 }
 
 CDC* CWnd::GetDC()
