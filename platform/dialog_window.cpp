@@ -128,14 +128,9 @@ DialogWindow::DialogWindow(const DialogTemplate& dialog, PlatformWindow* owner)
     m_frame->SetParts(nullptr, m_client);
     m_lastSize = m_client->size();
 
-    for (std::size_t i = 0; i < dialog.itemCount; ++i) {
-        const DialogItemTemplate& item = dialog.items[i];
-        std::unique_ptr<ControlWindow> control = CreateControl(item, this, m_client);
-        control->Widget()->setGeometry(DialogUnitsToPixels(item.x, item.y, item.cx, item.cy, units));
-        control->Widget()->setVisible(item.style & WS_VISIBLE);
-        m_stacking.push_back(control.get());
-        m_children.push_back(std::move(control));
-    }
+    m_children = CreateControls(dialog.items, dialog.itemCount, this, m_client, units);
+    for (const std::unique_ptr<ControlWindow>& child : m_children)
+        m_stacking.push_back(child.get());
     ApplyStackingOrder();
 
     if (style & WS_SYSMENU)
@@ -217,11 +212,7 @@ void DialogWindow::ShowText()
 
 PlatformWindow* DialogWindow::FindChild(int childId) const
 {
-    for (const std::unique_ptr<ControlWindow>& child : m_children) {
-        if (child->id == childId)
-            return child.get();
-    }
-    return nullptr;
+    return FindControl(m_children, childId);
 }
 
 int DialogWindow::DefaultCommand() const

@@ -64,6 +64,21 @@ QAction* AddItem(const PlatformMenu::Item& item, QWidget* into, const std::funct
     return action;
 }
 
+// Replaces what |into| (a QMenu or a QMenuBar) shows with the items of
+// |source|.
+template <typename MenuWidget>
+void Refill(MenuWidget* into, HMENU source, const std::function<void(UINT)>& choose)
+{
+    // The pop-ups of the last filling are children of the menu, which
+    // clear() leaves behind.
+    qDeleteAll(into->template findChildren<QMenu*>(Qt::FindDirectChildrenOnly));
+    into->clear();
+    if (!IsMenu(source))
+        return;
+    for (const PlatformMenu::Item& item : source->items)
+        AddItem(item, into, choose);
+}
+
 } // namespace
 
 HMENU CreateMenu()
@@ -197,24 +212,10 @@ CMenu* CMenu::FromHandle(HMENU menu)
 
 void FillQMenu(QMenu* menu, HMENU source, const std::function<void(UINT)>& choose)
 {
-    QObject::connect(menu, &QMenu::aboutToShow, menu, [menu, source, choose] {
-        // The pop-ups of the last filling are children of the menu, which
-        // clear() leaves behind.
-        qDeleteAll(menu->findChildren<QMenu*>(Qt::FindDirectChildrenOnly));
-        menu->clear();
-        if (!IsMenu(source))
-            return;
-        for (const PlatformMenu::Item& item : source->items)
-            AddItem(item, menu, choose);
-    });
+    QObject::connect(menu, &QMenu::aboutToShow, menu, [menu, source, choose] { Refill(menu, source, choose); });
 }
 
 void FillMenuBar(QMenuBar* bar, HMENU source, const std::function<void(UINT)>& choose)
 {
-    qDeleteAll(bar->findChildren<QMenu*>(Qt::FindDirectChildrenOnly));
-    bar->clear();
-    if (!IsMenu(source))
-        return;
-    for (const PlatformMenu::Item& item : source->items)
-        AddItem(item, bar, choose);
+    Refill(bar, source, choose);
 }

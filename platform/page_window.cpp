@@ -17,14 +17,7 @@ PageWindow::PageWindow(const DialogTemplate& page, PlatformWindow* sheet, TabWin
     BindWidget(m_page, this);
     const QFont font = TemplateFont(page.fontName, page.fontPointSize);
     m_page->setFont(font);
-    const DialogBaseUnits units = BaseUnitsOf(font);
-    for (std::size_t i = 0; i < page.itemCount; ++i) {
-        const DialogItemTemplate& item = page.items[i];
-        std::unique_ptr<ControlWindow> control = CreateControl(item, this, m_page);
-        control->Widget()->setGeometry(DialogUnitsToPixels(item.x, item.y, item.cx, item.cy, units));
-        control->Widget()->setVisible(item.style & WS_VISIBLE);
-        m_children.push_back(std::move(control));
-    }
+    m_children = CreateControls(page.items, page.itemCount, this, m_page, BaseUnitsOf(font));
     if (QTabWidget* widget = tabs->Tabs())
         widget->addTab(m_page, DecodeText(text));
 }
@@ -37,9 +30,5 @@ PageWindow::~PageWindow()
 
 PlatformWindow* PageWindow::FindChild(int childId) const
 {
-    for (const std::unique_ptr<ControlWindow>& child : m_children) {
-        if (child->id == childId)
-            return child.get();
-    }
-    return nullptr;
+    return FindControl(m_children, childId);
 }

@@ -45,23 +45,21 @@ MotifHints MotifHintsFor(DWORD style)
     MotifHints hints{kHintsFunctions | kHintsDecorations, kFunctionMove, kDecorBorder};
     if ((style & WS_CAPTION) == WS_CAPTION)
         hints.decorations |= kDecorTitle;
-    if (style & WS_THICKFRAME) {
-        hints.functions |= kFunctionResize;
-        hints.decorations |= kDecorResizeHandle;
-    }
+    // Each function the user may apply comes with what is drawn for it.
+    const auto allow = [&hints](unsigned long function, unsigned long decoration) {
+        hints.functions |= function;
+        hints.decorations |= decoration;
+    };
+    if (style & WS_THICKFRAME)
+        allow(kFunctionResize, kDecorResizeHandle);
     // The buttons come with the system menu: without one a window has no
     // close box, and no minimise or maximise button either.
     if (style & WS_SYSMENU) {
-        hints.functions |= kFunctionClose;
-        hints.decorations |= kDecorMenu;
-        if (style & WS_MINIMIZEBOX) {
-            hints.functions |= kFunctionMinimize;
-            hints.decorations |= kDecorMinimize;
-        }
-        if (style & WS_MAXIMIZEBOX) {
-            hints.functions |= kFunctionMaximize;
-            hints.decorations |= kDecorMaximize;
-        }
+        allow(kFunctionClose, kDecorMenu);
+        if (style & WS_MINIMIZEBOX)
+            allow(kFunctionMinimize, kDecorMinimize);
+        if (style & WS_MAXIMIZEBOX)
+            allow(kFunctionMaximize, kDecorMaximize);
     }
     return hints;
 }
