@@ -14,20 +14,15 @@
 
 namespace {
 
-// The Motif window manager hints, as every X11 window manager reads them.
-const unsigned long kHintsFunctions = 1;
-const unsigned long kHintsDecorations = 2;
-const unsigned long kFunctionResize = 2;
-const unsigned long kFunctionMove = 4;
-const unsigned long kFunctionMinimize = 8;
-const unsigned long kFunctionMaximize = 16;
-const unsigned long kFunctionClose = 32;
-const unsigned long kDecorBorder = 2;
-const unsigned long kDecorResizeHandle = 4;
-const unsigned long kDecorTitle = 8;
-const unsigned long kDecorMenu = 16;
-const unsigned long kDecorMinimize = 32;
-const unsigned long kDecorMaximize = 64;
+// The Motif window manager hints, as every X11 window manager reads them:
+// which fields are set, the functions, the decorations.
+enum : unsigned long { kHintsFunctions = 1, kHintsDecorations = 2 };
+enum : unsigned long {
+    kFunctionResize = 2, kFunctionMove = 4, kFunctionMinimize = 8, kFunctionMaximize = 16, kFunctionClose = 32
+};
+enum : unsigned long {
+    kDecorBorder = 2, kDecorResizeHandle = 4, kDecorTitle = 8, kDecorMenu = 16, kDecorMinimize = 32, kDecorMaximize = 64
+};
 
 xcb_atom_t Atom(xcb_connection_t* connection, const char* name)
 {
