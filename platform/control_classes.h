@@ -4,6 +4,7 @@
 // control each makes. One list for the layer, which makes the controls,
 // and for the resource compiler, which writes the names: standard C++ only.
 
+#include <cstddef>
 #include <string_view>
 
 enum class ControlKind
