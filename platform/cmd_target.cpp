@@ -1,7 +1,5 @@
 #include "cmd_target.h"
 
-#include "wnd.h"
-
 IMPLEMENT_DYNAMIC(CCmdTarget, CObject)
 
 const MessageMap* CCmdTarget::GetThisMessageMap()
@@ -41,32 +39,13 @@ bool CCmdTarget::DispatchMessage(UINT message, UINT code, UINT id, WPARAM wParam
     if (!entry)
         return false;
     *result = 0;
-    // Window messages are only ever entered in the maps of windows.
-    CWnd* window = dynamic_cast<CWnd*>(this);
-    const MessageHandler& handler = entry->handler;
-    switch (entry->shape) {
-    case HandlerShape::kVoid:
-        (this->*handler.command)();
-        return true;
-    case HandlerShape::kPaint:
-        (window->*handler.paint)();
-        return true;
-    case HandlerShape::kSysCommand:
-        (window->*handler.sysCommand)(static_cast<UINT>(wParam), lParam);
-        return true;
-    case HandlerShape::kQueryDragIcon:
-        *result = reinterpret_cast<LRESULT>((window->*handler.queryDragIcon)());
-        return true;
-    case HandlerShape::kSize:
-        (window->*handler.size)(static_cast<UINT>(wParam), static_cast<int>(LOWORD(lParam)),
-                                static_cast<int>(HIWORD(lParam)));
-        return true;
-    case HandlerShape::kSizing:
-        (window->*handler.sizing)(static_cast<UINT>(wParam), reinterpret_cast<LPRECT>(lParam));
-        *result = TRUE;
-        return true;
-    case HandlerShape::kEnd:
-        break;
-    }
-    return false;
+    return CallHandler(*entry, wParam, lParam, result);
+}
+
+bool CCmdTarget::CallHandler(const MessageMapEntry& entry, WPARAM, LPARAM, LRESULT*)
+{
+    if (entry.shape != HandlerShape::kVoid)
+        return false;
+    (this->*entry.handler.command)();
+    return true;
 }

@@ -23,6 +23,11 @@ protected:
     static const MessageMap* GetThisMessageMap();
     virtual const MessageMap* GetMessageMap() const;
 
+    // Calls the handler of |entry| when its shape is one this class knows;
+    // false when it is not. Here only commands: a class whose maps may hold
+    // handlers of other shapes calls those itself and passes the rest on.
+    virtual bool CallHandler(const MessageMapEntry& entry, WPARAM wParam, LPARAM lParam, LRESULT* result);
+
 private:
     const MessageMapEntry* FindEntry(UINT message, UINT code, UINT id) const;
 };

@@ -27,8 +27,3 @@ protected:
 private:
     QPointer<QWidget> m_widget;
 };
-
-// Creates the control an item of a dialog template describes, as a child
-// of |dialog| with its widget in |client|. Unknown classes give a plain
-// static control, so a template never fails to load.
-std::unique_ptr<ControlWindow> CreateControl(const DialogItemTemplate& item, PlatformWindow* dialog, QWidget* client);

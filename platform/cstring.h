@@ -16,7 +16,6 @@ public:
     bool LoadString(unsigned int id);
 
     bool IsEmpty() const { return m_text.empty(); }
-    int GetLength() const { return static_cast<int>(m_text.size()); }
     operator const char*() const { return m_text.c_str(); }
     const std::string& Str() const { return m_text; }
     bool operator==(const CString& other) const { return m_text == other.m_text; }

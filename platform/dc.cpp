@@ -4,7 +4,6 @@
 #include "icon.h"
 #include "platform_window.h"
 #include "win_types.h"
-#include "wnd.h"
 
 #include <QApplication>
 #include <QFontInfo>
@@ -41,9 +40,9 @@ QFont SystemFontFor(const QWidget* widget)
 
 } // namespace
 
-CDC* CDC::ForWindow(CWnd* window)
+CDC* CDC::ForWindow(HWND window)
 {
-    const QWidget* widget = window && IsWindow(window->m_hWnd) ? window->m_hWnd->Widget() : nullptr;
+    const QWidget* widget = IsWindow(window) ? window->Widget() : nullptr;
     CDC* dc = new CDC;
     dc->m_hDC = new PlatformDC{SystemFontFor(widget), nullptr};
     return dc;

@@ -53,11 +53,10 @@ public:
     HDC m_hDC = nullptr;
 
     HDC GetSafeHdc() const { return m_hDC; }
-    BOOL GetTextMetrics(TEXTMETRIC* metrics) const { return GetTextMetricsA(m_hDC, metrics); }
     BOOL DrawIcon(int x, int y, HICON icon) { return ::DrawIcon(m_hDC, x, y, icon); }
 
     // A context for |window| with the default font, drawing nowhere.
-    static CDC* ForWindow(CWnd* window);
+    static CDC* ForWindow(HWND window);
 };
 
 // The context a WM_PAINT handler draws the client area with.

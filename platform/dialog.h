@@ -61,8 +61,6 @@ protected:
     // A modal loop ends when its window goes, whoever destroyed it.
     void OnWindowGone() override;
 
-    UINT m_nIDHelp = 0;
-
 public:
     UINT m_nIDTemplate;
 

@@ -2,6 +2,7 @@
 
 #include "button_window.h"
 #include "dialog_window.h"
+#include "edit_window.h"
 #include "win_styles.h"
 
 #include <QApplication>
@@ -47,7 +48,7 @@ private:
         }
         if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
             return false;
-        if (focus && focus != dialog && (focus->style & ES_WANTRETURN) && focus->className == "Edit")
+        if (focus && focus != dialog && (focus->style & ES_WANTRETURN) && dynamic_cast<EditWindow*>(focus))
             return false;
         auto* button = dynamic_cast<ButtonWindow*>(focus);
         if (button && button->IsPushButton()) {

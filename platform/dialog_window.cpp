@@ -1,6 +1,7 @@
 #include "dialog_window.h"
 
 #include "button_window.h"
+#include "control_factory.h"
 #include "control_window.h"
 #include "dialog_frame.h"
 #include "dialog_units.h"
@@ -97,7 +98,7 @@ void WatchDisabledDialogs()
 } // namespace
 
 DialogWindow::DialogWindow(const DialogTemplate& dialog, PlatformWindow* owner)
-    : PlatformWindow("#32770", dialog.style, dialog.exStyle, 0, owner), m_frame(new DialogFrame(this))
+    : PlatformWindow(dialog.style, dialog.exStyle, 0, owner), m_frame(new DialogFrame(this))
 {
     text = dialog.caption ? dialog.caption : "";
     BindWidget(m_frame, this);
@@ -127,14 +128,9 @@ DialogWindow::DialogWindow(const DialogTemplate& dialog, PlatformWindow* owner)
     m_frame->SetParts(nullptr, m_client);
     m_lastSize = m_client->size();
 
-    for (std::size_t i = 0; i < dialog.itemCount; ++i) {
-        const DialogItemTemplate& item = dialog.items[i];
-        std::unique_ptr<ControlWindow> control = CreateControl(item, this, m_client);
-        control->Widget()->setGeometry(DialogUnitsToPixels(item.x, item.y, item.cx, item.cy, units));
-        control->Widget()->setVisible(item.style & WS_VISIBLE);
-        m_stacking.push_back(control.get());
-        m_children.push_back(std::move(control));
-    }
+    m_children = CreateControls(dialog.items, dialog.itemCount, this, m_client, units);
+    for (const std::unique_ptr<ControlWindow>& child : m_children)
+        m_stacking.push_back(child.get());
     ApplyStackingOrder();
 
     if (style & WS_SYSMENU)
@@ -216,11 +212,7 @@ void DialogWindow::ShowText()
 
 PlatformWindow* DialogWindow::FindChild(int childId) const
 {
-    for (const std::unique_ptr<ControlWindow>& child : m_children) {
-        if (child->id == childId)
-            return child.get();
-    }
-    return nullptr;
+    return FindControl(m_children, childId);
 }
 
 int DialogWindow::DefaultCommand() const
@@ -233,18 +225,21 @@ int DialogWindow::DefaultCommand() const
     return IDOK;
 }
 
-void DialogWindow::Restack(ControlWindow* child, ControlWindow* after)
+void DialogWindow::Restack(PlatformWindow* child, PlatformWindow* after)
 {
     auto found = std::find(m_stacking.begin(), m_stacking.end(), child);
     if (found == m_stacking.end() || child == after)
         return;
+    ControlWindow* const moved = *found;
     m_stacking.erase(found);
     auto place = m_stacking.begin();
-    if (after) {
+    // Only a control has a place in the order; any other window stands for
+    // the top.
+    if (dynamic_cast<ControlWindow*>(after)) {
         auto anchor = std::find(m_stacking.begin(), m_stacking.end(), after);
         place = anchor == m_stacking.end() ? m_stacking.end() : anchor + 1;
     }
-    m_stacking.insert(place, child);
+    m_stacking.insert(place, moved);
     ApplyStackingOrder();
 }
 
@@ -257,7 +252,7 @@ void DialogWindow::ApplyStackingOrder()
         QWidget::setTabOrder(m_stacking[i - 1]->Widget(), m_stacking[i]->Widget());
 }
 
-void DialogWindow::SetMenu(HMENU menu)
+bool DialogWindow::SetMenu(HMENU menu)
 {
     // The menu set before stays its owner's to destroy; the window destroys
     // only the menu it has when it goes.
@@ -285,6 +280,7 @@ void DialogWindow::SetMenu(HMENU menu)
     m_menuBar->setVisible(m_menu != nullptr);
     m_frame->SetParts(m_menu ? m_menuBar : nullptr, m_client);
     SendSize();
+    return true;
 }
 
 void DialogWindow::ShowSystemMenu()

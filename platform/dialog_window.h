@@ -37,19 +37,14 @@ public:
     void Shown();
     void FrameResized();
 
-    // The children, top of the stacking order first.
-    const std::vector<ControlWindow*>& StackingOrder() const { return m_stacking; }
-
-    // Moves |child| to the top of the stacking order (|after| null) or
-    // directly below |after|, and makes Tab follow the new order.
-    void Restack(ControlWindow* child, ControlWindow* after);
+    // Tab follows the new order too.
+    void Restack(PlatformWindow* child, PlatformWindow* after) override;
 
     // The id Enter sends: the default push button's, else IDOK.
     int DefaultCommand() const;
 
-    HMENU SystemMenu() const { return m_systemMenu; }
-    HMENU Menu() const { return m_menu; }
-    void SetMenu(HMENU menu);
+    HMENU SystemMenu() const override { return m_systemMenu; }
+    bool SetMenu(HMENU menu) override;
 
     // Pops up the system menu at the window's top left corner.
     void ShowSystemMenu();

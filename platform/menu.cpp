@@ -21,10 +21,11 @@ std::unordered_map<HMENU, std::unique_ptr<PlatformMenu>>& LiveMenus()
     return *menus;
 }
 
-HMENU NewMenu(bool popup)
+// A menu bar and a pop-up menu are the same list of items; only where it
+// is shown tells them apart.
+HMENU NewMenu()
 {
     auto menu = std::make_unique<PlatformMenu>();
-    menu->isPopup = popup;
     HMENU handle = menu.get();
     LiveMenus().emplace(handle, std::move(menu));
     return handle;
@@ -63,16 +64,31 @@ QAction* AddItem(const PlatformMenu::Item& item, QWidget* into, const std::funct
     return action;
 }
 
+// Replaces what |into| (a QMenu or a QMenuBar) shows with the items of
+// |source|.
+template <typename MenuWidget>
+void Refill(MenuWidget* into, HMENU source, const std::function<void(UINT)>& choose)
+{
+    // The pop-ups of the last filling are children of the menu, which
+    // clear() leaves behind.
+    qDeleteAll(into->template findChildren<QMenu*>(Qt::FindDirectChildrenOnly));
+    into->clear();
+    if (!IsMenu(source))
+        return;
+    for (const PlatformMenu::Item& item : source->items)
+        AddItem(item, into, choose);
+}
+
 } // namespace
 
 HMENU CreateMenu()
 {
-    return NewMenu(false);
+    return NewMenu();
 }
 
 HMENU CreatePopupMenu()
 {
-    return NewMenu(true);
+    return NewMenu();
 }
 
 bool IsMenu(HMENU menu)
@@ -182,13 +198,6 @@ std::string CMenu::GetMenuString(int position) const
     return m_hMenu->items[static_cast<std::size_t>(position)].text;
 }
 
-CMenu* CMenu::GetSubMenu(int position) const
-{
-    if (position < 0 || position >= GetMenuItemCount())
-        return nullptr;
-    return FromHandle(m_hMenu->items[static_cast<std::size_t>(position)].popup);
-}
-
 CMenu* CMenu::FromHandle(HMENU menu)
 {
     if (!IsMenu(menu))
@@ -203,24 +212,10 @@ CMenu* CMenu::FromHandle(HMENU menu)
 
 void FillQMenu(QMenu* menu, HMENU source, const std::function<void(UINT)>& choose)
 {
-    QObject::connect(menu, &QMenu::aboutToShow, menu, [menu, source, choose] {
-        // The pop-ups of the last filling are children of the menu, which
-        // clear() leaves behind.
-        qDeleteAll(menu->findChildren<QMenu*>(Qt::FindDirectChildrenOnly));
-        menu->clear();
-        if (!IsMenu(source))
-            return;
-        for (const PlatformMenu::Item& item : source->items)
-            AddItem(item, menu, choose);
-    });
+    QObject::connect(menu, &QMenu::aboutToShow, menu, [menu, source, choose] { Refill(menu, source, choose); });
 }
 
 void FillMenuBar(QMenuBar* bar, HMENU source, const std::function<void(UINT)>& choose)
 {
-    qDeleteAll(bar->findChildren<QMenu*>(Qt::FindDirectChildrenOnly));
-    bar->clear();
-    if (!IsMenu(source))
-        return;
-    for (const PlatformMenu::Item& item : source->items)
-        AddItem(item, bar, choose);
+    Refill(bar, source, choose);
 }

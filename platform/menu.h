@@ -26,7 +26,6 @@ struct PlatformMenu
         std::string text;
         HMENU popup;
     };
-    bool isPopup = false;
     std::vector<Item> items;
 };
 
@@ -58,7 +57,6 @@ public:
     UINT GetMenuItemID(int position) const;
     // The text of the item at |position|; empty for separators.
     std::string GetMenuString(int position) const;
-    CMenu* GetSubMenu(int position) const;
 
     // A wrapper for |menu| that lives as long as the menu does; it never
     // destroys the menu itself. Null for a dead handle.

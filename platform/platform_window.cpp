@@ -17,10 +17,8 @@ std::unordered_set<const PlatformWindow*>& LiveWindows()
 
 } // namespace
 
-PlatformWindow::PlatformWindow(std::string windowClass, DWORD windowStyle, DWORD windowExStyle, int windowId,
-                               PlatformWindow* parentWindow)
-    : className(std::move(windowClass)), style(windowStyle), exStyle(windowExStyle), id(windowId),
-      parent(parentWindow)
+PlatformWindow::PlatformWindow(DWORD windowStyle, DWORD windowExStyle, int windowId, PlatformWindow* parentWindow)
+    : style(windowStyle), exStyle(windowExStyle), id(windowId), parent(parentWindow)
 {
     LiveWindows().insert(this);
 }

@@ -2,7 +2,7 @@
 
 // What a window handle points at. Each window of the program, dialog or
 // control, is one of these: the Qt widget that does the real work, the
-// window's id, class, styles and text, and the framework object attached
+// window's id, styles and text, and the framework object attached
 // to it, which sees its messages first.
 //
 // Handles stay valid until the window is destroyed; a destroyed handle is
@@ -21,7 +21,7 @@ class CWnd;
 
 struct PlatformWindow
 {
-    PlatformWindow(std::string className, DWORD style, DWORD exStyle, int id, PlatformWindow* parent);
+    PlatformWindow(DWORD style, DWORD exStyle, int id, PlatformWindow* parent);
     virtual ~PlatformWindow();
     PlatformWindow(const PlatformWindow&) = delete;
     PlatformWindow& operator=(const PlatformWindow&) = delete;
@@ -50,7 +50,16 @@ struct PlatformWindow
     // controls and pages inside one.
     virtual bool IsTopLevel() const { return false; }
 
-    const std::string className;
+    // The menu bar and the system menu; only a dialog has them. SetMenu is
+    // false for a window that cannot show a menu bar.
+    virtual bool SetMenu(HMENU /*menu*/) { return false; }
+    virtual HMENU SystemMenu() const { return nullptr; }
+
+    // Moves the child |child| to the top of this window's stacking order
+    // (|after| null) or directly below |after|. Windows whose children have
+    // no order of their own ignore it.
+    virtual void Restack(PlatformWindow* /*child*/, PlatformWindow* /*after*/) {}
+
     DWORD style;
     DWORD exStyle;
     const int id;

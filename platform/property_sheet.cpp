@@ -1,6 +1,7 @@
 #include "property_sheet.h"
 
 #include "dialog_window.h"
+#include "page_window.h"
 #include "resource_types.h"
 #include "tab_window.h"
 #include "win_styles.h"
@@ -50,11 +51,6 @@ void CPropertySheet::AddPage(CPropertyPage* page)
 {
     if (page)
         m_pages.push_back(page);
-}
-
-CPropertyPage* CPropertySheet::GetPage(int index) const
-{
-    return index >= 0 && index < GetPageCount() ? m_pages[static_cast<std::size_t>(index)] : nullptr;
 }
 
 int CPropertySheet::GetActiveIndex() const

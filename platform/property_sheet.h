@@ -33,8 +33,6 @@ public:
 
     // Adds |page|, which must live as long as the sheet shows.
     void AddPage(CPropertyPage* page);
-    int GetPageCount() const { return static_cast<int>(m_pages.size()); }
-    CPropertyPage* GetPage(int index) const;
     // The index of the page shown, or -1 when the sheet is not shown.
     int GetActiveIndex() const;
 

@@ -8,7 +8,7 @@
 
 struct DialogItemTemplate
 {
-    const char* className; // "Button", "Edit", "ListBox", "Static", "msctls_progress32", ...
+    const char* className; // one of control_classes.h, else a static control
     const char* text;      // caption; empty when none
     int id;
     int x, y, cx, cy;      // dialog units

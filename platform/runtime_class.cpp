@@ -1,6 +1,6 @@
 #include "runtime_class.h"
 
-const CRuntimeClass CObject::classCObject = {"CObject", static_cast<int>(sizeof(CObject)), nullptr};
+const CRuntimeClass CObject::classCObject = {"CObject", nullptr};
 
 const CRuntimeClass* CObject::GetRuntimeClass() const
 {

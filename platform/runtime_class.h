@@ -7,7 +7,6 @@
 struct CRuntimeClass
 {
     const char* m_lpszClassName;
-    int m_nObjectSize;
     const CRuntimeClass* m_pBaseClass;
 
     // True when this class is |base| or derives from it.
@@ -31,7 +30,6 @@ public:                                                       \
     static const CRuntimeClass class##class_name;             \
     const CRuntimeClass* GetRuntimeClass() const override;
 
-#define IMPLEMENT_DYNAMIC(class_name, base_class_name)                                                   \
-    const CRuntimeClass class_name::class##class_name = {#class_name, static_cast<int>(sizeof(class_name)), \
-                                                         RUNTIME_CLASS(base_class_name)};                \
+#define IMPLEMENT_DYNAMIC(class_name, base_class_name)                                                \
+    const CRuntimeClass class_name::class##class_name = {#class_name, RUNTIME_CLASS(base_class_name)}; \
     const CRuntimeClass* class_name::GetRuntimeClass() const { return RUNTIME_CLASS(class_name); }

@@ -5,10 +5,6 @@
 
 #include "control_window.h"
 
-#include <vector>
-
-struct DialogTemplate;
-
 class QTabWidget;
 
 class TabWindow : public ControlWindow
@@ -17,20 +13,4 @@ public:
     TabWindow(const DialogItemTemplate& item, PlatformWindow* dialog, QWidget* client);
 
     QTabWidget* Tabs() const;
-};
-
-// A page of a tab control made from a dialog template: a child window
-// holding the template's controls, whose caption is the tab's title.
-class PageWindow : public PlatformWindow
-{
-public:
-    PageWindow(const DialogTemplate& page, PlatformWindow* sheet, TabWindow* tabs);
-    ~PageWindow() override;
-
-    QWidget* Widget() const override { return m_page; }
-    PlatformWindow* FindChild(int id) const override;
-
-private:
-    QPointer<QWidget> m_page;
-    std::vector<std::unique_ptr<ControlWindow>> m_children;
 };

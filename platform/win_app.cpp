@@ -4,7 +4,6 @@
 #include "dialog_keys.h"
 #include "display_guard.h"
 #include "icon.h"
-#include "wnd.h"
 
 #include <QApplication>
 

@@ -12,9 +12,6 @@ typedef unsigned long DWORD;
 typedef std::uintptr_t WPARAM;
 typedef std::intptr_t LPARAM;
 typedef std::intptr_t LRESULT;
-typedef char* LPSTR;
-typedef const char* LPCSTR;
-typedef const char* LPCTSTR;
 
 #ifndef TRUE
 #define TRUE 1
@@ -38,33 +35,30 @@ struct RECT
 };
 typedef RECT* LPRECT;
 
-struct POINT
-{
-    long x;
-    long y;
-};
-
-struct SIZE
-{
-    long cx;
-    long cy;
-};
-
 inline UINT LOWORD(std::uintptr_t value) { return static_cast<UINT>(value & 0xFFFF); }
 inline UINT HIWORD(std::uintptr_t value) { return static_cast<UINT>((value >> 16) & 0xFFFF); }
 inline WPARAM MAKEWPARAM(UINT low, UINT high) { return static_cast<WPARAM>((low & 0xFFFF) | ((high & 0xFFFF) << 16)); }
 inline LPARAM MAKELPARAM(UINT low, UINT high) { return static_cast<LPARAM>((low & 0xFFFF) | ((high & 0xFFFF) << 16)); }
 
-// Dialog results and standard command ids.
-const int IDOK = 1;
-const int IDCANCEL = 2;
-const int IDABORT = 3;
-const int IDRETRY = 4;
-const int IDIGNORE = 5;
-const int IDYES = 6;
-const int IDNO = 7;
-const int IDHELP = 9;
-const int IDC_STATIC = -1;
+// Dialog results and standard control ids, X(name, value) for each. Listed
+// once, for the constants below and for the resource compiler, which knows
+// them by name.
+#define VORDANA_DIALOG_IDS(X) \
+    X(IDOK, 1)                \
+    X(IDCANCEL, 2)            \
+    X(IDABORT, 3)             \
+    X(IDRETRY, 4)             \
+    X(IDIGNORE, 5)            \
+    X(IDYES, 6)               \
+    X(IDNO, 7)                \
+    X(IDHELP, 9)              \
+    X(IDC_STATIC, -1)
+
+#define VORDANA_DEFINE_ID(name, value) const int name = value;
+VORDANA_DIALOG_IDS(VORDANA_DEFINE_ID)
+#undef VORDANA_DEFINE_ID
+
+// The standard Help command.
 const UINT ID_HELP = 0xE146;
 
 // Message box types.
@@ -90,8 +84,6 @@ const UINT MF_GRAYED = 0x1;
 const UINT MF_DISABLED = 0x2;
 const UINT MF_CHECKED = 0x8;
 const UINT MF_POPUP = 0x10;
-const UINT MF_BYCOMMAND = 0x0;
-const UINT MF_BYPOSITION = 0x400;
 const UINT MF_SEPARATOR = 0x800;
 
 // System metrics.

@@ -14,20 +14,15 @@
 
 namespace {
 
-// The Motif window manager hints, as every X11 window manager reads them.
-const unsigned long kHintsFunctions = 1;
-const unsigned long kHintsDecorations = 2;
-const unsigned long kFunctionResize = 2;
-const unsigned long kFunctionMove = 4;
-const unsigned long kFunctionMinimize = 8;
-const unsigned long kFunctionMaximize = 16;
-const unsigned long kFunctionClose = 32;
-const unsigned long kDecorBorder = 2;
-const unsigned long kDecorResizeHandle = 4;
-const unsigned long kDecorTitle = 8;
-const unsigned long kDecorMenu = 16;
-const unsigned long kDecorMinimize = 32;
-const unsigned long kDecorMaximize = 64;
+// The Motif window manager hints, as every X11 window manager reads them:
+// which fields are set, the functions, the decorations.
+enum : unsigned long { kHintsFunctions = 1, kHintsDecorations = 2 };
+enum : unsigned long {
+    kFunctionResize = 2, kFunctionMove = 4, kFunctionMinimize = 8, kFunctionMaximize = 16, kFunctionClose = 32
+};
+enum : unsigned long {
+    kDecorBorder = 2, kDecorResizeHandle = 4, kDecorTitle = 8, kDecorMenu = 16, kDecorMinimize = 32, kDecorMaximize = 64
+};
 
 xcb_atom_t Atom(xcb_connection_t* connection, const char* name)
 {
@@ -45,23 +40,21 @@ MotifHints MotifHintsFor(DWORD style)
     MotifHints hints{kHintsFunctions | kHintsDecorations, kFunctionMove, kDecorBorder};
     if ((style & WS_CAPTION) == WS_CAPTION)
         hints.decorations |= kDecorTitle;
-    if (style & WS_THICKFRAME) {
-        hints.functions |= kFunctionResize;
-        hints.decorations |= kDecorResizeHandle;
-    }
+    // Each function the user may apply comes with what is drawn for it.
+    const auto allow = [&hints](unsigned long function, unsigned long decoration) {
+        hints.functions |= function;
+        hints.decorations |= decoration;
+    };
+    if (style & WS_THICKFRAME)
+        allow(kFunctionResize, kDecorResizeHandle);
     // The buttons come with the system menu: without one a window has no
     // close box, and no minimise or maximise button either.
     if (style & WS_SYSMENU) {
-        hints.functions |= kFunctionClose;
-        hints.decorations |= kDecorMenu;
-        if (style & WS_MINIMIZEBOX) {
-            hints.functions |= kFunctionMinimize;
-            hints.decorations |= kDecorMinimize;
-        }
-        if (style & WS_MAXIMIZEBOX) {
-            hints.functions |= kFunctionMaximize;
-            hints.decorations |= kDecorMaximize;
-        }
+        allow(kFunctionClose, kDecorMenu);
+        if (style & WS_MINIMIZEBOX)
+            allow(kFunctionMinimize, kDecorMinimize);
+        if (style & WS_MAXIMIZEBOX)
+            allow(kFunctionMaximize, kDecorMaximize);
     }
     return hints;
 }

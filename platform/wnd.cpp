@@ -1,8 +1,6 @@
 #include "wnd.h"
 
-#include "control_window.h"
 #include "dc.h"
-#include "dialog_window.h"
 #include "menu.h"
 #include "message_box.h"
 #include "platform_window.h"
@@ -105,6 +103,34 @@ bool CWnd::OnCommand(WPARAM wParam, LPARAM lParam)
     return application && application->DispatchMessage(WM_COMMAND, code, id, wParam, lParam, &ignored);
 }
 
+bool CWnd::CallHandler(const MessageMapEntry& entry, WPARAM wParam, LPARAM lParam, LRESULT* result)
+{
+    const MessageHandler& handler = entry.handler;
+    switch (entry.shape) {
+    case HandlerShape::kPaint:
+        (this->*handler.paint)();
+        return true;
+    case HandlerShape::kSysCommand:
+        (this->*handler.sysCommand)(static_cast<UINT>(wParam), lParam);
+        return true;
+    case HandlerShape::kQueryDragIcon:
+        *result = reinterpret_cast<LRESULT>((this->*handler.queryDragIcon)());
+        return true;
+    case HandlerShape::kSize:
+        (this->*handler.size)(static_cast<UINT>(wParam), static_cast<int>(LOWORD(lParam)),
+                              static_cast<int>(HIWORD(lParam)));
+        return true;
+    case HandlerShape::kSizing:
+        (this->*handler.sizing)(static_cast<UINT>(wParam), reinterpret_cast<LPRECT>(lParam));
+        *result = TRUE;
+        return true;
+    case HandlerShape::kVoid:
+    case HandlerShape::kEnd:
+        break;
+    }
+    return CCmdTarget::CallHandler(entry, wParam, lParam, result);
+}
+
 LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     return IsWindow(m_hWnd) ? m_hWnd->DefaultProc(message, wParam, lParam) : 0;
@@ -123,11 +149,6 @@ CWnd* CWnd::GetDlgItem(int id) const
 int CWnd::GetDlgCtrlID() const
 {
     return IsWindow(m_hWnd) ? m_hWnd->id : 0;
-}
-
-CWnd* CWnd::GetParent() const
-{
-    return IsWindow(m_hWnd) ? FromHandle(m_hWnd->parent) : nullptr;
 }
 
 void CWnd::SetWindowText(const char* text)
@@ -197,13 +218,9 @@ bool CWnd::SetWindowPos(const CWnd* insertAfter, int x, int y, int cx, int cy, U
         if (!(flags & SWP_NOSIZE))
             area.setSize(QSize(cx, cy));
         widget->setGeometry(area);
-        auto* dialog = dynamic_cast<DialogWindow*>(m_hWnd->parent);
-        auto* control = dynamic_cast<ControlWindow*>(m_hWnd);
-        if (dialog && control && !(flags & SWP_NOZORDER)) {
-            ControlWindow* after = nullptr;
-            if (insertAfter && insertAfter != &wndTop)
-                after = dynamic_cast<ControlWindow*>(insertAfter->m_hWnd);
-            dialog->Restack(control, after);
+        if (m_hWnd->parent && !(flags & SWP_NOZORDER)) {
+            const HWND after = insertAfter && insertAfter != &wndTop ? insertAfter->m_hWnd : nullptr;
+            m_hWnd->parent->Restack(m_hWnd, after);
         }
     }
     if (flags & SWP_SHOWWINDOW)
@@ -211,11 +228,6 @@ bool CWnd::SetWindowPos(const CWnd* insertAfter, int x, int y, int cx, int cy, U
     if (flags & SWP_HIDEWINDOW)
         widget->hide();
     return true;
-}
-
-void CWnd::MoveWindow(int x, int y, int width, int height, bool /*repaint*/)
-{
-    SetWindowPos(nullptr, x, y, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 bool CWnd::ShowWindow(int command)
@@ -259,11 +271,6 @@ bool CWnd::IsIconic() const
     return IsWindow(m_hWnd) && m_hWnd->Widget()->isMinimized();
 }
 
-bool CWnd::IsZoomed() const
-{
-    return IsWindow(m_hWnd) && m_hWnd->Widget()->isMaximized();
-}
-
 bool CWnd::EnableWindow(bool enable)
 {
     if (!IsWindow(m_hWnd))
@@ -276,14 +283,6 @@ bool CWnd::EnableWindow(bool enable)
 bool CWnd::IsWindowEnabled() const
 {
     return IsWindow(m_hWnd) && m_hWnd->IsEnabled();
-}
-
-CWnd* CWnd::SetFocus()
-{
-    CWnd* previous = GetFocus();
-    if (IsWindow(m_hWnd))
-        m_hWnd->Widget()->setFocus(Qt::OtherFocusReason);
-    return previous;
 }
 
 CWnd* CWnd::GetFocus()
@@ -301,18 +300,6 @@ DWORD CWnd::GetExStyle() const
     return IsWindow(m_hWnd) ? m_hWnd->exStyle : 0;
 }
 
-void CWnd::Invalidate(bool /*erase*/)
-{
-    if (IsWindow(m_hWnd))
-        m_hWnd->Widget()->update();
-}
-
-void CWnd::UpdateWindow()
-{
-    if (IsWindow(m_hWnd))
-        m_hWnd->Widget()->repaint();
-}
-
 HICON CWnd::SetIcon(HICON icon, bool big)
 {
     return reinterpret_cast<HICON>(
@@ -321,28 +308,17 @@ HICON CWnd::SetIcon(HICON icon, bool big)
 
 CMenu* CWnd::GetSystemMenu(bool /*revert*/) const
 {
-    auto* dialog = dynamic_cast<DialogWindow*>(m_hWnd);
-    return IsWindow(m_hWnd) && dialog ? CMenu::FromHandle(dialog->SystemMenu()) : nullptr;
+    return IsWindow(m_hWnd) ? CMenu::FromHandle(m_hWnd->SystemMenu()) : nullptr;
 }
 
 bool CWnd::SetMenu(CMenu* menu)
 {
-    auto* dialog = IsWindow(m_hWnd) ? dynamic_cast<DialogWindow*>(m_hWnd) : nullptr;
-    if (!dialog)
-        return false;
-    dialog->SetMenu(menu ? menu->m_hMenu : nullptr);
-    return true;
-}
-
-CMenu* CWnd::GetMenu() const
-{
-    auto* dialog = IsWindow(m_hWnd) ? dynamic_cast<DialogWindow*>(m_hWnd) : nullptr;
-    return dialog ? CMenu::FromHandle(dialog->Menu()) : nullptr;
+    return IsWindow(m_hWnd) && m_hWnd->SetMenu(menu ? menu->m_hMenu : nullptr);
 }
 
 CDC* CWnd::GetDC()
 {
-    return IsWindow(m_hWnd) ? CDC::ForWindow(this) : nullptr;
+    return IsWindow(m_hWnd) ? CDC::ForWindow(m_hWnd) : nullptr;
 }
 
 int CWnd::ReleaseDC(CDC* dc)

@@ -29,8 +29,6 @@ public:
     // Stands for the top of the stacking order in SetWindowPos.
     static const CWnd wndTop;
 
-    HWND GetSafeHwnd() const { return m_hWnd; }
-
     // The object attached to |window|, or a wrapper the window keeps.
     static CWnd* FromHandle(HWND window);
 
@@ -54,7 +52,6 @@ public:
     // Children.
     CWnd* GetDlgItem(int id) const;
     int GetDlgCtrlID() const;
-    CWnd* GetParent() const;
 
     // Text.
     void SetWindowText(const char* text);
@@ -67,27 +64,21 @@ public:
     void GetWindowRect(LPRECT rect) const;
     void GetClientRect(LPRECT rect) const;
     bool SetWindowPos(const CWnd* insertAfter, int x, int y, int cx, int cy, UINT flags);
-    void MoveWindow(int x, int y, int width, int height, bool repaint = true);
 
     // State.
     bool ShowWindow(int command);
     bool IsWindowVisible() const;
     bool IsIconic() const;
-    bool IsZoomed() const;
     bool EnableWindow(bool enable = true);
     bool IsWindowEnabled() const;
-    CWnd* SetFocus();
     static CWnd* GetFocus();
     DWORD GetStyle() const;
     DWORD GetExStyle() const;
-    void Invalidate(bool erase = true);
-    void UpdateWindow();
 
     // Icons, menus, drawing.
     HICON SetIcon(HICON icon, bool big);
     CMenu* GetSystemMenu(bool revert) const;
     bool SetMenu(CMenu* menu);
-    CMenu* GetMenu() const;
     CDC* GetDC();
     int ReleaseDC(CDC* dc);
 
@@ -103,6 +94,9 @@ public:
 protected:
     // WM_COMMAND: the message map first, then the owner chain's targets.
     virtual bool OnCommand(WPARAM wParam, LPARAM lParam);
+
+    // The handlers of window messages, which only a window's maps hold.
+    bool CallHandler(const MessageMapEntry& entry, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
 
 private:
     struct CurrentMessage

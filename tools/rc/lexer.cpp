@@ -40,7 +40,7 @@ Lexer::Lexer(std::string file, std::string text, Mode mode, int firstLine)
 
 void Lexer::Fail(int line, const std::string& message) const
 {
-    throw CompileError(m_file + ":" + std::to_string(line) + ": " + message);
+    FailAt(m_file, line, message);
 }
 
 Token Lexer::Make(TokenKind kind, int line, std::string text) const
@@ -289,6 +289,16 @@ std::string Describe(const Token& token)
         return "#" + token.text;
     }
     return "?";
+}
+
+void FailAt(const std::string& file, int line, const std::string& message)
+{
+    throw CompileError(file + ":" + std::to_string(line) + ": " + message);
+}
+
+void FailAt(const Token& at, const std::string& message)
+{
+    FailAt(at.file, at.line, message);
 }
 
 } // namespace vordana_rc

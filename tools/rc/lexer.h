@@ -72,4 +72,9 @@ private:
 // Describes a token for a message: "IDOK", "','", "the end of the file".
 std::string Describe(const Token& token);
 
+// Throws the CompileError "<file>:<line>: <message>", the form of every
+// mistake found in a script.
+[[noreturn]] void FailAt(const std::string& file, int line, const std::string& message);
+[[noreturn]] void FailAt(const Token& at, const std::string& message);
+
 } // namespace vordana_rc

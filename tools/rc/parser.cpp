@@ -1,9 +1,11 @@
-// The parser: resource statements, expressions and the preprocessor lines
-// the program's scripts use.
+// The parser: resource statements and expressions, read from the token
+// streams of the preprocessor.
 
 #include "rc_compiler.h"
 
+#include "control_classes.h"
 #include "lexer.h"
+#include "preprocessor.h"
 #include "win_styles.h"
 
 #include <algorithm>
@@ -12,17 +14,12 @@
 #include <fstream>
 #include <iterator>
 #include <map>
-#include <memory>
 #include <set>
 #include <string_view>
-#include <sstream>
 
 namespace vordana_rc {
 
 namespace {
-
-// Includes deeper than this are taken for a file that includes itself.
-const int kMaxIncludeDepth = 32;
 
 // Keywords are read in any letter case, as the original compiler reads them.
 bool IsKeyword(const Token& token, std::string_view keyword)
@@ -58,40 +55,6 @@ bool IsMemoryOption(const Token& token)
                        [&](const char* option) { return IsKeyword(token, option); });
 }
 
-std::string Trim(const std::string& text)
-{
-    std::size_t begin = 0;
-    std::size_t end = text.size();
-    while (begin < end && std::isspace(static_cast<unsigned char>(text[begin])))
-        ++begin;
-    while (end > begin && std::isspace(static_cast<unsigned char>(text[end - 1])))
-        --end;
-    return text.substr(begin, end - begin);
-}
-
-// Scripts written on the original platform spell paths with backslashes.
-std::string ResolvePath(const std::string& includingFile, std::string name)
-{
-    std::replace(name.begin(), name.end(), '\\', '/');
-    if (!name.empty() && name[0] == '/')
-        return name;
-    const std::size_t slash = includingFile.rfind('/');
-    if (slash == std::string::npos)
-        return name;
-    return includingFile.substr(0, slash + 1) + name;
-}
-
-bool IsHeaderName(const std::string& path)
-{
-    const std::size_t dot = path.rfind('.');
-    if (dot == std::string::npos || path.find('/', dot) != std::string::npos)
-        return false;
-    std::string extension = path.substr(dot + 1);
-    for (char& c : extension)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return extension == "h" || extension == "hh" || extension == "hpp" || extension == "hxx";
-}
-
 // A value of an expression, kept as what it does to a style: clear the bits
 // of |clear|, then set those of |set|. "NOT WS_TABSTOP" clears a default
 // style bit that way; a plain number clears nothing.
@@ -103,198 +66,28 @@ struct Value
     std::uint32_t AppliedTo(std::uint32_t base) const { return (base & ~clear) | set; }
 };
 
-struct Define
-{
-    std::string value;
-    std::string file;
-    int line = 0;
-};
-
-class TokenStream
-{
-public:
-    virtual ~TokenStream() = default;
-
-    const Token& Peek()
-    {
-        if (!m_hasPeeked) {
-            m_peeked = Read();
-            m_hasPeeked = true;
-        }
-        return m_peeked;
-    }
-
-    Token Next()
-    {
-        Peek();
-        m_hasPeeked = false;
-        return m_peeked;
-    }
-
-protected:
-    virtual Token Read() = 0;
-
-private:
-    Token m_peeked;
-    bool m_hasPeeked = false;
-};
-
-// The tokens of a #define's value.
-class TextStream : public TokenStream
-{
-public:
-    explicit TextStream(const Define& define) : m_lexer(define.file, define.value, Lexer::Mode::Text, define.line) {}
-
-protected:
-    Token Read() override { return m_lexer.Next(); }
-
-private:
-    Lexer m_lexer;
-};
-
-// The tokens of the script and of the scripts it includes; the directives
-// are carried out here and never reach the parser.
-class ScriptStream : public TokenStream
-{
-public:
-    ScriptStream(const FileReader& reader, std::map<std::string, Define>& defines,
-                 std::vector<std::string>& dependencies)
-        : m_reader(reader), m_defines(defines), m_dependencies(dependencies)
-    {
-    }
-
-    void Open(const std::string& path)
-    {
-        std::string text;
-        if (!m_reader(path, text))
-            throw CompileError("cannot open " + path);
-        m_lexers.push_back(std::make_unique<Lexer>(path, std::move(text), Lexer::Mode::Script));
-    }
-
-protected:
-    Token Read() override
-    {
-        for (;;) {
-            Token token = m_lexers.back()->Next();
-            if (token.kind == TokenKind::End && m_lexers.size() > 1) {
-                m_lexers.pop_back();
-                continue;
-            }
-            if (token.kind == TokenKind::Directive) {
-                CarryOut(token, false);
-                continue;
-            }
-            return token;
-        }
-    }
-
-private:
-    [[noreturn]] static void Fail(const Token& at, const std::string& message)
-    {
-        throw CompileError(at.file + ":" + std::to_string(at.line) + ": " + message);
-    }
-
-    void CarryOut(const Token& directive, bool inHeader)
-    {
-        std::istringstream in(directive.text);
-        std::string word;
-        in >> word;
-        std::string rest;
-        std::getline(in, rest);
-        rest = Trim(rest);
-
-        if (word == "define") {
-            AddDefine(directive, rest, inHeader);
-        } else if (inHeader) {
-            // Of a header only the #define lines count: the rest is C.
-        } else if (word == "include") {
-            Include(directive, rest);
-        } else if (word == "undef") {
-            m_defines.erase(rest);
-        } else if (word != "pragma") {
-            Fail(directive, "expected include, define, undef or pragma after #");
-        }
-    }
-
-    void AddDefine(const Token& directive, const std::string& rest, bool inHeader)
-    {
-        std::size_t end = 0;
-        while (end < rest.size() && (std::isalnum(static_cast<unsigned char>(rest[end])) || rest[end] == '_'))
-            ++end;
-        const bool named = end > 0 && !std::isdigit(static_cast<unsigned char>(rest[0]));
-        // A macro with parameters is C, not a value; headers may have some.
-        const bool function = end < rest.size() && rest[end] == '(';
-        if (!named || function) {
-            if (inHeader)
-                return;
-            Fail(directive, function ? "expected a #define without parameters"
-                                     : "expected a name after #define");
-        }
-        m_defines[rest.substr(0, end)] = {Trim(rest.substr(end)), directive.file, directive.line};
-    }
-
-    void Include(const Token& directive, const std::string& rest)
-    {
-        if (rest.size() >= 2 && rest.front() == '<' && rest.back() == '>') {
-            // <windows.h> and the like: the platform's names are built in.
-            return;
-        }
-        if (rest.size() < 2 || rest.front() != '"' || rest.back() != '"')
-            Fail(directive, "expected a \"file\" after #include");
-        const std::string name = rest.substr(1, rest.size() - 2);
-        if (m_lexers.size() >= kMaxIncludeDepth)
-            Fail(directive, "expected fewer nested includes than " + std::to_string(kMaxIncludeDepth));
-
-        const std::string path = ResolvePath(directive.file, name);
-        std::string text;
-        if (!m_reader(path, text))
-            Fail(directive, "cannot open " + name);
-        if (std::find(m_dependencies.begin(), m_dependencies.end(), path) == m_dependencies.end())
-            m_dependencies.push_back(path);
-
-        if (IsHeaderName(path)) {
-            Lexer header(path, std::move(text), Lexer::Mode::Header);
-            for (Token token = header.Next(); token.kind != TokenKind::End; token = header.Next())
-                CarryOut(token, true);
-        } else {
-            m_lexers.push_back(std::make_unique<Lexer>(path, std::move(text), Lexer::Mode::Script));
-        }
-    }
-
-    const FileReader& m_reader;
-    std::map<std::string, Define>& m_defines;
-    std::vector<std::string>& m_dependencies;
-    std::vector<std::unique_ptr<Lexer>> m_lexers;
-};
-
 // What a shorthand control statement stands for.
 struct Shorthand
 {
     const char* keyword;
-    const char* className;
+    ControlKind kind;
     std::uint32_t style;
     bool hasText;
 };
 
 const Shorthand kShorthands[] = {
-    {"LTEXT", "Static", SS_LEFT | WS_GROUP, true},
-    {"RTEXT", "Static", SS_RIGHT | WS_GROUP, true},
-    {"CTEXT", "Static", SS_CENTER | WS_GROUP, true},
-    {"PUSHBUTTON", "Button", BS_PUSHBUTTON | WS_TABSTOP, true},
-    {"DEFPUSHBUTTON", "Button", BS_DEFPUSHBUTTON | WS_TABSTOP, true},
-    {"CHECKBOX", "Button", BS_CHECKBOX | WS_TABSTOP, true},
-    {"AUTOCHECKBOX", "Button", BS_AUTOCHECKBOX | WS_TABSTOP, true},
-    {"RADIOBUTTON", "Button", BS_RADIOBUTTON | WS_TABSTOP, true},
-    {"AUTORADIOBUTTON", "Button", BS_AUTORADIOBUTTON | WS_TABSTOP, true},
-    {"GROUPBOX", "Button", BS_GROUPBOX, true},
-    {"EDITTEXT", "Edit", ES_LEFT | WS_BORDER | WS_TABSTOP, false},
-    {"LISTBOX", "ListBox", LBS_NOTIFY | WS_BORDER, false},
-};
-
-// Class names that CONTROL accepts without quotes.
-const std::pair<const char*, const char*> kClassKeywords[] = {
-    {"BUTTON", "Button"},   {"EDIT", "Edit"},         {"STATIC", "Static"},
-    {"LISTBOX", "ListBox"}, {"COMBOBOX", "ComboBox"}, {"SCROLLBAR", "ScrollBar"},
+    {"LTEXT", ControlKind::kStatic, SS_LEFT | WS_GROUP, true},
+    {"RTEXT", ControlKind::kStatic, SS_RIGHT | WS_GROUP, true},
+    {"CTEXT", ControlKind::kStatic, SS_CENTER | WS_GROUP, true},
+    {"PUSHBUTTON", ControlKind::kButton, BS_PUSHBUTTON | WS_TABSTOP, true},
+    {"DEFPUSHBUTTON", ControlKind::kButton, BS_DEFPUSHBUTTON | WS_TABSTOP, true},
+    {"CHECKBOX", ControlKind::kButton, BS_CHECKBOX | WS_TABSTOP, true},
+    {"AUTOCHECKBOX", ControlKind::kButton, BS_AUTOCHECKBOX | WS_TABSTOP, true},
+    {"RADIOBUTTON", ControlKind::kButton, BS_RADIOBUTTON | WS_TABSTOP, true},
+    {"AUTORADIOBUTTON", ControlKind::kButton, BS_AUTORADIOBUTTON | WS_TABSTOP, true},
+    {"GROUPBOX", ControlKind::kButton, BS_GROUPBOX, true},
+    {"EDITTEXT", ControlKind::kEdit, ES_LEFT | WS_BORDER | WS_TABSTOP, false},
+    {"LISTBOX", ControlKind::kListBox, LBS_NOTIFY | WS_BORDER, false},
 };
 
 const std::uint32_t kChild = WS_CHILD | WS_VISIBLE;
@@ -309,6 +102,22 @@ bool IsReserved(const Token& token)
     return std::any_of(std::begin(kWords), std::end(kWords), [&](const char* word) { return IsKeyword(token, word); }) ||
            std::any_of(std::begin(kShorthands), std::end(kShorthands),
                        [&](const Shorthand& s) { return IsKeyword(token, s.keyword); });
+}
+
+// True when |token| can start a number, as an id does.
+bool StartsValue(const Token& token)
+{
+    return (token.kind == TokenKind::Number || token.kind == TokenKind::Name || IsPunct(token, '(') ||
+            IsPunct(token, '-')) &&
+           !IsReserved(token);
+}
+
+// Fails at |at| when one of |resources| already has |id|; |kind| names them.
+template <typename Resource>
+void RequireNewId(const std::vector<Resource>& resources, int id, const Token& at, const char* kind)
+{
+    if (std::any_of(resources.begin(), resources.end(), [id](const Resource& r) { return r.id == id; }))
+        FailAt(at, std::string("duplicate ") + kind + " id " + std::to_string(id));
 }
 
 class Parser
@@ -331,14 +140,9 @@ private:
     const Token& Peek() { return m_in->Peek(); }
     Token Next() { return m_in->Next(); }
 
-    [[noreturn]] static void Fail(const Token& at, const std::string& message)
-    {
-        throw CompileError(at.file + ":" + std::to_string(at.line) + ": " + message);
-    }
-
     [[noreturn]] void Expected(const std::string& what)
     {
-        Fail(Peek(), "expected " + what + " instead of " + Describe(Peek()));
+        FailAt(Peek(), "expected " + what + " instead of " + Describe(Peek()));
     }
 
     void ExpectComma()
@@ -436,7 +240,7 @@ private:
     static void RequirePlain(const Value& value, const Token& op)
     {
         if (value.clear != 0)
-            Fail(op, "expected a value without NOT around " + op.text);
+            FailAt(op, "expected a value without NOT around " + op.text);
     }
 
     Value LookUp(const Token& name)
@@ -449,7 +253,7 @@ private:
         std::int64_t constant = 0;
         if (LookUpPlatformConstant(name.text, constant))
             return Value{static_cast<std::uint32_t>(constant), 0};
-        Fail(name, "unknown name " + name.text);
+        FailAt(name, "unknown name " + name.text);
     }
 
     // A #define's value is read where it is used, so a header may hold
@@ -458,7 +262,7 @@ private:
     Value Expand(const Token& name, const Define& define)
     {
         if (!m_expanding.insert(name.text).second)
-            Fail(name, name.text + " refers to itself");
+            FailAt(name, name.text + " refers to itself");
         TextStream stream(define);
         TokenStream* const outer = m_in;
         m_in = &stream;
@@ -476,7 +280,7 @@ private:
         const Token start = Peek();
         const Value value = ParseOr();
         if (value.clear != 0)
-            Fail(start, "expected a value without NOT");
+            FailAt(start, "expected a value without NOT");
         return static_cast<int>(static_cast<std::int32_t>(value.set));
     }
 
@@ -508,12 +312,9 @@ private:
             ParseStringTable();
             return;
         }
-        const Token& first = Peek();
-        if ((first.kind != TokenKind::Number && first.kind != TokenKind::Name && !IsPunct(first, '(') &&
-             !IsPunct(first, '-')) ||
-            IsReserved(first))
+        if (!StartsValue(Peek()))
             Expected("a resource");
-        const Token idToken = first;
+        const Token idToken = Peek();
         const int id = ParseNumber();
         if (IsKeyword(Peek(), "ICON")) {
             Next();
@@ -532,25 +333,21 @@ private:
         if (Peek().kind != TokenKind::String)
             Expected("the icon's file name");
         const Token name = Next();
-        for (const Icon& icon : m_script.icons)
-            if (icon.id == id)
-                Fail(idToken, "duplicate icon id " + std::to_string(id));
+        RequireNewId(m_script.icons, id, idToken, "icon");
 
         Icon icon;
         icon.id = id;
         icon.path = ResolvePath(name.file, name.text);
         if (!m_reader(icon.path, icon.bytes))
-            Fail(name, "cannot open " + name.text);
+            FailAt(name, "cannot open " + name.text);
         // An icon file starts with a zero, the type 1 and how many images it
         // has, each with a 16-byte entry.
         const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(icon.bytes[i]); };
         const std::size_t bytes = icon.bytes.size();
         if (bytes < 6 || byte(0) != 0 || byte(1) != 0 || byte(2) != 1 || byte(3) != 0 ||
             (byte(4) == 0 && byte(5) == 0) || bytes < 6 + 16u * (byte(4) + 256u * byte(5)))
-            Fail(name, "expected an icon file in " + name.text);
-        if (std::find(m_script.dependencies.begin(), m_script.dependencies.end(), icon.path) ==
-            m_script.dependencies.end())
-            m_script.dependencies.push_back(icon.path);
+            FailAt(name, "expected an icon file in " + name.text);
+        AddDependency(m_script.dependencies, icon.path);
         m_script.icons.push_back(std::move(icon));
     }
 
@@ -565,19 +362,14 @@ private:
             Expected("BEGIN");
         Next();
         while (!IsEnd(Peek())) {
-            const Token& first = Peek();
-            if ((first.kind != TokenKind::Number && first.kind != TokenKind::Name && !IsPunct(first, '(') &&
-                 !IsPunct(first, '-')) ||
-                IsReserved(first))
+            if (!StartsValue(Peek()))
                 Expected("a string id or END");
-            const Token idToken = first;
+            const Token idToken = Peek();
             StringEntry entry;
             entry.id = ParseNumber();
             SkipComma();
             entry.text = ExpectString();
-            for (const StringEntry& other : m_script.strings)
-                if (other.id == entry.id)
-                    Fail(idToken, "duplicate string id " + std::to_string(entry.id));
+            RequireNewId(m_script.strings, entry.id, idToken, "string");
             m_script.strings.push_back(std::move(entry));
         }
         Next();
@@ -585,21 +377,13 @@ private:
 
     void ParseDialog(const Token& idToken, int id, bool extended)
     {
-        for (const Dialog& dialog : m_script.dialogs)
-            if (dialog.id == id)
-                Fail(idToken, "duplicate dialog id " + std::to_string(id));
+        RequireNewId(m_script.dialogs, id, idToken, "dialog");
 
         Dialog dialog;
         dialog.id = id;
         dialog.extended = extended;
         SkipMemoryOptions();
-        dialog.x = ParseNumber();
-        ExpectComma();
-        dialog.y = ParseNumber();
-        ExpectComma();
-        dialog.cx = ParseNumber();
-        ExpectComma();
-        dialog.cy = ParseNumber();
+        ParseRectangle(dialog);
         if (extended && SkipComma())
             ParseNumber(); // the help id, which nothing here asks for
 
@@ -661,15 +445,17 @@ private:
         return "#" + std::to_string(ParseNumber());
     }
 
-    void ParseRectangle(Control& control)
+    // "x, y, cx, cy" of a dialog or a control.
+    template <typename Resource>
+    void ParseRectangle(Resource& resource)
     {
-        control.x = ParseNumber();
+        resource.x = ParseNumber();
         ExpectComma();
-        control.y = ParseNumber();
+        resource.y = ParseNumber();
         ExpectComma();
-        control.cx = ParseNumber();
+        resource.cx = ParseNumber();
         ExpectComma();
-        control.cy = ParseNumber();
+        resource.cy = ParseNumber();
     }
 
     Control ParseControl()
@@ -695,7 +481,7 @@ private:
         }
 
         if (IsKeyword(keyword, "ICON")) {
-            control.className = "Static";
+            control.className = ControlClassName(ControlKind::kStatic);
             control.text = ParseControlText();
             ExpectComma();
             control.id = ParseNumber();
@@ -720,8 +506,8 @@ private:
         const auto shorthand = std::find_if(std::begin(kShorthands), std::end(kShorthands),
                                             [&](const Shorthand& s) { return IsKeyword(keyword, s.keyword); });
         if (shorthand == std::end(kShorthands))
-            Fail(keyword, "expected a control or END instead of " + Describe(keyword));
-        control.className = shorthand->className;
+            FailAt(keyword, "expected a control or END instead of " + Describe(keyword));
+        control.className = ControlClassName(shorthand->kind);
         control.style = kChild | shorthand->style;
         if (shorthand->hasText) {
             control.text = ParseControlText();
@@ -741,12 +527,11 @@ private:
     {
         if (Peek().kind == TokenKind::String)
             return Next().text;
-        for (const auto& [keyword, className] : kClassKeywords)
-            if (IsKeyword(Peek(), keyword)) {
-                Next();
-                return className;
-            }
-        Expected("a class name");
+        const ControlClass* known = Peek().kind == TokenKind::Name ? FindControlClass(Peek().text) : nullptr;
+        if (!known || !known->predefined)
+            Expected("a class name");
+        Next();
+        return std::string(known->name);
     }
 
     const FileReader& m_reader;

@@ -1,0 +1,28 @@
+#pragma once
+
+// A page of a tab control made from a dialog template: a child window
+// holding the template's controls, whose caption is the tab's title. Apart
+// from the tab control, which the factory of controls makes: a page makes
+// controls itself.
+
+#include "platform_window.h"
+
+#include <vector>
+
+class ControlWindow;
+class TabWindow;
+struct DialogTemplate;
+
+class PageWindow : public PlatformWindow
+{
+public:
+    PageWindow(const DialogTemplate& page, PlatformWindow* sheet, TabWindow* tabs);
+    ~PageWindow() override;
+
+    QWidget* Widget() const override { return m_page; }
+    PlatformWindow* FindChild(int id) const override;
+
+private:
+    QPointer<QWidget> m_page;
+    std::vector<std::unique_ptr<ControlWindow>> m_children;
+};
