@@ -61,8 +61,6 @@ void CEntryChain::MergePending(CPositionTable& positions, int count)
     const std::uint64_t noPrefix = 0;
     std::uint64_t chainPrefix = FoldedPrefix(chain->Word());
     while (next < sortedCount) {
-        if (next + 8 < sortedCount)
-            __builtin_prefetch(sorted[next + 8].entry);
         CDictEntry* taken;
         if (sorted[next] < SortItem{chainPrefix, chain}) {
             taken = sorted[next++].entry;
