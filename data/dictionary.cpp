@@ -6,19 +6,6 @@
 #include <cstdlib>
 #include <cstring>
 
-namespace {
-
-char* CopyToHeap(const char* text)
-{
-    const std::size_t size = std::strlen(text) + 1;
-    char* copy = static_cast<char*>(std::malloc(size));
-    CheckAllocation(copy);
-    std::memcpy(copy, text, size);
-    return copy;
-}
-
-} // namespace
-
 CDictionary::CDictionary()
     : m_selected(nullptr), m_fileSize(0), m_progress(nullptr), m_count(0), m_bytesRead(0),
       m_cursor{nullptr, nullptr, 0}
@@ -135,7 +122,7 @@ CDictEntry* CDictionary::NextEntry(CDictEntry* entry) const
 
 char* CDictionary::CopyWord(const CDictEntry* entry) const
 {
-    return entry ? CopyToHeap(entry->Word()) : nullptr;
+    return entry ? CopyText(entry->Word(), std::strlen(entry->Word())) : nullptr;
 }
 
 int CDictionary::SelectEntry(int position)
@@ -162,7 +149,7 @@ char* CDictionary::CopyTranslation(int position)
     if (!translation)
         return nullptr;
     m_cursor = {m_selected, translation, reached};
-    return CopyToHeap(translation->Text());
+    return CopyText(translation->Text(), std::strlen(translation->Text()));
 }
 
 void CDictionary::ReportProgress(int value)
