@@ -99,9 +99,6 @@ public:
     // The number of entries.
     int Count() const { return m_count; }
 
-    // The file size measured by the last LoadFile, for progress only.
-    long long FileSize() const { return m_fileSize; }
-
     // Bytes held for entries, translations and indexes, for measurements.
     std::size_t BytesReserved() const;
 
@@ -115,6 +112,7 @@ private:
     void Order() const;
 
     CDictEntry* m_selected;
+    // The size of the file being loaded, for progress and the index's growth.
     long long m_fileSize;
     ProgressCallback m_progress;
 
