@@ -121,7 +121,7 @@ private:
     // Bytes of the file read so far while LoadFile runs, else 0.
     long long m_bytesRead;
 
-    // Null until a word arrives out of order; freed at the end of a load.
+    // Not built until a word arrives out of order; freed at the end of a load.
     CWordIndex m_index;
 
     // The order of the entries is the same whether or not the pending ones
