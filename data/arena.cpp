@@ -4,7 +4,6 @@
 
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 
 namespace {
 
@@ -41,19 +40,6 @@ CArena::~CArena()
 void* CArena::AllocateAligned(std::size_t size)
 {
     return Allocate(size, kNodeAlignment);
-}
-
-char* CArena::AllocateBytes(std::size_t size)
-{
-    return Allocate(size, 1);
-}
-
-char* CArena::CopyText(const char* text, std::size_t length)
-{
-    char* copy = AllocateBytes(length + 1);
-    std::memcpy(copy, text, length);
-    copy[length] = '\0';
-    return copy;
 }
 
 char* CArena::Allocate(std::size_t size, std::size_t alignment)

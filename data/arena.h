@@ -36,12 +36,6 @@ public:
     // A block of |size| bytes aligned for any node type.
     void* AllocateAligned(std::size_t size);
 
-    // A block of |size| bytes with no alignment, for texts.
-    char* AllocateBytes(std::size_t size);
-
-    // A copy of the first |length| bytes of |text| with a terminator added.
-    char* CopyText(const char* text, std::size_t length);
-
     // Frees every block handed out so far.
     void Release();
 

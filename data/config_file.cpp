@@ -207,10 +207,5 @@ void CConfigFile::Clear()
 
 char* CConfigFile::DupLimited(const char* text)
 {
-    const std::size_t length = LimitedLength(text);
-    char* copy = static_cast<char*>(std::malloc(length + 1));
-    CheckAllocation(copy);
-    std::memcpy(copy, text, length);
-    copy[length] = '\0';
-    return copy;
+    return CopyText(text, LimitedLength(text));
 }

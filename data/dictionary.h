@@ -1,7 +1,11 @@
 #pragma once
 
 #include "arena.h"
+#include "dict_entry.h"
+#include "entry_chain.h"
+#include "position_table.h"
 #include "progress_callback.h"
+#include "word_index.h"
 
 #include <cstddef>
 
@@ -24,34 +28,15 @@
 // walk down the chain per insertion would make a file in descending or random
 // order cost O(n^2). A word that sorts above the highest entry is appended at
 // once (one comparison, so sorted files stay linear); any other word is found
-// or added through a hash index over the folded words, and new ones wait in
-// a pending list. The index is only built when the first such word arrives,
-// so a sorted file never pays for it, and is sized from the entries there
-// are, never from the file's size alone. It serves only while words arrive,
-// so LoadFile frees it at the end. Before the chain is next looked at,
-// the pending entries are sorted once and merged into it, and a sparse table
-// of every kPositionStride-th entry is rebuilt, which gives positional access
-// in a bounded number of steps.
-
-struct CTranslation
-{
-    CTranslation* next;
-
-    // The text is stored directly after the node.
-    const char* Text() const { return reinterpret_cast<const char*>(this + 1); }
-};
-
-struct CDictEntry
-{
-    CTranslation* firstTranslation;
-    CTranslation* lastTranslation;
-    CDictEntry* lower;
-    CDictEntry* higher;
-    CDictEntry* nextInBucket;
-
-    // The headword is stored directly after the node.
-    const char* Word() const { return reinterpret_cast<const char*>(this + 1); }
-};
+// or added through a hash index over the folded words (CWordIndex), and new
+// ones wait in the chain's pending list (CEntryChain). The index is only
+// built when the first such word arrives, so a sorted file never pays for
+// it, and is sized from the entries there are, never from the file's size
+// alone. It serves only while words arrive, so LoadFile frees it at the end.
+// The pending entries are sorted once and merged into the chain, and the
+// sparse position table (CPositionTable) that gives positional access in a
+// bounded number of steps is recorded on the way: at the end of LoadFile, or
+// at the first read after words were inserted by hand.
 
 class CDictionary
 {
@@ -71,10 +56,10 @@ public:
 
     // The entry at |position| in ascending order (0 is the lowest), or null
     // when there is no such entry.
-    CDictEntry* EntryAt(int position);
+    CDictEntry* EntryAt(int position) const;
 
     // The next higher entry, or null for the highest entry or a null one.
-    CDictEntry* NextEntry(CDictEntry* entry);
+    CDictEntry* NextEntry(CDictEntry* entry) const;
 
     // A fresh copy of the entry's headword, or null for a null entry.
     char* CopyWord(const CDictEntry* entry) const;
@@ -114,34 +99,20 @@ public:
     // The number of entries.
     int Count() const { return m_count; }
 
-    // The file size measured by the last LoadFile, for progress only.
-    long long FileSize() const { return m_fileSize; }
-
     // Bytes held for entries, translations and indexes, for measurements.
     std::size_t BytesReserved() const;
 
 private:
     CDictEntry* NewEntry(const char* word, std::size_t length);
-    CDictEntry* FindInIndex(const char* word, unsigned long long hash) const;
-    void AddToIndex(CDictEntry* entry, unsigned long long hash);
-    // Indexes every entry of the chain; the index then grows with the count.
-    void BuildIndex();
-    // The size the index grows to when the entries outnumber its buckets.
-    std::size_t NextBucketCount() const;
-    // Frees the index; the next word out of order builds it again.
-    void DropIndex();
-    void RehashInto(std::size_t bucketCount);
-    // Merges pending entries into the chain and rebuilds the position table,
-    // when either is out of date.
-    void Order();
-    void MergePending();
-    void RebuildPositions();
-    std::size_t PositionSlots() const;
+    // How many entries the file being loaded will give, judged from the
+    // share read so far; 0 when no file is being loaded.
+    double ExpectedEntries() const;
+    // Merges the pending entries into the chain and records the position
+    // table, when either is out of date.
+    void Order() const;
 
-    // The fields of the store proper.
-    CDictEntry* m_lowest;
-    CDictEntry* m_highest;
     CDictEntry* m_selected;
+    // The size of the file being loaded, for progress and the index's growth.
     long long m_fileSize;
     ProgressCallback m_progress;
 
@@ -150,27 +121,24 @@ private:
     // Bytes of the file read so far while LoadFile runs, else 0.
     long long m_bytesRead;
 
-    // Hash index over all entries, chained through nextInBucket; null until
-    // a word arrives out of order. Doubles whenever the entries outnumber
-    // its buckets.
-    CDictEntry** m_buckets;
-    std::size_t m_bucketCount;
+    // Not built until a word arrives out of order; freed at the end of a load.
+    CWordIndex m_index;
 
-    // Entries not yet in the chain, linked through their higher pointer.
-    CDictEntry* m_pending;
-    int m_pendingCount;
+    // The order of the entries is the same whether or not the pending ones
+    // have been merged yet, and the position table only shortens walks, so a
+    // read may bring both up to date without changing anything a reader can
+    // see. After LoadFile both are already up to date and reads change
+    // nothing at all.
+    mutable CEntryChain m_chain;
+    mutable CPositionTable m_positions;
 
-    // Every kPositionStride-th entry of the chain; valid when m_positionsValid.
-    CDictEntry** m_positions;
-    bool m_positionsValid;
-
-    // Where the last CopyTranslation stopped, so a walk over all translations
-    // stays linear.
-    const CDictEntry* m_cursorEntry;
-    CTranslation* m_cursorTranslation;
-    int m_cursorPosition;
-
-    // Scratch copy of a translation field, reused from line to line.
-    char* m_field;
-    std::size_t m_fieldCapacity;
+    // Where the last CopyTranslation stopped, so asking for the translations
+    // in turn costs one step each.
+    struct TranslationCursor
+    {
+        const CDictEntry* entry;
+        CTranslation* translation;
+        int position;
+    };
+    TranslationCursor m_cursor;
 };

@@ -58,9 +58,10 @@ int CDictionary::LoadFile(const char* path)
         ReportCannotOpen(path);
         return 0;
     }
+    // Ordered now, reads after the load change nothing; and with its words
+    // in, the index would only hold memory.
     Order();
-    // Its words are in; the index would only hold memory from here on.
-    DropIndex();
+    m_index.Clear();
     return 1;
 }
 
@@ -79,19 +80,21 @@ void CDictionary::ParseLine(char* line)
 
 void CDictionary::AddTranslations(CDictEntry* entry, const char* field)
 {
+    // A field cut from a line read by LoadFile fits the buffer on the stack;
+    // only one handed in directly may need the heap.
+    char local[kLineBufferSize];
     const std::size_t size = std::strlen(field) + 1;
-    if (size > m_fieldCapacity) {
-        std::free(m_field);
-        m_field = static_cast<char*>(std::malloc(size));
-        CheckAllocation(m_field);
-        m_fieldCapacity = size;
+    char* copy = local;
+    if (size > sizeof local) {
+        copy = static_cast<char*>(std::malloc(size));
+        CheckAllocation(copy);
     }
-    std::memcpy(m_field, field, size);
+    std::memcpy(copy, field, size);
 
     // A bar right at the start of a translation is part of it, so each
     // search for the next separator begins one character in. An empty rest
     // has no such character: the search would begin past the end.
-    char* start = m_field;
+    char* start = copy;
     char* separator = *start ? std::strchr(start + 1, '|') : nullptr;
     while (separator) {
         *separator = '\0';
@@ -105,4 +108,6 @@ void CDictionary::AddTranslations(CDictEntry* entry, const char* field)
     TrimLeadingSpaces(start);
     TrimTrailingSpaces(start);
     AddTranslation(entry, start);
+    if (copy != local)
+        std::free(copy);
 }

@@ -36,3 +36,12 @@ void CheckAllocation(void* pointer)
     std::fputs("Insufficient memory!\n", stderr);
     std::exit(1);
 }
+
+char* CopyText(const char* text, std::size_t length)
+{
+    char* copy = static_cast<char*>(std::malloc(length + 1));
+    CheckAllocation(copy);
+    std::memcpy(copy, text, length);
+    copy[length] = '\0';
+    return copy;
+}

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -65,6 +66,27 @@ TEST(TextHelpers, TrimAndCutTable)
     for (const HelperCase& c : cases) {
         SCOPED_TRACE("input \"" + c.input + "\", helper " + std::to_string(static_cast<int>(c.helper)));
         EXPECT_EQ(c.expected, Apply(c.helper, c.input));
+    }
+}
+
+TEST(TextHelpers, CopyTextCopiesTheGivenLengthAndTerminates)
+{
+    struct CopyCase
+    {
+        std::string text;
+        std::size_t length;
+        std::string expected;
+    };
+    const CopyCase cases[] = {
+        {"apple", 5, "apple"}, {"apple", 3, "app"}, {"apple", 0, ""}, {"", 0, ""}, {"a\nb", 3, "a\nb"},
+    };
+    for (const CopyCase& c : cases) {
+        SCOPED_TRACE("\"" + c.text + "\", length " + std::to_string(c.length));
+        char* copy = CopyText(c.text.c_str(), c.length);
+        ASSERT_NE(nullptr, copy);
+        EXPECT_NE(c.text.c_str(), copy) << "not a fresh copy";
+        EXPECT_EQ(c.expected, std::string(copy));
+        std::free(copy);
     }
 }
 

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "dict_entry.h"
+
+#include <cstddef>
+
+// Every kStride-th entry of a store's chain, so that the entry at any
+// position is at most kStride - 1 steps up from a slot.
+//
+// Invariants, while current: slot i holds the entry at position
+// i * kStride of the chain the table was recorded from. A change to the chain
+// makes the table stale (MarkStale) until it is recorded again. Recorder is
+// the only code that writes a slot.
+//
+// The table owns its slots; the entries belong to the store.
+class CPositionTable
+{
+public:
+    static const int kStride = 16;
+
+    CPositionTable();
+    ~CPositionTable();
+    CPositionTable(const CPositionTable&) = delete;
+    CPositionTable& operator=(const CPositionTable&) = delete;
+
+    // Takes the entries of a chain in ascending order, one Record each.
+    // Kept apart from the table so the position lives in a register while a
+    // merge walks a million entries.
+    class Recorder
+    {
+    public:
+        void Record(CDictEntry* entry)
+        {
+            if (m_position % kStride == 0)
+                m_slots[m_position / kStride] = entry;
+            ++m_position;
+        }
+
+    private:
+        friend class CPositionTable;
+        explicit Recorder(CDictEntry** slots) : m_slots(slots), m_position(0) {}
+
+        CDictEntry** m_slots;
+        int m_position;
+    };
+
+    // Replaces the table with one for |count| entries and marks it current.
+    // REQUIRES: all |count| entries are recorded, in ascending order, before
+    // the next Find.
+    Recorder Begin(int count);
+
+    // Records the chain that starts at |lowest| and holds |count| entries.
+    void Rebuild(CDictEntry* lowest, int count);
+
+    bool IsCurrent() const { return m_current; }
+    void MarkStale() { m_current = false; }
+
+    // The entry at |position|. REQUIRES: current, and 0 <= |position| < the
+    // count given to Begin.
+    CDictEntry* Find(int position) const;
+
+    // Frees the slots; the table is stale afterwards.
+    void Clear();
+
+    std::size_t BytesReserved() const { return m_slotCount * sizeof(CDictEntry*); }
+
+private:
+    CDictEntry** m_slots;
+    std::size_t m_slotCount;
+    bool m_current;
+};
