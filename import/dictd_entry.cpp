@@ -99,7 +99,7 @@ void SplitItems(std::string_view line, Visit visit)
 
 // One translation item: "Haus <neut> [archit.]" becomes bare "Haus" and
 // extra "(neut) [archit.]".
-CTranslationText TranslationOfItem(std::string_view item, CImportStats& stats)
+CTranslationText TranslationOfItem(std::string_view item, std::size_t& pronunciations)
 {
     std::string bare;
     std::string grammar;
@@ -127,7 +127,7 @@ CTranslationText TranslationOfItem(std::string_view item, CImportStats& stats)
         if (c == '/') {
             const std::size_t end = PronunciationEnd(item, i);
             if (end != std::string_view::npos) {
-                stats.Count(stats.transformations, "pronunciations left out");
+                ++pronunciations;
                 i = end;
                 continue;
             }
@@ -201,10 +201,16 @@ void ParseDictdEntry(std::string_view body, bool full, CDictdEntry& entry, CImpo
     entry.headword.clear();
     entry.translations.clear();
     std::vector<std::string> pendingNotes;
+    // Counted here and handed to |stats| once: nearly every entry has
+    // cross-references, so counting each line there would cost a lookup each.
+    std::size_t longNotes = 0;
+    std::size_t examples = 0;
+    std::size_t crossReferences = 0;
+    std::size_t pronunciations = 0;
 
     auto attachNote = [&](std::string_view note) {
         if (note.size() > kShortNoteLimit && !full) {
-            stats.Count(stats.transformations, "long notes left out");
+            ++longNotes;
             return;
         }
         const std::string text = "(" + Tidy(note) + ")";
@@ -243,18 +249,18 @@ void ParseDictdEntry(std::string_view body, bool full, CDictdEntry& entry, CImpo
             if (full)
                 entry.translations.push_back(CTranslationText{Tidy(content), "", false});
             else
-                stats.Count(stats.transformations, "examples left out");
+                ++examples;
             break;
         case LineKind::CrossReference:
             if (full)
                 entry.translations.push_back(CTranslationText{WithoutBraces(content), "", false});
             else
-                stats.Count(stats.transformations, "cross-references left out");
+                ++crossReferences;
             break;
         case LineKind::Translation: {
             const std::size_t before = entry.translations.size();
             SplitItems(WithoutSenseNumber(content), [&](std::string_view item) {
-                CTranslationText text = TranslationOfItem(item, stats);
+                CTranslationText text = TranslationOfItem(item, pronunciations);
                 if (!text.bare.empty())
                     entry.translations.push_back(std::move(text));
             });
@@ -268,6 +274,9 @@ void ParseDictdEntry(std::string_view body, bool full, CDictdEntry& entry, CImpo
         }
         }
     }
-    if (!pendingNotes.empty())
-        stats.Count(stats.transformations, "notes without a translation left out", pendingNotes.size());
+    stats.Count(stats.transformations, "notes without a translation left out", pendingNotes.size());
+    stats.Count(stats.transformations, "long notes left out", longNotes);
+    stats.Count(stats.transformations, "examples left out", examples);
+    stats.Count(stats.transformations, "cross-references left out", crossReferences);
+    stats.Count(stats.transformations, "pronunciations left out", pronunciations);
 }
