@@ -1,6 +1,7 @@
 #pragma once
 
 #include "import_stats.h"
+#include "large_memory.h"
 #include "text_arena.h"
 
 #include <cstdint>
@@ -100,7 +101,7 @@ private:
 
     CImportStats& m_stats;
     CTextArena m_arena;
-    std::vector<CRecord> m_records;
+    std::vector<CRecord, CLargeAllocator<CRecord>> m_records;
     std::string m_scratch;
     // The last headword as given and as stored, to share repeats.
     std::string m_lastHeadword;
