@@ -101,11 +101,29 @@ void SplitItems(std::string_view line, Visit visit)
 // extra "(neut) [archit.]".
 CTranslationText TranslationOfItem(std::string_view item, std::size_t& pronunciations)
 {
+    CTranslationText text;
+    // Most items are a bare word or two; the rest is copied in runs up to
+    // the next bracket or slash, which is where all the work is.
+    std::size_t special = item.find_first_of("<[/");
+    if (special == std::string_view::npos) {
+        text.bare = Tidy(WithoutSenseNumber(Trim(item)));
+        return text;
+    }
     std::string bare;
-    std::string grammar;
+    std::string& grammar = text.extra;
     std::string labels;
+    bare.reserve(item.size());
     for (std::size_t i = 0; i < item.size();) {
+        if (special == std::string_view::npos)
+            special = item.size();
+        if (special > i) {
+            bare.append(item.data() + i, special - i);
+            i = special;
+            if (i == item.size())
+                break;
+        }
         const char c = item[i];
+        special = std::string_view::npos;
         if (c == '<' || c == '[') {
             const char close = c == '<' ? '>' : ']';
             const std::size_t end = item.find(close, i + 1);
@@ -114,13 +132,14 @@ CTranslationText TranslationOfItem(std::string_view item, std::size_t& pronuncia
                 if (c == '<') {
                     const std::string_view first = Trim(inside.substr(0, inside.find(',')));
                     if (grammar.empty() && !first.empty())
-                        grammar = "(" + std::string(first) + ")";
+                        grammar.append("(").append(first).append(")");
                 } else if (!inside.empty()) {
                     labels += labels.empty() ? "" : " ";
-                    labels += "[" + std::string(inside) + "]";
+                    labels.append("[").append(inside).append("]");
                 }
                 i = end + 1;
                 bare += ' ';
+                special = item.find_first_of("<[/", i);
                 continue;
             }
         }
@@ -129,15 +148,15 @@ CTranslationText TranslationOfItem(std::string_view item, std::size_t& pronuncia
             if (end != std::string_view::npos) {
                 ++pronunciations;
                 i = end;
+                special = item.find_first_of("<[/", i);
                 continue;
             }
         }
         bare += c;
         ++i;
+        special = item.find_first_of("<[/", i);
     }
-    CTranslationText text;
     text.bare = Tidy(WithoutSenseNumber(Trim(bare)));
-    text.extra = grammar;
     if (!labels.empty())
         text.extra += (text.extra.empty() ? "" : " ") + labels;
     return text;

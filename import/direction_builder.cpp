@@ -72,37 +72,36 @@ namespace {
 std::size_t AppendCleaned(std::string& out, std::string_view text, bool headword, CImportStats& stats)
 {
     const std::size_t start = out.size();
+    // Whole stretches without a character to replace are copied at once.
+    const char replaced = headword ? ':' : '|';
     for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        switch (c) {
+        std::size_t next = i;
+        while (next < text.size() && text[next] != replaced &&
+               (static_cast<unsigned char>(text[next]) > '\r' || static_cast<unsigned char>(text[next]) < '\n'))
+            ++next;
+        if (next == text.size()) {
+            out.append(text.data() + i, text.size() - i);
+            break;
+        }
+        out.append(text.data() + i, next - i);
+        i = next;
+        switch (text[i]) {
         case ':':
-            if (headword) {
-                out += kColonLookAlike;
-                ++stats.colonsReplaced;
-            } else {
-                out += c;
-            }
+            out += kColonLookAlike;
+            ++stats.colonsReplaced;
             break;
         case '|':
-            if (!headword) {
-                out += kBarLookAlike;
-                ++stats.barsReplaced;
-            } else {
-                out += c;
-            }
+            out += kBarLookAlike;
+            ++stats.barsReplaced;
             break;
         case '\r':
             if (i + 1 < text.size() && text[i + 1] == '\n')
                 ++i;
             [[fallthrough]];
-        case '\n':
-        case '\v':
-        case '\f':
+        default:
             out += ' ';
             ++stats.lineBreaksReplaced;
             break;
-        default:
-            out += c;
         }
     }
     TrimAppended(out, start);

@@ -14,12 +14,20 @@ std::string_view Trim(std::string_view text)
 
 std::string Tidy(std::string_view text)
 {
+    text = Trim(text);
+    // Runs of spaces are rare: copy whole stretches up to the next one.
     std::string out;
     out.reserve(text.size());
-    for (const char c : Trim(text)) {
-        if (c == ' ' && !out.empty() && out.back() == ' ')
-            continue;
-        out += c;
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t doubled = text.find("  ", i);
+        if (doubled == std::string_view::npos) {
+            out.append(text.data() + i, text.size() - i);
+            break;
+        }
+        out.append(text.data() + i, doubled + 1 - i);
+        i = text.find_first_not_of(' ', doubled);
+        if (i == std::string_view::npos)
+            break;
     }
     while (!out.empty() && out.back() == ' ')
         out.pop_back();
