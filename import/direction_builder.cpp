@@ -309,7 +309,7 @@ std::size_t CDirectionBuilder::Write(std::FILE* file, const std::function<void(d
                     // Continues on a line of its own under the same headword,
                     // which the loader appends to the same entry.
                     line += '\n';
-                    std::fwrite(line.data(), 1, line.size(), file);
+                    fwrite_unlocked(line.data(), 1, line.size(), file);
                     line.resize(lineStart - 3);
                     line += " : ";
                 } else if (!lineEmpty) {
@@ -335,7 +335,7 @@ std::size_t CDirectionBuilder::Write(std::FILE* file, const std::function<void(d
             }
         }
         line += '\n';
-        std::fwrite(line.data(), 1, line.size(), file);
+        fwrite_unlocked(line.data(), 1, line.size(), file);
         ++written;
         first = end;
     }

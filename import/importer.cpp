@@ -14,6 +14,7 @@
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <unistd.h>
 
 #ifndef VORDANA_VERSION
 #define VORDANA_VERSION "unknown"
@@ -248,6 +249,10 @@ CImportResult RunImport(const CImportRequest& request)
                 [&, i] {
                     std::setvbuf(files[i], buffers[i].data(), _IOFBF, buffers[i].size());
                     result.stats.headwordsWritten[i] = builders[i]->Write(files[i], progress.Part(i));
+                    // Both files reach the disk at once; Finish below syncs
+                    // again, which is then quick, and reports any failure.
+                    if (std::fflush(files[i]) == 0)
+                        ::fsync(::fileno(files[i]));
                 },
                 false));
         }
