@@ -217,7 +217,22 @@ void CDirectionBuilder::SortRecords()
     for (std::size_t i = 1; i < m_records.size(); ++i)
         descents += less(m_records[i], m_records[i - 1]) ? 1 : 0;
     if (descents * 16 > m_records.size()) {
-        std::sort(m_records.begin(), m_records.end(), less);
+        // In no useful order, the words lie all over the arena and every
+        // look at one is a cache miss. So the records are sorted first by
+        // what they carry (prefix, then insertion), and only runs that share
+        // a prefix of eight bytes look at their words, among themselves.
+        std::sort(m_records.begin(), m_records.end(), [](const CRecord& a, const CRecord& b) {
+            return a.prefix != b.prefix ? a.prefix < b.prefix : a.order < b.order;
+        });
+        for (auto run = m_records.begin(); run != m_records.end();) {
+            auto end = run + 1;
+            while (end != m_records.end() && end->prefix == run->prefix)
+                ++end;
+            // A prefix ending in a zero holds whole words, all alike.
+            if (end - run > 1 && (run->prefix & 0xFF) != 0)
+                std::sort(run, end, less);
+            run = end;
+        }
         return;
     }
     std::vector<CRecord> stragglers;
