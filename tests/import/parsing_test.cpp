@@ -126,6 +126,10 @@ TEST(Utf8, ValidatesAndConverts)
         {"\xED\xA0\x80", false},     // surrogate
         {"\xF4\x90\x80\x80", false}, // above U+10FFFF
         {"abcdefgh\xFF", false},
+        {"\xC2\x80 \xDF\xBF", true}, // the lowest and highest two-byte characters
+        {"\xC3" "A", false},            // a lead byte without its continuation
+        {"\xC1\xBF", false},           // overlong two-byte form
+        {"\xC3\xA4\x80", false},       // a continuation byte of its own
     };
     for (const auto& [text, valid] : cases)
         EXPECT_EQ(IsValidUtf8(text), valid) << text;
