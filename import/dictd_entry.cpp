@@ -97,6 +97,16 @@ void SplitItems(std::string_view line, Visit visit)
     visit(line.substr(start));
 }
 
+// Where the next bracket or slash of |item| is from |from| on, or npos. A
+// plain loop: find_first_of calls memchr once per byte.
+std::size_t NextSpecial(std::string_view item, std::size_t from)
+{
+    for (std::size_t i = from; i < item.size(); ++i)
+        if (item[i] == '<' || item[i] == '[' || item[i] == '/')
+            return i;
+    return std::string_view::npos;
+}
+
 // One translation item: "Haus <neut> [archit.]" becomes bare "Haus" and
 // extra "(neut) [archit.]".
 CTranslationText TranslationOfItem(std::string_view item, std::size_t& pronunciations)
@@ -104,7 +114,7 @@ CTranslationText TranslationOfItem(std::string_view item, std::size_t& pronuncia
     CTranslationText text;
     // Most items are a bare word or two; the rest is copied in runs up to
     // the next bracket or slash, which is where all the work is.
-    std::size_t special = item.find_first_of("<[/");
+    std::size_t special = NextSpecial(item, 0);
     if (special == std::string_view::npos) {
         text.bare = Tidy(WithoutSenseNumber(Trim(item)));
         return text;
@@ -139,7 +149,7 @@ CTranslationText TranslationOfItem(std::string_view item, std::size_t& pronuncia
                 }
                 i = end + 1;
                 bare += ' ';
-                special = item.find_first_of("<[/", i);
+                special = NextSpecial(item, i);
                 continue;
             }
         }
@@ -148,13 +158,13 @@ CTranslationText TranslationOfItem(std::string_view item, std::size_t& pronuncia
             if (end != std::string_view::npos) {
                 ++pronunciations;
                 i = end;
-                special = item.find_first_of("<[/", i);
+                special = NextSpecial(item, i);
                 continue;
             }
         }
         bare += c;
         ++i;
-        special = item.find_first_of("<[/", i);
+        special = NextSpecial(item, i);
     }
     text.bare = Tidy(WithoutSenseNumber(Trim(bare)));
     if (!labels.empty())

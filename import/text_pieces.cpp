@@ -18,16 +18,19 @@ std::string Tidy(std::string_view text)
     // Runs of spaces are rare: copy whole stretches up to the next one.
     std::string out;
     out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size();) {
-        const std::size_t doubled = text.find("  ", i);
-        if (doubled == std::string_view::npos) {
+    std::size_t i = 0;
+    while (i < text.size()) {
+        std::size_t doubled = i;
+        while (doubled + 1 < text.size() && !(text[doubled] == ' ' && text[doubled + 1] == ' '))
+            ++doubled;
+        if (doubled + 1 >= text.size()) {
             out.append(text.data() + i, text.size() - i);
             break;
         }
         out.append(text.data() + i, doubled + 1 - i);
-        i = text.find_first_not_of(' ', doubled);
-        if (i == std::string_view::npos)
-            break;
+        i = doubled + 2;
+        while (i < text.size() && text[i] == ' ')
+            ++i;
     }
     while (!out.empty() && out.back() == ' ')
         out.pop_back();
