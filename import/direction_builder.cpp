@@ -147,6 +147,7 @@ const char* CDirectionBuilder::StoreWord(std::string_view text)
 
 void CDirectionBuilder::AddRecord(const char* word, const char* translations, int rank)
 {
+    m_sorted = false;
     const auto number = static_cast<std::uint32_t>(m_records.size());
     m_records.push_back(CRecord{FoldedPrefix(word), word, translations,
                                 (static_cast<std::uint32_t>(rank) << 31) | (number & 0x7FFFFFFFu)});
@@ -249,9 +250,16 @@ void CDirectionBuilder::SortRecords()
     std::inplace_merge(m_records.begin(), m_records.begin() + static_cast<std::ptrdiff_t>(kept), m_records.end(), less);
 }
 
+void CDirectionBuilder::Sort()
+{
+    if (!m_sorted)
+        SortRecords();
+    m_sorted = true;
+}
+
 std::size_t CDirectionBuilder::Write(std::FILE* file, const std::function<void(double)>& progress)
 {
-    SortRecords();
+    Sort();
 
     std::size_t written = 0;
     std::string line;

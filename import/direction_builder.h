@@ -67,8 +67,14 @@ public:
     // as a headword of |reverse|, translated by that headword.
     void InvertInto(CDirectionBuilder& reverse) const;
 
-    // Sorts, merges and writes the lines to |file|; returns the number of
-    // headwords written. |progress| (may be empty) gets a share from 0 to 1.
+    // Sorts the records now, so that a thread that has finished reading
+    // need not wait for another to start this part of the writing. Adding
+    // anything after this unsorts them again.
+    void Sort();
+
+    // Sorts (unless sorted), merges and writes the lines to |file|; returns
+    // the number of headwords written. |progress| (may be empty) gets a
+    // share from 0 to 1.
     std::size_t Write(std::FILE* file, const std::function<void(double)>& progress);
 
     // Makes room for |count| more headwords at once, to spare the growing.
@@ -106,4 +112,5 @@ private:
     // The last headword as given and as stored, to share repeats.
     std::string m_lastHeadword;
     const char* m_lastWord = nullptr;
+    bool m_sorted = false;
 };

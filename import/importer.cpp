@@ -191,7 +191,13 @@ CImportResult RunImport(const CImportRequest& request)
             CReadOptions options{request.full, progress.Part(i)};
             CDirectionBuilder* target = i == 0 ? &forward : &backward;
             workers.push_back(std::make_unique<CWorker>(
-                [&, i, options, target] { infos[i] = ReadSource(sources[i], *target, backward, options, sourceStats[i]); },
+                [&, i, options, target] {
+                    infos[i] = ReadSource(sources[i], *target, backward, options, sourceStats[i]);
+                    // With two sources each thread owns its direction, and
+                    // the one that finishes first sorts while the other reads.
+                    if (sources.size() == 2)
+                        target->Sort();
+                },
                 sources.size() == 1));
         }
         for (auto& worker : workers)
