@@ -17,6 +17,9 @@ const std::size_t kMaxHeadword = 1024;
 // Groups up to this size find repeated translations by a linear scan.
 const std::size_t kLinearDedupLimit = 32;
 
+// How many records ahead Write asks for their texts.
+const std::size_t kPrefetchAhead = 8;
+
 const char kInvertible = 1;
 const char kNotInvertible = 2;
 
@@ -274,6 +277,12 @@ std::size_t CDirectionBuilder::Write(std::FILE* file, const std::function<void(d
         if (progress && first >= nextReport) {
             progress(static_cast<double>(first) / static_cast<double>(total));
             nextReport = first + 65536;
+        }
+        // Sorted records point all over the arena: asking for the words and
+        // blocks a few records ahead hides most of the cache misses.
+        if (first + kPrefetchAhead < total) {
+            __builtin_prefetch(m_records[first + kPrefetchAhead].word);
+            __builtin_prefetch(m_records[first + kPrefetchAhead].translations);
         }
         const CRecord& head = m_records[first];
         std::size_t end = first + 1;
