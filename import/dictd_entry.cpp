@@ -242,7 +242,8 @@ void ParseDictdEntry(std::string_view body, bool full, CDictdEntry& entry, CImpo
             ++longNotes;
             return;
         }
-        const std::string text = "(" + Tidy(note) + ")";
+        std::string text = "(";
+        text.append(Tidy(note)).append(")");
         // A note belongs to the last translation proper, not to an example
         // or reference kept with --full.
         for (auto translation = entry.translations.rbegin(); translation != entry.translations.rend(); ++translation) {
