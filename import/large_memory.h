@@ -5,10 +5,10 @@
 
 // Memory for the import's big arrays and text blocks, which together run to
 // some 100 MB. Each first touch of a normal 4 KB page costs a page fault,
-// and on virtual machines a fault costs 10 µs or more: 25,000 of them took
-// a fifth of an import's time. Blocks of 2 MB and more are therefore mapped
-// on their own, aligned to 2 MB and offered to the kernel for huge pages
-// (which it may or may not use); smaller ones come from the heap.
+// and on virtual machines a fault costs 10 µs or more: some 25,000 of them
+// took a tenth of an import's time. Blocks of 2 MB and more are therefore
+// mapped on their own, aligned to 2 MB and offered to the kernel for huge
+// pages (which it may or may not use); smaller ones come from the heap.
 
 // |size| bytes, never null (throws std::bad_alloc).
 void* AllocateLarge(std::size_t size);
