@@ -97,15 +97,43 @@ void SplitItems(std::string_view line, Visit visit)
     visit(line.substr(start));
 }
 
+// Where the next bracket or slash of |item| is from |from| on, or npos. A
+// plain loop: find_first_of calls memchr once per byte.
+std::size_t NextSpecial(std::string_view item, std::size_t from)
+{
+    for (std::size_t i = from; i < item.size(); ++i)
+        if (item[i] == '<' || item[i] == '[' || item[i] == '/')
+            return i;
+    return std::string_view::npos;
+}
+
 // One translation item: "Haus <neut> [archit.]" becomes bare "Haus" and
 // extra "(neut) [archit.]".
-CTranslationText TranslationOfItem(std::string_view item, CImportStats& stats)
+CTranslationText TranslationOfItem(std::string_view item, std::size_t& pronunciations)
 {
+    CTranslationText text;
+    // Most items are a bare word or two; the rest is copied in runs up to
+    // the next bracket or slash, which is where all the work is.
+    std::size_t special = NextSpecial(item, 0);
+    if (special == std::string_view::npos) {
+        text.bare = Tidy(WithoutSenseNumber(Trim(item)));
+        return text;
+    }
     std::string bare;
-    std::string grammar;
+    std::string& grammar = text.extra;
     std::string labels;
+    bare.reserve(item.size());
     for (std::size_t i = 0; i < item.size();) {
+        if (special == std::string_view::npos)
+            special = item.size();
+        if (special > i) {
+            bare.append(item.data() + i, special - i);
+            i = special;
+            if (i == item.size())
+                break;
+        }
         const char c = item[i];
+        special = std::string_view::npos;
         if (c == '<' || c == '[') {
             const char close = c == '<' ? '>' : ']';
             const std::size_t end = item.find(close, i + 1);
@@ -114,30 +142,31 @@ CTranslationText TranslationOfItem(std::string_view item, CImportStats& stats)
                 if (c == '<') {
                     const std::string_view first = Trim(inside.substr(0, inside.find(',')));
                     if (grammar.empty() && !first.empty())
-                        grammar = "(" + std::string(first) + ")";
+                        grammar.append("(").append(first).append(")");
                 } else if (!inside.empty()) {
                     labels += labels.empty() ? "" : " ";
-                    labels += "[" + std::string(inside) + "]";
+                    labels.append("[").append(inside).append("]");
                 }
                 i = end + 1;
                 bare += ' ';
+                special = NextSpecial(item, i);
                 continue;
             }
         }
         if (c == '/') {
             const std::size_t end = PronunciationEnd(item, i);
             if (end != std::string_view::npos) {
-                stats.Count(stats.transformations, "pronunciations left out");
+                ++pronunciations;
                 i = end;
+                special = NextSpecial(item, i);
                 continue;
             }
         }
         bare += c;
         ++i;
+        special = NextSpecial(item, i);
     }
-    CTranslationText text;
     text.bare = Tidy(WithoutSenseNumber(Trim(bare)));
-    text.extra = grammar;
     if (!labels.empty())
         text.extra += (text.extra.empty() ? "" : " ") + labels;
     return text;
@@ -201,13 +230,20 @@ void ParseDictdEntry(std::string_view body, bool full, CDictdEntry& entry, CImpo
     entry.headword.clear();
     entry.translations.clear();
     std::vector<std::string> pendingNotes;
+    // Counted here and handed to |stats| once: nearly every entry has
+    // cross-references, so counting each line there would cost a lookup each.
+    std::size_t longNotes = 0;
+    std::size_t examples = 0;
+    std::size_t crossReferences = 0;
+    std::size_t pronunciations = 0;
 
     auto attachNote = [&](std::string_view note) {
         if (note.size() > kShortNoteLimit && !full) {
-            stats.Count(stats.transformations, "long notes left out");
+            ++longNotes;
             return;
         }
-        const std::string text = "(" + Tidy(note) + ")";
+        std::string text = "(";
+        text.append(Tidy(note)).append(")");
         // A note belongs to the last translation proper, not to an example
         // or reference kept with --full.
         for (auto translation = entry.translations.rbegin(); translation != entry.translations.rend(); ++translation) {
@@ -243,18 +279,18 @@ void ParseDictdEntry(std::string_view body, bool full, CDictdEntry& entry, CImpo
             if (full)
                 entry.translations.push_back(CTranslationText{Tidy(content), "", false});
             else
-                stats.Count(stats.transformations, "examples left out");
+                ++examples;
             break;
         case LineKind::CrossReference:
             if (full)
                 entry.translations.push_back(CTranslationText{WithoutBraces(content), "", false});
             else
-                stats.Count(stats.transformations, "cross-references left out");
+                ++crossReferences;
             break;
         case LineKind::Translation: {
             const std::size_t before = entry.translations.size();
             SplitItems(WithoutSenseNumber(content), [&](std::string_view item) {
-                CTranslationText text = TranslationOfItem(item, stats);
+                CTranslationText text = TranslationOfItem(item, pronunciations);
                 if (!text.bare.empty())
                     entry.translations.push_back(std::move(text));
             });
@@ -268,6 +304,9 @@ void ParseDictdEntry(std::string_view body, bool full, CDictdEntry& entry, CImpo
         }
         }
     }
-    if (!pendingNotes.empty())
-        stats.Count(stats.transformations, "notes without a translation left out", pendingNotes.size());
+    stats.Count(stats.transformations, "notes without a translation left out", pendingNotes.size());
+    stats.Count(stats.transformations, "long notes left out", longNotes);
+    stats.Count(stats.transformations, "examples left out", examples);
+    stats.Count(stats.transformations, "cross-references left out", crossReferences);
+    stats.Count(stats.transformations, "pronunciations left out", pronunciations);
 }

@@ -3,6 +3,7 @@
 #include "dictd_entry.h"
 #include "file_input.h"
 #include "import_error.h"
+#include "large_memory.h"
 #include "text_encoding.h"
 #include "text_pieces.h"
 
@@ -114,7 +115,7 @@ public:
     CIndexFile(const CIndexFile&) = delete;
     CIndexFile& operator=(const CIndexFile&) = delete;
 
-    std::vector<CIndexLine> lines;
+    std::vector<CIndexLine, CLargeAllocator<CIndexLine>> lines;
     bool utf8 = false;
     bool anyEntry = false;
 
@@ -269,7 +270,7 @@ CSourceInfo ReadDictd(const std::string& indexPath, const std::string& dataPath,
     info.shortName = name.compare(0, 9, "freedict-") == 0 ? name.substr(9) : name;
 
     CIndexFile index(indexPath);
-    std::vector<CIndexLine>& lines = index.lines;
+    auto& lines = index.lines;
     const bool utf8 = index.utf8;
     if (!index.anyEntry)
         throw CImportError(indexPath, "empty index: it lists no entries");
@@ -292,7 +293,15 @@ CSourceInfo ReadDictd(const std::string& indexPath, const std::string& dataPath,
     std::size_t entries = 0;
     std::size_t nextProgress = 0;
 
+    // The index lines are visited once, front to back; those done are given
+    // back while the texts grow, which keeps the peak of a large import down.
+    const std::size_t releaseStep = (std::size_t(2) << 20) / sizeof(CIndexLine);
+    std::size_t nextRelease = releaseStep;
     for (std::size_t first = 0; first < lines.size();) {
+        if (first >= nextRelease) {
+            ReleaseLargePrefix(lines.data(), lines.capacity() * sizeof(CIndexLine), first * sizeof(CIndexLine));
+            nextRelease = first + releaseStep;
+        }
         std::size_t end = first + 1;
         while (end < lines.size() && lines[end].offset == lines[first].offset && lines[end].length == lines[first].length)
             ++end;

@@ -17,6 +17,9 @@ const std::size_t kMaxHeadword = 1024;
 // Groups up to this size find repeated translations by a linear scan.
 const std::size_t kLinearDedupLimit = 32;
 
+// How many records ahead Write asks for their texts.
+const std::size_t kPrefetchAhead = 8;
+
 const char kInvertible = 1;
 const char kNotInvertible = 2;
 
@@ -43,6 +46,16 @@ CBlockItem ReadItem(const char* at)
     return item;
 }
 
+// CompareWords for two words whose folded first eight bytes are both
+// |prefix|: those bytes need no second look. Where the prefix holds a zero,
+// both words end inside it, alike.
+int CompareAfterPrefix(const char* left, const char* right, std::uint64_t prefix)
+{
+    if (left == right || (prefix & 0xFF) == 0)
+        return 0;
+    return CompareWords(left + 8, right + 8);
+}
+
 void TrimAppended(std::string& out, std::size_t start)
 {
     while (out.size() > start && out.back() == ' ')
@@ -62,37 +75,36 @@ namespace {
 std::size_t AppendCleaned(std::string& out, std::string_view text, bool headword, CImportStats& stats)
 {
     const std::size_t start = out.size();
+    // Whole stretches without a character to replace are copied at once.
+    const char replaced = headword ? ':' : '|';
     for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        switch (c) {
+        std::size_t next = i;
+        while (next < text.size() && text[next] != replaced &&
+               (static_cast<unsigned char>(text[next]) > '\r' || static_cast<unsigned char>(text[next]) < '\n'))
+            ++next;
+        if (next == text.size()) {
+            out.append(text.data() + i, text.size() - i);
+            break;
+        }
+        out.append(text.data() + i, next - i);
+        i = next;
+        switch (text[i]) {
         case ':':
-            if (headword) {
-                out += kColonLookAlike;
-                ++stats.colonsReplaced;
-            } else {
-                out += c;
-            }
+            out += kColonLookAlike;
+            ++stats.colonsReplaced;
             break;
         case '|':
-            if (!headword) {
-                out += kBarLookAlike;
-                ++stats.barsReplaced;
-            } else {
-                out += c;
-            }
+            out += kBarLookAlike;
+            ++stats.barsReplaced;
             break;
         case '\r':
             if (i + 1 < text.size() && text[i + 1] == '\n')
                 ++i;
             [[fallthrough]];
-        case '\n':
-        case '\v':
-        case '\f':
+        default:
             out += ' ';
             ++stats.lineBreaksReplaced;
             break;
-        default:
-            out += c;
         }
     }
     TrimAppended(out, start);
@@ -138,6 +150,7 @@ const char* CDirectionBuilder::StoreWord(std::string_view text)
 
 void CDirectionBuilder::AddRecord(const char* word, const char* translations, int rank)
 {
+    m_sorted = false;
     const auto number = static_cast<std::uint32_t>(m_records.size());
     m_records.push_back(CRecord{FoldedPrefix(word), word, translations,
                                 (static_cast<std::uint32_t>(rank) << 31) | (number & 0x7FFFFFFFu)});
@@ -198,7 +211,7 @@ void CDirectionBuilder::SortRecords()
         if (a.prefix != b.prefix)
             return a.prefix < b.prefix;
         // Senses of one word share their stored headword.
-        const int order = a.word == b.word ? 0 : CompareWords(a.word, b.word);
+        const int order = CompareAfterPrefix(a.word, b.word, a.prefix);
         return order != 0 ? order < 0 : a.order < b.order;
     };
     // Sources that come nearly sorted are sorted faster by setting aside
@@ -208,7 +221,22 @@ void CDirectionBuilder::SortRecords()
     for (std::size_t i = 1; i < m_records.size(); ++i)
         descents += less(m_records[i], m_records[i - 1]) ? 1 : 0;
     if (descents * 16 > m_records.size()) {
-        std::sort(m_records.begin(), m_records.end(), less);
+        // In no useful order, the words lie all over the arena and every
+        // look at one is a cache miss. So the records are sorted first by
+        // what they carry (prefix, then insertion), and only runs that share
+        // a prefix of eight bytes look at their words, among themselves.
+        std::sort(m_records.begin(), m_records.end(), [](const CRecord& a, const CRecord& b) {
+            return a.prefix != b.prefix ? a.prefix < b.prefix : a.order < b.order;
+        });
+        for (auto run = m_records.begin(); run != m_records.end();) {
+            auto end = run + 1;
+            while (end != m_records.end() && end->prefix == run->prefix)
+                ++end;
+            // A prefix ending in a zero holds whole words, all alike.
+            if (end - run > 1 && (run->prefix & 0xFF) != 0)
+                std::sort(run, end, less);
+            run = end;
+        }
         return;
     }
     std::vector<CRecord> stragglers;
@@ -225,9 +253,16 @@ void CDirectionBuilder::SortRecords()
     std::inplace_merge(m_records.begin(), m_records.begin() + static_cast<std::ptrdiff_t>(kept), m_records.end(), less);
 }
 
+void CDirectionBuilder::Sort()
+{
+    if (!m_sorted)
+        SortRecords();
+    m_sorted = true;
+}
+
 std::size_t CDirectionBuilder::Write(std::FILE* file, const std::function<void(double)>& progress)
 {
-    SortRecords();
+    Sort();
 
     std::size_t written = 0;
     std::string line;
@@ -243,11 +278,17 @@ std::size_t CDirectionBuilder::Write(std::FILE* file, const std::function<void(d
             progress(static_cast<double>(first) / static_cast<double>(total));
             nextReport = first + 65536;
         }
+        // Sorted records point all over the arena: asking for the words and
+        // blocks a few records ahead hides most of the cache misses.
+        if (first + kPrefetchAhead < total) {
+            __builtin_prefetch(m_records[first + kPrefetchAhead].word);
+            __builtin_prefetch(m_records[first + kPrefetchAhead].translations);
+        }
         const CRecord& head = m_records[first];
         std::size_t end = first + 1;
         bool otherSpelling = false;
         while (end < total && m_records[end].prefix == head.prefix &&
-               (m_records[end].word == head.word || CompareWords(m_records[end].word, head.word) == 0)) {
+               CompareAfterPrefix(m_records[end].word, head.word, head.prefix) == 0) {
             otherSpelling = otherSpelling || (m_records[end].word != head.word && std::strcmp(m_records[end].word, head.word) != 0);
             ++end;
         }
@@ -300,7 +341,7 @@ std::size_t CDirectionBuilder::Write(std::FILE* file, const std::function<void(d
                     // Continues on a line of its own under the same headword,
                     // which the loader appends to the same entry.
                     line += '\n';
-                    std::fwrite(line.data(), 1, line.size(), file);
+                    fwrite_unlocked(line.data(), 1, line.size(), file);
                     line.resize(lineStart - 3);
                     line += " : ";
                 } else if (!lineEmpty) {
@@ -326,7 +367,7 @@ std::size_t CDirectionBuilder::Write(std::FILE* file, const std::function<void(d
             }
         }
         line += '\n';
-        std::fwrite(line.data(), 1, line.size(), file);
+        fwrite_unlocked(line.data(), 1, line.size(), file);
         ++written;
         first = end;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "import_stats.h"
+#include "large_memory.h"
 #include "text_arena.h"
 
 #include <cstdint>
@@ -66,8 +67,14 @@ public:
     // as a headword of |reverse|, translated by that headword.
     void InvertInto(CDirectionBuilder& reverse) const;
 
-    // Sorts, merges and writes the lines to |file|; returns the number of
-    // headwords written. |progress| (may be empty) gets a share from 0 to 1.
+    // Sorts the records now, so that a thread that has finished reading
+    // need not wait for another to start this part of the writing. Adding
+    // anything after this unsorts them again.
+    void Sort();
+
+    // Sorts (unless sorted), merges and writes the lines to |file|; returns
+    // the number of headwords written. |progress| (may be empty) gets a
+    // share from 0 to 1.
     std::size_t Write(std::FILE* file, const std::function<void(double)>& progress);
 
     // Makes room for |count| more headwords at once, to spare the growing.
@@ -100,9 +107,10 @@ private:
 
     CImportStats& m_stats;
     CTextArena m_arena;
-    std::vector<CRecord> m_records;
+    std::vector<CRecord, CLargeAllocator<CRecord>> m_records;
     std::string m_scratch;
     // The last headword as given and as stored, to share repeats.
     std::string m_lastHeadword;
     const char* m_lastWord = nullptr;
+    bool m_sorted = false;
 };

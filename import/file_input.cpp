@@ -1,8 +1,10 @@
 #include "file_input.h"
 
+#include "dictzip_chunks.h"
 #include "import_error.h"
 #include "text_pieces.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <sys/stat.h>
@@ -48,22 +50,92 @@ CSequentialReader::CSequentialReader(const std::string& path, bool compressed)
     if (!m_file)
         throw CImportError(path, ErrnoText());
     m_fileSize = S_ISREG(status.st_mode) ? status.st_size : 0;
-    if (m_compressed) {
-        // 16 + MAX_WBITS: a gzip wrapper, whose extra field (dictzip's
-        // chunk table) zlib skips, and whose checksum it verifies.
-        if (inflateInit2(&m_stream, 16 + MAX_WBITS) != Z_OK) {
-            std::fclose(m_file);
-            throw CImportError(path, "cannot start decompressing");
-        }
+    if (!m_compressed)
+        return;
+    m_chunks = std::make_unique<CDictzipChunks>();
+    if (m_chunks->Open(m_file, m_fileSize)) {
+        m_chunk = std::make_unique_for_overwrite<char[]>(m_chunks->ChunkSize());
+        return;
+    }
+    m_chunks.reset();
+    try {
+        StartZlib();
+    } catch (...) {
+        std::fclose(m_file);
+        throw;
     }
 }
 
 CSequentialReader::~CSequentialReader()
 {
-    if (m_compressed)
+    if (m_zlibStarted)
         inflateEnd(&m_stream);
     if (m_file)
         std::fclose(m_file);
+}
+
+void CSequentialReader::StartZlib()
+{
+    std::rewind(m_file);
+    m_fileRead = 0;
+    // 16 + MAX_WBITS: a gzip wrapper, whose extra field (dictzip's chunk
+    // table) zlib skips, and whose checksum it verifies.
+    if (inflateInit2(&m_stream, 16 + MAX_WBITS) != Z_OK)
+        throw CImportError(m_path, "cannot start decompressing");
+    m_zlibStarted = true;
+}
+
+void CSequentialReader::FallBackToZlib()
+{
+    m_chunks.reset();
+    m_chunk.reset();
+    m_chunkLength = m_chunkGiven = 0;
+    StartZlib();
+    char skipped[1 << 16];
+    for (unsigned long long left = m_delivered; left > 0;) {
+        const std::size_t n = Inflate(skipped, static_cast<std::size_t>(std::min<unsigned long long>(left, sizeof skipped)));
+        if (n == 0) // the chunks gave more than zlib finds: not the same data
+            throw CImportError(m_path, "damaged compressed data (its chunks do not match the stream)");
+        left -= n;
+    }
+}
+
+std::size_t CSequentialReader::ReadChunks(char* buffer, std::size_t size)
+{
+    std::size_t given = 0;
+    while (given < size) {
+        if (m_chunkGiven < m_chunkLength) {
+            const std::size_t n = std::min(size - given, m_chunkLength - m_chunkGiven);
+            std::memcpy(buffer + given, m_chunk.get() + m_chunkGiven, n);
+            m_chunkGiven += n;
+            given += n;
+            continue;
+        }
+        // Straight into the caller's buffer when a whole chunk fits.
+        const bool direct = size - given >= m_chunks->ChunkSize();
+        std::size_t length = 0;
+        const CDictzipChunks::Result result =
+            m_chunks->Next(direct ? buffer + given : m_chunk.get(), length, m_fileRead);
+        if (result == CDictzipChunks::Result::End) {
+            m_ended = true;
+            break;
+        }
+        if (result == CDictzipChunks::Result::Failed) {
+            m_delivered += given;
+            FallBackToZlib();
+            const std::size_t more = Inflate(buffer + given, size - given);
+            m_delivered += more;
+            return given + more;
+        }
+        if (direct) {
+            given += length;
+        } else {
+            m_chunkLength = length;
+            m_chunkGiven = 0;
+        }
+    }
+    m_delivered += given;
+    return given;
 }
 
 std::size_t CSequentialReader::Read(char* buffer, std::size_t size)
@@ -78,6 +150,17 @@ std::size_t CSequentialReader::Read(char* buffer, std::size_t size)
         m_ended = n == 0;
         return n;
     }
+    if (m_chunks)
+        return ReadChunks(buffer, size);
+    const std::size_t n = Inflate(buffer, size);
+    m_delivered += n;
+    return n;
+}
+
+std::size_t CSequentialReader::Inflate(char* buffer, std::size_t size)
+{
+    if (m_ended)
+        return 0;
     m_stream.next_out = reinterpret_cast<Bytef*>(buffer);
     m_stream.avail_out = static_cast<uInt>(size);
     while (m_stream.avail_out == size) {

@@ -2,8 +2,11 @@
 
 #include <cstddef>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <zlib.h>
+
+class CDictzipChunks;
 
 // Reading source files. Every failure throws CImportError naming the file.
 
@@ -18,8 +21,10 @@ std::string ReadWholeFile(const std::string& path);
 std::string ReadMaybeCompressed(const std::string& path);
 
 // A file read front to back in pieces, decompressed on the way when it is
-// gzip or dictzip. A dictzip file's random-access table is not needed: the
-// readers visit entries in the order of their offsets.
+// gzip or dictzip. The readers visit entries in the order of their offsets,
+// so a dictzip file's chunk table serves only to inflate chunk by chunk with
+// the faster inflater (see CDictzipChunks); any other gzip file, and a
+// dictzip file the chunks do not fit, goes through zlib.
 class CSequentialReader
 {
 public:
@@ -39,12 +44,27 @@ public:
     const std::string& Path() const { return m_path; }
 
 private:
+    std::size_t ReadChunks(char* buffer, std::size_t size);
+    std::size_t Inflate(char* buffer, std::size_t size);
+    // Starts over with zlib and skips what the chunks already gave.
+    void FallBackToZlib();
+    void StartZlib();
+
     std::string m_path;
     std::FILE* m_file = nullptr;
     bool m_compressed;
     bool m_ended = false;
     long long m_fileSize = 0;
     long long m_fileRead = 0;
+    bool m_zlibStarted = false;
     z_stream m_stream{};
     char m_input[1 << 16];
+    std::unique_ptr<CDictzipChunks> m_chunks;
+    // An inflated chunk that did not fit the caller's buffer, and how much
+    // of it is handed out.
+    std::unique_ptr<char[]> m_chunk;
+    std::size_t m_chunkLength = 0;
+    std::size_t m_chunkGiven = 0;
+    // Decompressed bytes handed out so far.
+    unsigned long long m_delivered = 0;
 };

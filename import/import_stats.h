@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // What one import did, for the closing report: nothing of a source is
@@ -18,16 +19,23 @@ struct CImportStats
     std::size_t barsReplaced = 0;
     std::size_t lineBreaksReplaced = 0;
     // Other changes worth knowing, by description ("examples left out").
-    std::map<std::string, std::size_t> transformations;
+    // Transparent comparison lets a count find its row without building a
+    // string: some rows are counted a million times in one import.
+    std::map<std::string, std::size_t, std::less<>> transformations;
     // Source entries that reached no headword, by reason.
-    std::map<std::string, std::size_t> skipped;
+    std::map<std::string, std::size_t, std::less<>> skipped;
     // Free-form remarks, e.g. that a direction was derived by inversion.
     std::vector<std::string> remarks;
 
-    void Count(std::map<std::string, std::size_t>& table, const std::string& reason, std::size_t n = 1)
+    void Count(std::map<std::string, std::size_t, std::less<>>& table, std::string_view reason, std::size_t n = 1)
     {
-        if (n > 0)
-            table[reason] += n;
+        if (n == 0)
+            return;
+        const auto row = table.find(reason);
+        if (row != table.end())
+            row->second += n;
+        else
+            table.emplace(reason, n);
     }
 
     // Adds every figure of |other| to this.

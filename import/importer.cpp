@@ -14,6 +14,7 @@
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <unistd.h>
 
 #ifndef VORDANA_VERSION
 #define VORDANA_VERSION "unknown"
@@ -190,7 +191,13 @@ CImportResult RunImport(const CImportRequest& request)
             CReadOptions options{request.full, progress.Part(i)};
             CDirectionBuilder* target = i == 0 ? &forward : &backward;
             workers.push_back(std::make_unique<CWorker>(
-                [&, i, options, target] { infos[i] = ReadSource(sources[i], *target, backward, options, sourceStats[i]); },
+                [&, i, options, target] {
+                    infos[i] = ReadSource(sources[i], *target, backward, options, sourceStats[i]);
+                    // With two sources each thread owns its direction, and
+                    // the one that finishes first sorts while the other reads.
+                    if (sources.size() == 2)
+                        target->Sort();
+                },
                 sources.size() == 1));
         }
         for (auto& worker : workers)
@@ -248,6 +255,10 @@ CImportResult RunImport(const CImportRequest& request)
                 [&, i] {
                     std::setvbuf(files[i], buffers[i].data(), _IOFBF, buffers[i].size());
                     result.stats.headwordsWritten[i] = builders[i]->Write(files[i], progress.Part(i));
+                    // Both files reach the disk at once; Finish below syncs
+                    // again, which is then quick, and reports any failure.
+                    if (std::fflush(files[i]) == 0)
+                        ::fsync(::fileno(files[i]));
                 },
                 false));
         }

@@ -50,6 +50,12 @@ bool IsValidUtf8(std::string_view text, std::size_t* badOffset)
             ++i;
             continue;
         }
+        // Two-byte characters (Latin letters with marks, most of IPA) are
+        // the common case past ASCII, and need no range checks beyond these.
+        if (lead >= 0xC2 && lead <= 0xDF && i + 1 < size && (bytes[i + 1] & 0xC0) == 0x80) {
+            i += 2;
+            continue;
+        }
         std::size_t length;
         unsigned minimum;
         unsigned codePoint;

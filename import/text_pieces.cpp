@@ -14,12 +14,23 @@ std::string_view Trim(std::string_view text)
 
 std::string Tidy(std::string_view text)
 {
+    text = Trim(text);
+    // Runs of spaces are rare: copy whole stretches up to the next one.
     std::string out;
     out.reserve(text.size());
-    for (const char c : Trim(text)) {
-        if (c == ' ' && !out.empty() && out.back() == ' ')
-            continue;
-        out += c;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        std::size_t doubled = i;
+        while (doubled + 1 < text.size() && !(text[doubled] == ' ' && text[doubled + 1] == ' '))
+            ++doubled;
+        if (doubled + 1 >= text.size()) {
+            out.append(text.data() + i, text.size() - i);
+            break;
+        }
+        out.append(text.data() + i, doubled + 1 - i);
+        i = doubled + 2;
+        while (i < text.size() && text[i] == ' ')
+            ++i;
     }
     while (!out.empty() && out.back() == ' ')
         out.pop_back();

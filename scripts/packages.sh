@@ -1,7 +1,8 @@
 # The Debian packages each task needs; sourced by the other scripts.
 # librsvg2-bin and python3 draw the desktop icons at build time; zlib reads
-# compressed dictionaries in vordana-import; the layer talks to X11 through xcb.
-BUILD_PACKAGES=(cmake make g++ pkg-config qt6-base-dev libxcb1-dev fonts-dejavu-core librsvg2-bin python3 zlib1g-dev)
+# compressed dictionaries in vordana-import, libdeflate inflates dictzip's
+# chunks faster; the layer talks to X11 through xcb.
+BUILD_PACKAGES=(cmake make g++ pkg-config qt6-base-dev libxcb1-dev fonts-dejavu-core librsvg2-bin python3 zlib1g-dev libdeflate-dev)
 # The installation test runs the desktop's validators, man, cpack (whose
 # dependency list comes from dpkg-shlibdeps, in dpkg-dev) and lintian; the
 # import test reads the installed FreeDict English-German pair; the window

@@ -6,6 +6,7 @@
 #include "importer.h"
 
 #include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -93,6 +94,53 @@ TEST_F(DictdImport, EntriesBecomeBareHeadwordsWithAnnotatedTranslations)
         EXPECT_EQ(pair.names[0], "English");
         EXPECT_EQ(pair.names[1], "German");
         std::filesystem::remove_all(dir.PathOf("out"));
+    }
+}
+
+// The chunks of a dictzip file are inflated one by one; whatever does not
+// fit that reading (a final block outside the chunk table, a table that
+// does not match the stream, gzip without a table) is read as one stream.
+// Every form gives the same pair.
+TEST_F(DictdImport, EveryFormOfCompressedDataGivesTheSamePair)
+{
+    const LoadedPair expected = Import(false);
+    ASSERT_TRUE(expected.loaded);
+    const auto shiftTable = [](std::string file) {
+        // One byte moves from the fourth chunk's size in the RA field to the
+        // fifth's, so the first three chunks read well and the fourth not.
+        const std::size_t at = 22 + 2 * 3;
+        unsigned fourth = static_cast<unsigned char>(file[at]) | static_cast<unsigned char>(file[at + 1]) << 8;
+        unsigned fifth = static_cast<unsigned char>(file[at + 2]) | static_cast<unsigned char>(file[at + 3]) << 8;
+        --fourth;
+        ++fifth;
+        file[at] = static_cast<char>(fourth & 0xFF);
+        file[at + 1] = static_cast<char>(fourth >> 8);
+        file[at + 2] = static_cast<char>(fifth & 0xFF);
+        file[at + 3] = static_cast<char>(fifth >> 8);
+        return file;
+    };
+    const std::pair<const char*, std::function<std::string(const std::string&)>> forms[] = {
+        {"chunks", [](const std::string& data) { return Dictzip(data, 40); }},
+        {"closing block after the chunks", [](const std::string& data) { return Dictzip(data, 40, true); }},
+        {"one big chunk", [](const std::string& data) { return Dictzip(data, 60000, true); }},
+        {"chunk table that does not match", [&](const std::string& data) { return shiftTable(Dictzip(data, 40)); }},
+        {"gzip without a chunk table", [](const std::string& data) { return Gzip(data); }},
+    };
+    for (const auto& [form, compress] : forms) {
+        SCOPED_TRACE(form);
+        std::vector<std::string> indexes;
+        for (const auto& [name, entries] : {std::pair{"form-eng-deu", EnglishGerman()}, std::pair{"form-deu-eng", GermanEnglish()}}) {
+            indexes.push_back(WriteDictd(dir, name, entries, false));
+            const std::string plain = dir.PathOf(std::string(name) + ".dict");
+            dir.Write(std::string(name) + ".dict.dz", compress(ReadFile(plain)));
+            std::filesystem::remove(plain);
+        }
+        const RunResult result = RunImportCommand({"--force", "--out", dir.PathOf("forms"), indexes[0], indexes[1]});
+        ASSERT_EQ(result.status, 0) << result.err;
+        const LoadedPair pair = LoadPair(dir.PathOf("forms/dict.cfg"));
+        ASSERT_TRUE(pair.loaded);
+        for (int direction = 0; direction < 2; ++direction)
+            EXPECT_EQ(pair.directions[direction], expected.directions[direction]);
     }
 }
 

@@ -46,7 +46,7 @@ void PutBig32(std::string& out, unsigned long value)
 
 } // namespace
 
-std::string Dictzip(const std::string& data, std::size_t chunkSize)
+std::string Dictzip(const std::string& data, std::size_t chunkSize, bool closingBlockApart)
 {
     z_stream stream{};
     if (deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK)
@@ -64,10 +64,18 @@ std::string Dictzip(const std::string& data, std::size_t chunkSize)
             char buffer[4096];
             stream.next_out = reinterpret_cast<Bytef*>(buffer);
             stream.avail_out = sizeof buffer;
-            status = deflate(&stream, last ? Z_FINISH : Z_FULL_FLUSH);
+            status = deflate(&stream, last && !closingBlockApart ? Z_FINISH : Z_FULL_FLUSH);
             body.append(buffer, sizeof buffer - stream.avail_out);
-        } while (stream.avail_out == 0 || (last && status != Z_STREAM_END));
+        } while (stream.avail_out == 0 || (last && !closingBlockApart && status != Z_STREAM_END));
         sizes.push_back(static_cast<unsigned>(body.size() - before));
+        if (last && closingBlockApart) {
+            char buffer[64];
+            stream.next_out = reinterpret_cast<Bytef*>(buffer);
+            stream.avail_out = sizeof buffer;
+            if (deflate(&stream, Z_FINISH) != Z_STREAM_END)
+                throw std::runtime_error("deflate");
+            body.append(buffer, sizeof buffer - stream.avail_out);
+        }
         if (data.empty())
             break;
     }

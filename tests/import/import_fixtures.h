@@ -26,8 +26,10 @@ std::string WriteDictd(const TempDir& folder, const std::string& name, const std
                        bool compressed, std::size_t chunkSize = 64);
 
 // |data| as a dictzip file: gzip with the random-access extra field "RA"
-// and each chunk of |chunkSize| bytes deflated on its own.
-std::string Dictzip(const std::string& data, std::size_t chunkSize);
+// and each chunk of |chunkSize| bytes deflated on its own. With
+// |closingBlockApart| the stream's final block follows the last chunk
+// outside the table, as the dictzip program writes it.
+std::string Dictzip(const std::string& data, std::size_t chunkSize, bool closingBlockApart = false);
 
 // |data| as a plain gzip file.
 std::string Gzip(const std::string& data);

@@ -3,6 +3,7 @@
 #include "dictd_entry.h"
 #include "source_info.h"
 #include "text_encoding.h"
+#include "text_pieces.h"
 
 #include <gtest/gtest.h>
 
@@ -24,6 +25,22 @@ TEST(HeadwordOfLine, KeepsTheWordAndDropsPronunciationGrammarFormsAndNumbers)
     };
     for (const auto& [line, headword] : cases)
         EXPECT_EQ(HeadwordOfLine(line), headword) << line;
+}
+
+TEST(Tidy, TrimsAndMakesRunsOfSpacesOne)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"", ""},
+        {"   ", ""},
+        {"word", "word"},
+        {"  two  words  ", "two words"},
+        {"a   b c    d", "a b c d"},
+        {"\ttab\t kept inside\t", "tab\t kept inside"},
+        {"a \t  b", "a \t b"},
+        {"line end\r", "line end"},
+    };
+    for (const auto& [text, tidy] : cases)
+        EXPECT_EQ(Tidy(text), tidy) << '"' << text << '"';
 }
 
 TEST(ParseDictdEntry, ClassifiesEveryKindOfLine)
@@ -109,6 +126,10 @@ TEST(Utf8, ValidatesAndConverts)
         {"\xED\xA0\x80", false},     // surrogate
         {"\xF4\x90\x80\x80", false}, // above U+10FFFF
         {"abcdefgh\xFF", false},
+        {"\xC2\x80 \xDF\xBF", true}, // the lowest and highest two-byte characters
+        {"\xC3" "A", false},            // a lead byte without its continuation
+        {"\xC1\xBF", false},           // overlong two-byte form
+        {"\xC3\xA4\x80", false},       // a continuation byte of its own
     };
     for (const auto& [text, valid] : cases)
         EXPECT_EQ(IsValidUtf8(text), valid) << text;
