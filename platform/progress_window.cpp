@@ -35,9 +35,14 @@ LRESULT ProgressWindow::DefaultProc(UINT message, WPARAM wParam, LPARAM lParam)
     case PBM_SETPOS: {
         const LRESULT previous = m_position;
         m_position = std::clamp(static_cast<int>(wParam), m_low, std::max(m_low, m_high));
-        // Only a bar that moved is worth painting at once.
+        // Only a bar that moved is worth painting at once. QProgressBar
+        // repaints itself on a large enough change, and every paint over
+        // the last one waits for a round trip to the display; painting once
+        // here halves what a report costs on X11.
         if (bar && m_position != bar->value()) {
+            bar->setUpdatesEnabled(false);
             bar->setValue(m_position);
+            bar->setUpdatesEnabled(true);
             PaintNow(bar);
         }
         return previous;
