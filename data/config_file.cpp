@@ -4,7 +4,6 @@
 #include "text_reader.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 
 namespace {

@@ -3,7 +3,6 @@
 #include "text_helpers.h"
 #include "word_order.h"
 
-#include <cstdlib>
 #include <cstring>
 
 CDictionary::CDictionary()
