@@ -465,12 +465,6 @@ TEST(ResourceCompiler, ReportsMistakesWithTheirLine)
     }
 }
 
-std::string ReadFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 bool Exists(const std::string& path)
 {
     return std::ifstream(path).good();

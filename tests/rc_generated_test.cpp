@@ -5,6 +5,7 @@
 #include "resource.h"
 #include "resource_lines.h"
 #include "resource_types.h"
+#include "test_files.h"
 #include "win_styles.h"
 
 #include <QByteArray>
@@ -92,12 +93,6 @@ void ExpectControls(const DialogTemplate* dialog, const std::vector<DialogItemTe
         SCOPED_TRACE(expected[i].text);
         EXPECT_EQ(Show(expected[i]), Show(dialog->items[i]));
     }
-}
-
-std::string ReadFile(const char* path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 TEST(GeneratedResources, RegisterOneTablePerScript)

@@ -10,6 +10,9 @@ inline constexpr bool kAddressSanitizer = false;
 
 #include <string>
 
+// The whole content of |path|, byte for byte; empty when it cannot be read.
+std::string ReadFile(const std::string& path);
+
 // A fresh folder under the system's temporary folder, removed with all its
 // contents when the object goes.
 class TempDir

@@ -258,10 +258,3 @@ std::vector<std::string> FilesUnder(const std::string& folder)
     return files;
 }
 
-std::string ReadFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream content;
-    content << in.rdbuf();
-    return content.str();
-}

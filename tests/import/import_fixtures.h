@@ -78,5 +78,3 @@ RunResult RunImportCommand(const std::vector<std::string>& arguments);
 
 // Every file under |folder|, recursively, as paths relative to it.
 std::vector<std::string> FilesUnder(const std::string& folder);
-
-std::string ReadFile(const std::string& path);
