@@ -2,11 +2,15 @@
 
 #include "config_file.h"
 #include "dictionary.h"
+#include "progress_relay.h"
 #include "text_helpers.h"
 
+#include <atomic>
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <system_error>
+#include <thread>
 
 namespace {
 
@@ -31,6 +35,14 @@ CDictPair::~CDictPair()
     std::free(m_names[1]);
 }
 
+CDictionary* CDictPair::NewDictionary() const
+{
+    CDictionary* dictionary = new (std::nothrow) CDictionary;
+    CheckAllocation(dictionary);
+    dictionary->SetProgressCallback(m_progress);
+    return dictionary;
+}
+
 void CDictPair::FreeDictionaries()
 {
     for (CDictionary*& dictionary : m_dictionaries) {
@@ -49,27 +61,70 @@ int CDictPair::Load(const char* path)
         return 0;
 
     FreeDictionaries();
-    for (CDictionary*& dictionary : m_dictionaries) {
-        dictionary = new (std::nothrow) CDictionary;
-        CheckAllocation(dictionary);
-        dictionary->SetProgressCallback(m_progress);
-    }
+    for (CDictionary*& dictionary : m_dictionaries)
+        dictionary = NewDictionary();
 
-    for (int direction = 0; direction < 2; ++direction) {
-        char* file = config.Lookup(kFileKeys[direction]);
-        if (!file)
-            return 0;
-        const int loaded = m_dictionaries[direction]->LoadFile(file);
-        std::free(file);
-        if (!loaded)
-            return 0;
-    }
+    char* files[2] = {config.Lookup(kFileKeys[0]), nullptr};
+    if (!files[0])
+        return 0;
+    files[1] = config.Lookup(kFileKeys[1]);
+    // Without a second file the first is still read, and its failure told.
+    const bool loaded = files[1] ? LoadBoth(files) : (m_dictionaries[0]->LoadFile(files[0]), false);
+    std::free(files[0]);
+    std::free(files[1]);
+    if (!loaded)
+        return 0;
 
     for (int direction = 0; direction < 2; ++direction) {
         std::free(m_names[direction]);
         m_names[direction] = config.Lookup(kNameKeys[direction]);
     }
     return 1;
+}
+
+// The second file is read on a thread of its own while the first is read
+// here, so a pair takes about as long as its larger file. Everything else is
+// as if the two were read one after the other: the second file's progress
+// reports are passed on here once the first file is in, in their order; its
+// failure is told after the first file's success; and when the first file
+// fails, the second read stops and its dictionary is left fresh and empty.
+bool CDictPair::LoadBoth(char* const files[2])
+{
+    CProgressRelay relay;
+    std::atomic<bool> stop{false};
+    int secondRead = 0;
+    CDictionary* second = m_dictionaries[1];
+    second->SetProgressCallback(m_progress ? CProgressRelay::Report : nullptr);
+    std::thread reader;
+    try {
+        reader = std::thread([&relay, &stop, &secondRead, second, path = files[1]] {
+            relay.BindToThisThread();
+            secondRead = second->ReadFile(path, &stop);
+            relay.Finish();
+        });
+    } catch (const std::system_error&) {
+        second->SetProgressCallback(m_progress);
+        return m_dictionaries[0]->LoadFile(files[0]) && second->LoadFile(files[1]);
+    }
+
+    const int firstRead = m_dictionaries[0]->LoadFile(files[0]);
+    if (!firstRead)
+        stop = true;
+    else if (m_progress)
+        relay.Deliver(m_progress);
+    reader.join();
+    second->SetProgressCallback(m_progress);
+
+    if (!firstRead) {
+        delete second;
+        m_dictionaries[1] = NewDictionary();
+        return false;
+    }
+    if (!secondRead) {
+        CDictionary::PrintCannotOpen(files[1]);
+        return false;
+    }
+    return true;
 }
 
 int CDictPair::SelectDirection(int direction)

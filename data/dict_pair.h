@@ -42,7 +42,11 @@ public:
     char* CopyLanguageName(int direction) const;
 
 private:
+    CDictionary* NewDictionary() const;
     void FreeDictionaries();
+    // Reads files[0] into direction 0 and files[1] into direction 1; true
+    // when both were read.
+    bool LoadBoth(char* const files[2]);
 
     CDictionary* m_dictionaries[2];
     CDictionary* m_current;

@@ -7,6 +7,7 @@
 #include "progress_callback.h"
 #include "word_index.h"
 
+#include <atomic>
 #include <cstddef>
 
 // One translation direction in memory: every headword of one dictionary
@@ -85,6 +86,14 @@ public:
     // when the file was read to its end, 0 when it cannot be opened or read
     // (then "Can not open for reading file: <path>" goes to standard output).
     int LoadFile(const char* path);
+
+    // LoadFile without the message, for a caller that decides whether and
+    // when to show it (see PrintCannotOpen). When |stop| is given and set,
+    // reading ends early and counts as a failure.
+    int ReadFile(const char* path, const std::atomic<bool>* stop);
+
+    // The message of a file LoadFile cannot open or read.
+    static void PrintCannotOpen(const char* path);
 
     // Adds the headword and translations of one line as read (it may end in
     // a line feed). Lines without a colon, or starting with one, add nothing.

@@ -17,20 +17,26 @@ namespace {
 // longer physical line is parsed as several lines.
 const std::size_t kLineBufferSize = 8192;
 
-void ReportCannotOpen(const char* path)
+} // namespace
+
+void CDictionary::PrintCannotOpen(const char* path)
 {
     std::printf("Can not open for reading file: %s", path ? path : "");
 }
 
-} // namespace
-
 int CDictionary::LoadFile(const char* path)
 {
+    if (ReadFile(path, nullptr))
+        return 1;
+    PrintCannotOpen(path);
+    return 0;
+}
+
+int CDictionary::ReadFile(const char* path, const std::atomic<bool>* stop)
+{
     CTextReader reader;
-    if (!reader.Open(path)) {
-        ReportCannotOpen(path);
+    if (!reader.Open(path))
         return 0;
-    }
     m_fileSize = reader.Size();
 
     // Progress is the share of the file consumed, counting each piece as its
@@ -42,6 +48,10 @@ int CDictionary::LoadFile(const char* path)
     char line[kLineBufferSize];
     std::size_t length;
     while ((length = reader.ReadPiece(line, sizeof line)) > 0) {
+        if (stop && stop->load(std::memory_order_relaxed)) {
+            m_bytesRead = 0;
+            return 0;
+        }
         consumed += static_cast<long long>(length) + 1;
         m_bytesRead = consumed;
         if (m_fileSize > 0) {
@@ -54,10 +64,8 @@ int CDictionary::LoadFile(const char* path)
         ParseLine(line);
     }
     m_bytesRead = 0;
-    if (reader.Failed()) {
-        ReportCannotOpen(path);
+    if (reader.Failed())
         return 0;
-    }
     // Ordered now, reads after the load change nothing; and with its words
     // in, the index would only hold memory.
     Order();

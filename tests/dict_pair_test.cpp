@@ -11,6 +11,7 @@
 
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -152,6 +153,76 @@ TEST_F(DictPairTest, ProgressReachesEveryDictionary)
     ASSERT_EQ(1, QuietLoad(pair, config));
     // Five bytes counted per line of four: 20 lines of 80 bytes, then 4 of 16.
     EXPECT_EQ((std::vector<int>{25, 50, 75, 100, 125, 125}), reports);
+}
+
+// The window shows progress from the thread that loads, so every report of
+// both files must arrive there, the first file's before the second's, as
+// reading each file alone gives them.
+TEST_F(DictPairTest, ProgressOfBothFilesArrivesOnTheLoadingThreadInFileOrder)
+{
+    struct Report
+    {
+        int value;
+        std::thread::id thread;
+    };
+    static std::vector<Report> reports;
+    std::string first, second;
+    for (int i = 0; i < 3000; ++i) {
+        first += "w" + std::to_string(i) + " : t\n";
+        second += "longer" + std::to_string(2999 - i) + " : a | b | c\n";
+    }
+    const std::string files[2] = {dir.Write("first.txt", first), dir.Write("second.txt", second)};
+    std::vector<int> alone;
+    for (const std::string& file : files) {
+        reports.clear();
+        CDictionary dictionary;
+        dictionary.SetProgressCallback([](int value) { reports.push_back({value, std::this_thread::get_id()}); });
+        ASSERT_EQ(1, dictionary.LoadFile(file.c_str()));
+        for (const Report& report : reports)
+            alone.push_back(report.value);
+    }
+    ASSERT_LE(40u, alone.size());
+
+    for (int round = 0; round < 20; ++round) {
+        reports.clear();
+        CDictPair pair;
+        pair.SetProgressCallback([](int value) { reports.push_back({value, std::this_thread::get_id()}); });
+        ASSERT_EQ(1, QuietLoad(pair, dir.Write("two.cfg", "lang1to2 = " + files[0] + "\nlang2to1 = " + files[1] + "\n")));
+        std::vector<int> values;
+        for (const Report& report : reports) {
+            values.push_back(report.value);
+            EXPECT_EQ(std::this_thread::get_id(), report.thread);
+        }
+        EXPECT_EQ(alone, values);
+        ASSERT_EQ(1, pair.SelectDirection(1));
+        EXPECT_EQ(3000, pair.GetCurrent()->Count());
+    }
+}
+
+// A pair is read as if one file after the other: when the first fails, the
+// second is neither told about nor kept, whether it could be read or not.
+TEST_F(DictPairTest, AMissingFirstFileLeavesTheSecondUnreadAndUntold)
+{
+    std::string big;
+    for (int i = 0; i < 20000; ++i)
+        big += "word" + std::to_string(i) + " : translation\n";
+    const std::string seconds[] = {dir.Write("big.txt", big), dir.PathOf("also-missing.txt")};
+    for (const std::string& second : seconds) {
+        SCOPED_TRACE(second);
+        const std::string config =
+            dir.Write("first-missing.cfg", "lang1to2 = " + dir.PathOf("missing.txt") + "\nlang2to1 = " + second + "\n");
+        CDictPair pair;
+        CapturedOutput trace;
+        EXPECT_EQ(0, pair.Load(config.c_str()));
+        const std::string out = trace.Finish();
+        EXPECT_NE(std::string::npos, out.find("Can not open for reading file: " + dir.PathOf("missing.txt")));
+        EXPECT_EQ(std::string::npos, out.find("Can not open for reading file: " + second));
+        EXPECT_EQ(nullptr, pair.GetCurrent());
+        for (int direction = 0; direction < 2; ++direction) {
+            EXPECT_EQ(1, pair.SelectDirection(direction));
+            EXPECT_EQ(0, pair.GetCurrent()->Count());
+        }
+    }
 }
 
 TEST_F(DictPairTest, RelativePathsAreTakenFromTheWorkingDirectory)
