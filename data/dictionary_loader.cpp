@@ -66,10 +66,11 @@ int CDictionary::ReadFile(const char* path, const std::atomic<bool>* stop)
     m_bytesRead = 0;
     if (reader.Failed())
         return 0;
-    // Ordered now, reads after the load change nothing; and with its words
-    // in, the index would only hold memory.
-    Order();
+    // With its words in, the index would only hold memory; it goes before
+    // the ordering takes its own. Ordered now, reads after the load change
+    // nothing.
     m_index.Clear();
+    Order();
     return 1;
 }
 
