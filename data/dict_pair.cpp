@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
-#include <system_error>
+#include <exception>
 #include <thread>
 
 namespace {
@@ -68,8 +68,11 @@ int CDictPair::Load(const char* path)
     if (!files[0])
         return 0;
     files[1] = config.Lookup(kFileKeys[1]);
-    // Without a second file the first is still read, and its failure told.
-    const bool loaded = files[1] ? LoadBoth(files) : (m_dictionaries[0]->LoadFile(files[0]), false);
+    bool loaded = false;
+    if (files[1])
+        loaded = LoadBoth(files);
+    else
+        m_dictionaries[0]->LoadFile(files[0]); // read all the same, and its failure told
     std::free(files[0]);
     std::free(files[1]);
     if (!loaded)
@@ -99,19 +102,32 @@ bool CDictPair::LoadBoth(char* const files[2])
     try {
         reader = std::thread([&relay, &stop, &secondRead, second, path = files[1]] {
             relay.BindToThisThread();
-            secondRead = second->ReadFile(path, &stop);
+            try {
+                secondRead = second->ReadFile(path, &stop);
+            } catch (const std::bad_alloc&) {
+                CheckAllocation(nullptr);
+            }
             relay.Finish();
         });
-    } catch (const std::system_error&) {
+    } catch (const std::exception&) {
         second->SetProgressCallback(m_progress);
         return m_dictionaries[0]->LoadFile(files[0]) && second->LoadFile(files[1]);
     }
 
-    const int firstRead = m_dictionaries[0]->LoadFile(files[0]);
-    if (!firstRead)
+    int firstRead = 0;
+    try {
+        firstRead = m_dictionaries[0]->LoadFile(files[0]);
+        if (!firstRead)
+            stop = true;
+        else if (m_progress)
+            relay.Deliver(m_progress);
+    } catch (...) {
+        // The caller's callback may throw; the reader must not outlive this.
         stop = true;
-    else if (m_progress)
-        relay.Deliver(m_progress);
+        reader.join();
+        second->SetProgressCallback(m_progress);
+        throw;
+    }
     reader.join();
     second->SetProgressCallback(m_progress);
 

@@ -89,7 +89,7 @@ void CDictionary::ParseLine(char* line)
 
 void CDictionary::AddTranslations(CDictEntry* entry, const char* field)
 {
-    // A field cut from a line read by LoadFile fits the buffer on the stack;
+    // A field cut from a line read from a file fits the buffer on the stack;
     // only one handed in directly may need the heap.
     char local[kLineBufferSize];
     const std::size_t size = std::strlen(field) + 1;

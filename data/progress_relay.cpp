@@ -6,6 +6,13 @@ thread_local CProgressRelay* t_relay = nullptr;
 
 } // namespace
 
+CProgressRelay::CProgressRelay()
+{
+    // A file gives some twenty reports; reserved ahead, queuing one does not
+    // allocate on the reading thread.
+    m_waiting.reserve(64);
+}
+
 void CProgressRelay::BindToThisThread()
 {
     t_relay = this;

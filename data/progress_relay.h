@@ -17,7 +17,7 @@
 class CProgressRelay
 {
 public:
-    CProgressRelay() = default;
+    CProgressRelay();
     CProgressRelay(const CProgressRelay&) = delete;
     CProgressRelay& operator=(const CProgressRelay&) = delete;
 

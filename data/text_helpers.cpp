@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 
 void TrimLeadingSpaces(char* text)
 {
@@ -33,8 +34,14 @@ void CheckAllocation(void* pointer)
 {
     if (pointer)
         return;
+    // Both files of a pair may be read at once: the first thread to fail
+    // ends the process, any other waits here for the end. The process ends
+    // at once, without the clean-up that could run into the other thread.
+    static std::mutex failing;
+    failing.lock();
     std::fputs("Insufficient memory!\n", stderr);
-    std::exit(1);
+    std::fflush(nullptr);
+    std::_Exit(1);
 }
 
 char* CopyText(const char* text, std::size_t length)

@@ -9,6 +9,7 @@
 
 #include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <thread>
@@ -157,7 +158,8 @@ TEST_F(DictPairTest, ProgressReachesEveryDictionary)
 
 // The window shows progress from the thread that loads, so every report of
 // both files must arrive there, the first file's before the second's, as
-// reading each file alone gives them.
+// reading each file alone gives them: whether the second file is still being
+// read when the first is in, or long done.
 TEST_F(DictPairTest, ProgressOfBothFilesArrivesOnTheLoadingThreadInFileOrder)
 {
     struct Report
@@ -166,43 +168,54 @@ TEST_F(DictPairTest, ProgressOfBothFilesArrivesOnTheLoadingThreadInFileOrder)
         std::thread::id thread;
     };
     static std::vector<Report> reports;
-    std::string first, second;
-    for (int i = 0; i < 3000; ++i) {
-        first += "w" + std::to_string(i) + " : t\n";
-        second += "longer" + std::to_string(2999 - i) + " : a | b | c\n";
-    }
-    const std::string files[2] = {dir.Write("first.txt", first), dir.Write("second.txt", second)};
-    std::vector<int> alone;
-    for (const std::string& file : files) {
-        reports.clear();
-        CDictionary dictionary;
-        dictionary.SetProgressCallback([](int value) { reports.push_back({value, std::this_thread::get_id()}); });
-        ASSERT_EQ(1, dictionary.LoadFile(file.c_str()));
-        for (const Report& report : reports)
-            alone.push_back(report.value);
-    }
-    ASSERT_LE(40u, alone.size());
-
-    for (int round = 0; round < 20; ++round) {
-        reports.clear();
-        CDictPair pair;
-        pair.SetProgressCallback([](int value) { reports.push_back({value, std::this_thread::get_id()}); });
-        ASSERT_EQ(1, QuietLoad(pair, dir.Write("two.cfg", "lang1to2 = " + files[0] + "\nlang2to1 = " + files[1] + "\n")));
-        std::vector<int> values;
-        for (const Report& report : reports) {
-            values.push_back(report.value);
-            EXPECT_EQ(std::this_thread::get_id(), report.thread);
+    const ProgressCallback record = [](int value) { reports.push_back({value, std::this_thread::get_id()}); };
+    const struct
+    {
+        int firstLines;
+        int secondLines;
+    } cases[] = {{300, 20000}, {20000, 300}};
+    for (const auto& sizes : cases) {
+        SCOPED_TRACE(std::to_string(sizes.firstLines) + " + " + std::to_string(sizes.secondLines) + " lines");
+        std::string first, second;
+        for (int i = 0; i < sizes.firstLines; ++i)
+            first += "w" + std::to_string(i) + " : t\n";
+        for (int i = 0; i < sizes.secondLines; ++i)
+            second += "longer" + std::to_string(sizes.secondLines - i) + " : a | b | c\n";
+        const std::string files[2] = {dir.Write("first.txt", first), dir.Write("second.txt", second)};
+        std::vector<int> alone;
+        for (const std::string& file : files) {
+            reports.clear();
+            CDictionary dictionary;
+            dictionary.SetProgressCallback(record);
+            ASSERT_EQ(1, dictionary.LoadFile(file.c_str()));
+            for (const Report& report : reports)
+                alone.push_back(report.value);
         }
-        EXPECT_EQ(alone, values);
-        ASSERT_EQ(1, pair.SelectDirection(1));
-        EXPECT_EQ(3000, pair.GetCurrent()->Count());
+        ASSERT_LE(40u, alone.size());
+
+        for (int round = 0; round < 5; ++round) {
+            reports.clear();
+            CDictPair pair;
+            pair.SetProgressCallback(record);
+            ASSERT_EQ(1, QuietLoad(pair, dir.Write("two.cfg", "lang1to2 = " + files[0] + "\nlang2to1 = " + files[1] + "\n")));
+            std::vector<int> values;
+            for (const Report& report : reports) {
+                values.push_back(report.value);
+                EXPECT_EQ(std::this_thread::get_id(), report.thread);
+            }
+            EXPECT_EQ(alone, values);
+            ASSERT_EQ(1, pair.SelectDirection(1));
+            EXPECT_EQ(sizes.secondLines, pair.GetCurrent()->Count());
+        }
     }
 }
 
 // A pair is read as if one file after the other: when the first fails, the
-// second is neither told about nor kept, whether it could be read or not.
+// second is neither told about nor reported on nor kept, whether it could be
+// read or not.
 TEST_F(DictPairTest, AMissingFirstFileLeavesTheSecondUnreadAndUntold)
 {
+    static int reports;
     std::string big;
     for (int i = 0; i < 20000; ++i)
         big += "word" + std::to_string(i) + " : translation\n";
@@ -211,18 +224,42 @@ TEST_F(DictPairTest, AMissingFirstFileLeavesTheSecondUnreadAndUntold)
         SCOPED_TRACE(second);
         const std::string config =
             dir.Write("first-missing.cfg", "lang1to2 = " + dir.PathOf("missing.txt") + "\nlang2to1 = " + second + "\n");
+        reports = 0;
         CDictPair pair;
+        pair.SetProgressCallback([](int) { ++reports; });
         CapturedOutput trace;
         EXPECT_EQ(0, pair.Load(config.c_str()));
         const std::string out = trace.Finish();
         EXPECT_NE(std::string::npos, out.find("Can not open for reading file: " + dir.PathOf("missing.txt")));
         EXPECT_EQ(std::string::npos, out.find("Can not open for reading file: " + second));
+        EXPECT_EQ(0, reports);
         EXPECT_EQ(nullptr, pair.GetCurrent());
         for (int direction = 0; direction < 2; ++direction) {
             EXPECT_EQ(1, pair.SelectDirection(direction));
             EXPECT_EQ(0, pair.GetCurrent()->Count());
         }
     }
+}
+
+// The second file's failure is told after all of the first file's reports,
+// as when it is tried only once the first is in.
+TEST_F(DictPairTest, AMissingSecondFileIsToldAfterTheFirstFilesReports)
+{
+    std::string first;
+    for (int i = 0; i < 20000; ++i)
+        first += "word" + std::to_string(i) + " : translation\n";
+    const std::string config = dir.Write("second-missing.cfg", "lang1to2 = " + dir.Write("first.txt", first) +
+                                                                   "\nlang2to1 = " + dir.PathOf("missing.txt") + "\n");
+    CDictPair pair;
+    pair.SetProgressCallback([](int value) { std::printf("<%d>", value); });
+    CapturedOutput trace;
+    EXPECT_EQ(0, pair.Load(config.c_str()));
+    const std::string out = trace.Finish();
+    const std::size_t lastReport = out.rfind("<100>");
+    const std::size_t message = out.find("Can not open for reading file: " + dir.PathOf("missing.txt"));
+    ASSERT_NE(std::string::npos, lastReport);
+    ASSERT_NE(std::string::npos, message);
+    EXPECT_LT(lastReport, message);
 }
 
 TEST_F(DictPairTest, RelativePathsAreTakenFromTheWorkingDirectory)
