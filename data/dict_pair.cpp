@@ -97,11 +97,12 @@ bool CDictPair::LoadBoth(char* const files[2])
     std::atomic<bool> stop{false};
     int secondRead = 0;
     CDictionary* second = m_dictionaries[1];
-    second->SetProgressCallback(m_progress ? CProgressRelay::Report : nullptr);
+    const bool relayed = m_progress != nullptr;
     std::thread reader;
     try {
-        reader = std::thread([&relay, &stop, &secondRead, second, path = files[1]] {
+        reader = std::thread([&relay, &stop, &secondRead, second, relayed, path = files[1]] {
             relay.BindToThisThread();
+            second->SetProgressCallback(relayed ? CProgressRelay::Report : nullptr);
             try {
                 secondRead = second->ReadFile(path, &stop);
             } catch (const std::bad_alloc&) {
@@ -110,26 +111,27 @@ bool CDictPair::LoadBoth(char* const files[2])
             relay.Finish();
         });
     } catch (const std::exception&) {
-        second->SetProgressCallback(m_progress);
         return m_dictionaries[0]->LoadFile(files[0]) && second->LoadFile(files[1]);
     }
+    auto endReader = [&] {
+        reader.join();
+        second->SetProgressCallback(m_progress);
+    };
 
     int firstRead = 0;
     try {
         firstRead = m_dictionaries[0]->LoadFile(files[0]);
         if (!firstRead)
             stop = true;
-        else if (m_progress)
+        else if (relayed)
             relay.Deliver(m_progress);
     } catch (...) {
         // The caller's callback may throw; the reader must not outlive this.
         stop = true;
-        reader.join();
-        second->SetProgressCallback(m_progress);
+        endReader();
         throw;
     }
-    reader.join();
-    second->SetProgressCallback(m_progress);
+    endReader();
 
     if (!firstRead) {
         delete second;

@@ -47,11 +47,8 @@ int CDictionary::ReadFile(const char* path, const std::atomic<bool>* stop)
     long long lastReported = 0;
     char line[kLineBufferSize];
     std::size_t length;
-    while ((length = reader.ReadPiece(line, sizeof line)) > 0) {
-        if (stop && stop->load(std::memory_order_relaxed)) {
-            m_bytesRead = 0;
-            return 0;
-        }
+    const auto stopped = [stop] { return stop && stop->load(std::memory_order_relaxed); };
+    while (!stopped() && (length = reader.ReadPiece(line, sizeof line)) > 0) {
         consumed += static_cast<long long>(length) + 1;
         m_bytesRead = consumed;
         if (m_fileSize > 0) {
@@ -64,7 +61,7 @@ int CDictionary::ReadFile(const char* path, const std::atomic<bool>* stop)
         ParseLine(line);
     }
     m_bytesRead = 0;
-    if (reader.Failed())
+    if (stopped() || reader.Failed())
         return 0;
     // With its words in, the index would only hold memory; it goes before
     // the ordering takes its own. Ordered now, reads after the load change
