@@ -21,7 +21,7 @@ bool operator<(const SortItem& left, const SortItem& right)
 {
     if (left.prefix != right.prefix)
         return left.prefix < right.prefix;
-    return CompareWords(left.entry->Word(), right.entry->Word()) < 0;
+    return CompareWordsAfterPrefix(left.entry->Word(), right.entry->Word(), left.prefix) < 0;
 }
 
 } // namespace

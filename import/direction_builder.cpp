@@ -46,16 +46,6 @@ CBlockItem ReadItem(const char* at)
     return item;
 }
 
-// CompareWords for two words whose folded first eight bytes are both
-// |prefix|: those bytes need no second look. Where the prefix holds a zero,
-// both words end inside it, alike.
-int CompareAfterPrefix(const char* left, const char* right, std::uint64_t prefix)
-{
-    if (left == right || (prefix & 0xFF) == 0)
-        return 0;
-    return CompareWords(left + 8, right + 8);
-}
-
 void TrimAppended(std::string& out, std::size_t start)
 {
     while (out.size() > start && out.back() == ' ')
@@ -211,7 +201,7 @@ void CDirectionBuilder::SortRecords()
         if (a.prefix != b.prefix)
             return a.prefix < b.prefix;
         // Senses of one word share their stored headword.
-        const int order = CompareAfterPrefix(a.word, b.word, a.prefix);
+        const int order = CompareWordsAfterPrefix(a.word, b.word, a.prefix);
         return order != 0 ? order < 0 : a.order < b.order;
     };
     // Sources that come nearly sorted are sorted faster by setting aside
@@ -232,8 +222,8 @@ void CDirectionBuilder::SortRecords()
             auto end = run + 1;
             while (end != m_records.end() && end->prefix == run->prefix)
                 ++end;
-            // A prefix ending in a zero holds whole words, all alike.
-            if (end - run > 1 && (run->prefix & 0xFF) != 0)
+            // A prefix that holds whole words holds them all alike.
+            if (end - run > 1 && !PrefixHoldsWholeWord(run->prefix))
                 std::sort(run, end, less);
             run = end;
         }
@@ -288,7 +278,7 @@ std::size_t CDirectionBuilder::Write(std::FILE* file, const std::function<void(d
         std::size_t end = first + 1;
         bool otherSpelling = false;
         while (end < total && m_records[end].prefix == head.prefix &&
-               CompareAfterPrefix(m_records[end].word, head.word, head.prefix) == 0) {
+               CompareWordsAfterPrefix(m_records[end].word, head.word, head.prefix) == 0) {
             otherSpelling = otherSpelling || (m_records[end].word != head.word && std::strcmp(m_records[end].word, head.word) != 0);
             ++end;
         }
