@@ -295,7 +295,7 @@ CSourceInfo ReadDictd(const std::string& indexPath, const std::string& dataPath,
 
     // The index lines are visited once, front to back; those done are given
     // back while the texts grow, which keeps the peak of a large import down.
-    const std::size_t releaseStep = (std::size_t(2) << 20) / sizeof(CIndexLine);
+    const std::size_t releaseStep = kLargePageSize / sizeof(CIndexLine);
     std::size_t nextRelease = releaseStep;
     for (std::size_t first = 0; first < lines.size();) {
         if (first >= nextRelease) {

@@ -10,6 +10,9 @@
 // mapped on their own, aligned to 2 MB and offered to the kernel for huge
 // pages (which it may or may not use); smaller ones come from the heap.
 
+// The huge page: blocks this large or larger are mapped on their own.
+inline constexpr std::size_t kLargePageSize = std::size_t(2) << 20;
+
 // |size| bytes, never null (throws std::bad_alloc).
 void* AllocateLarge(std::size_t size);
 

@@ -4,12 +4,6 @@
 
 #include <algorithm>
 
-namespace {
-
-const std::size_t kBlockSize = std::size_t(2) << 20;
-
-} // namespace
-
 CTextArena::~CTextArena()
 {
     for (const CBlock& block : m_blocks)
@@ -19,10 +13,13 @@ CTextArena::~CTextArena()
 char* CTextArena::Allocate(std::size_t size)
 {
     if (size > m_left) {
-        const std::size_t blockSize = std::max(kBlockSize, size);
-        m_blocks.reserve(m_blocks.size() + 1);
-        m_blocks.push_back(CBlock{static_cast<char*>(AllocateLarge(blockSize)), blockSize});
-        m_next = m_blocks.back().data;
+        // Blocks of one huge page each, unless a text needs more.
+        const std::size_t blockSize = std::max(kLargePageSize, size);
+        // Listed before it is allocated, so that a block that exists is
+        // always listed (freeing a null block does nothing).
+        CBlock& block = m_blocks.emplace_back(CBlock{nullptr, blockSize});
+        block.data = static_cast<char*>(AllocateLarge(blockSize));
+        m_next = block.data;
         m_left = blockSize;
         m_reserved += blockSize;
     }
