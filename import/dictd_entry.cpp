@@ -97,14 +97,14 @@ void SplitItems(std::string_view line, Visit visit)
     visit(line.substr(start));
 }
 
-// Where the next bracket or slash of |item| is from |from| on, or npos. A
+// Where the next bracket or slash of |item| is from |from| on, or its end. A
 // plain loop: find_first_of calls memchr once per byte.
 std::size_t NextSpecial(std::string_view item, std::size_t from)
 {
     for (std::size_t i = from; i < item.size(); ++i)
         if (item[i] == '<' || item[i] == '[' || item[i] == '/')
             return i;
-    return std::string_view::npos;
+    return item.size();
 }
 
 // One translation item: "Haus <neut> [archit.]" becomes bare "Haus" and
@@ -114,8 +114,7 @@ CTranslationText TranslationOfItem(std::string_view item, std::size_t& pronuncia
     CTranslationText text;
     // Most items are a bare word or two; the rest is copied in runs up to
     // the next bracket or slash, which is where all the work is.
-    std::size_t special = NextSpecial(item, 0);
-    if (special == std::string_view::npos) {
+    if (NextSpecial(item, 0) == item.size()) {
         text.bare = Tidy(WithoutSenseNumber(Trim(item)));
         return text;
     }
@@ -124,16 +123,12 @@ CTranslationText TranslationOfItem(std::string_view item, std::size_t& pronuncia
     std::string labels;
     bare.reserve(item.size());
     for (std::size_t i = 0; i < item.size();) {
-        if (special == std::string_view::npos)
-            special = item.size();
-        if (special > i) {
-            bare.append(item.data() + i, special - i);
-            i = special;
-            if (i == item.size())
-                break;
-        }
+        const std::size_t special = NextSpecial(item, i);
+        bare.append(item.data() + i, special - i);
+        i = special;
+        if (i == item.size())
+            break;
         const char c = item[i];
-        special = std::string_view::npos;
         if (c == '<' || c == '[') {
             const char close = c == '<' ? '>' : ']';
             const std::size_t end = item.find(close, i + 1);
@@ -149,7 +144,6 @@ CTranslationText TranslationOfItem(std::string_view item, std::size_t& pronuncia
                 }
                 i = end + 1;
                 bare += ' ';
-                special = NextSpecial(item, i);
                 continue;
             }
         }
@@ -158,13 +152,11 @@ CTranslationText TranslationOfItem(std::string_view item, std::size_t& pronuncia
             if (end != std::string_view::npos) {
                 ++pronunciations;
                 i = end;
-                special = NextSpecial(item, i);
                 continue;
             }
         }
         bare += c;
         ++i;
-        special = NextSpecial(item, i);
     }
     text.bare = Tidy(WithoutSenseNumber(Trim(bare)));
     if (!labels.empty())

@@ -123,9 +123,7 @@ std::size_t CSequentialReader::ReadChunks(char* buffer, std::size_t size)
         if (result == CDictzipChunks::Result::Failed) {
             m_delivered += given;
             FallBackToZlib();
-            const std::size_t more = Inflate(buffer + given, size - given);
-            m_delivered += more;
-            return given + more;
+            return given + Inflate(buffer + given, size - given);
         }
         if (direct) {
             given += length;
@@ -152,9 +150,7 @@ std::size_t CSequentialReader::Read(char* buffer, std::size_t size)
     }
     if (m_chunks)
         return ReadChunks(buffer, size);
-    const std::size_t n = Inflate(buffer, size);
-    m_delivered += n;
-    return n;
+    return Inflate(buffer, size);
 }
 
 std::size_t CSequentialReader::Inflate(char* buffer, std::size_t size)

@@ -32,8 +32,6 @@ std::string Tidy(std::string_view text)
         while (i < text.size() && text[i] == ' ')
             ++i;
     }
-    while (!out.empty() && out.back() == ' ')
-        out.pop_back();
     return out;
 }
 

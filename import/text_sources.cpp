@@ -98,7 +98,9 @@ CDingWord ParseDingWord(std::string_view text)
                     if (c == '{' && (inside == "v" || inside == "vi" || inside == "vt" || inside == "vr"))
                         word.verb = true;
                     extra += extra.empty() ? "" : " ";
-                    extra += c == '{' ? "(" + std::string(inside) + ")" : "[" + std::string(inside) + "]";
+                    extra += c == '{' ? '(' : '[';
+                    extra += inside;
+                    extra += c == '{' ? ')' : ']';
                 }
                 bare += ' ';
                 i = end + 1;
