@@ -11,6 +11,11 @@
 #include "tab_window.h"
 #include "win_styles.h"
 
+namespace {
+
+// The control an item of a dialog template describes, as a child of
+// |dialog| with its widget in |client|. Unknown classes give a plain static
+// control, so a template never fails to load.
 std::unique_ptr<ControlWindow> CreateControl(const DialogItemTemplate& item, PlatformWindow* dialog, QWidget* client)
 {
     switch (ControlKindOf(item.className ? item.className : "")) {
@@ -29,6 +34,8 @@ std::unique_ptr<ControlWindow> CreateControl(const DialogItemTemplate& item, Pla
     }
     return std::make_unique<StaticWindow>(item, dialog, client);
 }
+
+} // namespace
 
 Controls CreateControls(const DialogItemTemplate* items, std::size_t count, PlatformWindow* dialog, QWidget* client,
                         const DialogBaseUnits& units)

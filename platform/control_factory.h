@@ -16,11 +16,6 @@ struct PlatformWindow;
 
 using Controls = std::vector<std::unique_ptr<ControlWindow>>;
 
-// Creates the control an item of a dialog template describes, as a child
-// of |dialog| with its widget in |client|. Unknown classes give a plain
-// static control, so a template never fails to load.
-std::unique_ptr<ControlWindow> CreateControl(const DialogItemTemplate& item, PlatformWindow* dialog, QWidget* client);
-
 // The controls of a template's |count| |items|, in the template's order,
 // placed in |client| by |units| and shown as their styles say.
 Controls CreateControls(const DialogItemTemplate* items, std::size_t count, PlatformWindow* dialog, QWidget* client,

@@ -8,6 +8,7 @@
 // Tab moves the focus in: the template's order at first, changed by
 // SetWindowPos.
 
+#include "control_factory.h"
 #include "platform_window.h"
 
 #include <vector>
@@ -78,7 +79,7 @@ private:
     QPointer<QWidget> m_client;
     QMenuBar* m_menuBar = nullptr;
     QToolButton* m_systemButton = nullptr;
-    std::vector<std::unique_ptr<ControlWindow>> m_children;
+    Controls m_children;
     std::vector<ControlWindow*> m_stacking;
     HMENU m_systemMenu = nullptr;
     HMENU m_menu = nullptr;

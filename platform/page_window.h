@@ -5,9 +5,8 @@
 // from the tab control, which the factory of controls makes: a page makes
 // controls itself.
 
+#include "control_factory.h"
 #include "platform_window.h"
-
-#include <vector>
 
 class ControlWindow;
 class TabWindow;
@@ -24,5 +23,5 @@ public:
 
 private:
     QPointer<QWidget> m_page;
-    std::vector<std::unique_ptr<ControlWindow>> m_children;
+    Controls m_children;
 };

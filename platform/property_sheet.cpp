@@ -1,5 +1,6 @@
 #include "property_sheet.h"
 
+#include "control_classes.h"
 #include "dialog_window.h"
 #include "page_window.h"
 #include "resource_types.h"
@@ -83,8 +84,8 @@ const DialogTemplate* CPropertySheet::FindTemplate()
     const int tabsHeight = height + kTabsHeight + kMargin;
     const int buttonsTop = kMargin + tabsHeight + kMargin;
     const DWORD child = WS_CHILD | WS_VISIBLE;
-    m_layout->items.push_back({"SysTabControl32", "", kTabControlId, kMargin, kMargin, tabsWidth, tabsHeight,
-                               child | WS_TABSTOP, 0});
+    const char* const tabClass = ControlClassName(ControlKind::kTab).data();
+    m_layout->items.push_back({tabClass, "", kTabControlId, kMargin, kMargin, tabsWidth, tabsHeight, child | WS_TABSTOP, 0});
 
     struct Button
     {
@@ -98,8 +99,9 @@ const DialogTemplate* CPropertySheet::FindTemplate()
     if (m_psh.dwFlags & PSH_HASHELP)
         buttons.push_back({"Help", IDHELP, BS_PUSHBUTTON});
     int left = kMargin + tabsWidth - static_cast<int>(buttons.size()) * (kButtonWidth + kButtonGap) + kButtonGap;
+    const char* const buttonClass = ControlClassName(ControlKind::kButton).data();
     for (const Button& button : buttons) {
-        m_layout->items.push_back({"Button", button.text, button.id, left, buttonsTop, kButtonWidth, kButtonHeight,
+        m_layout->items.push_back({buttonClass, button.text, button.id, left, buttonsTop, kButtonWidth, kButtonHeight,
                                    child | WS_TABSTOP | button.style, 0});
         left += kButtonWidth + kButtonGap;
     }
