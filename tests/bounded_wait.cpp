@@ -4,6 +4,9 @@
 
 #include <thread>
 
+#include <signal.h>
+#include <sys/wait.h>
+
 WaitDeadline::WaitDeadline(std::string what, std::chrono::milliseconds limit)
     : m_what(std::move(what)), m_limit(limit), m_end(std::chrono::steady_clock::now() + limit)
 {
@@ -29,4 +32,13 @@ bool WaitUntil(const std::string& what, const std::function<bool()>& ready, std:
         std::this_thread::sleep_for(interval);
     }
     return true;
+}
+
+bool WaitForChild(pid_t pid, int* status, std::chrono::milliseconds limit)
+{
+    if (WaitUntil("the program to end (it is killed then)", [&] { return waitpid(pid, status, WNOHANG) != 0; }, limit))
+        return true;
+    kill(pid, SIGKILL);
+    waitpid(pid, status, 0);
+    return false;
 }

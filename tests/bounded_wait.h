@@ -8,6 +8,8 @@
 #include <functional>
 #include <string>
 
+#include <sys/types.h>
+
 // Long enough for a window of ours to show on a loaded machine under the
 // sanitizers, short enough to fail well inside ctest's own time-outs.
 inline constexpr std::chrono::milliseconds kWaitLimit = std::chrono::seconds(20);
@@ -33,3 +35,9 @@ private:
 // the limit passes (the test fails naming |what|; returns false).
 bool WaitUntil(const std::string& what, const std::function<bool()>& ready, std::chrono::milliseconds limit = kWaitLimit,
                std::chrono::milliseconds interval = std::chrono::milliseconds(20));
+
+// Waits for the child process |pid| to end, and puts its wait status in
+// |status|. Returns false when it had not ended within |limit|: then the
+// test fails, and the child is killed and reaped, so a hung program fails
+// the test instead of hanging it.
+bool WaitForChild(pid_t pid, int* status, std::chrono::milliseconds limit);

@@ -23,6 +23,15 @@ std::vector<std::string> CurrentWords(const CDictPair& pair)
     return dictionary ? WordsInOrder(*dictionary) : std::vector<std::string>{"<none>"};
 }
 
+// |count| lines of a dictionary file, a word and a translation each.
+std::string ManyLines(int count)
+{
+    std::string lines;
+    for (int i = 0; i < count; ++i)
+        lines += "word" + std::to_string(i) + " : translation\n";
+    return lines;
+}
+
 // Loads quietly: the configuration reader traces every pair on standard
 // output, and failures add their lines there too.
 int QuietLoad(CDictPair& pair, const std::string& path)
@@ -216,9 +225,7 @@ TEST_F(DictPairTest, ProgressOfBothFilesArrivesOnTheLoadingThreadInFileOrder)
 TEST_F(DictPairTest, AMissingFirstFileLeavesTheSecondUnreadAndUntold)
 {
     static int reports;
-    std::string big;
-    for (int i = 0; i < 20000; ++i)
-        big += "word" + std::to_string(i) + " : translation\n";
+    const std::string big = ManyLines(20000);
     const std::string seconds[] = {dir.Write("big.txt", big), dir.PathOf("also-missing.txt")};
     for (const std::string& second : seconds) {
         SCOPED_TRACE(second);
@@ -245,9 +252,7 @@ TEST_F(DictPairTest, AMissingFirstFileLeavesTheSecondUnreadAndUntold)
 // as when it is tried only once the first is in.
 TEST_F(DictPairTest, AMissingSecondFileIsToldAfterTheFirstFilesReports)
 {
-    std::string first;
-    for (int i = 0; i < 20000; ++i)
-        first += "word" + std::to_string(i) + " : translation\n";
+    const std::string first = ManyLines(20000);
     const std::string config = dir.Write("second-missing.cfg", "lang1to2 = " + dir.Write("first.txt", first) +
                                                                    "\nlang2to1 = " + dir.PathOf("missing.txt") + "\n");
     CDictPair pair;

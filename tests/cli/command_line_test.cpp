@@ -9,13 +9,10 @@
 
 #include <algorithm>
 #include <chrono>
-#include <csignal>
 #include <fcntl.h>
-#include <fstream>
 #include <map>
 #include <optional>
 #include <spawn.h>
-#include <sstream>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -92,14 +89,6 @@ struct ChildResult
     std::string err;
 };
 
-std::string ReadFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 // Runs the program with |arguments| in an environment where the display
 // variables are replaced by |display| (a missing value unsets one).
 // Returns within |limit|: a child still running then is killed.
@@ -145,14 +134,12 @@ ChildResult RunProgram(const std::vector<std::string>& arguments,
         return result;
     }
     int status = 0;
-    if (!WaitUntil("the program to end (it is killed then)",
-                   [&] { return waitpid(child, &status, WNOHANG) != 0; }, limit)) {
-        kill(child, SIGKILL);
-        waitpid(child, &status, 0);
-    } else if (WIFEXITED(status)) {
-        result.status = WEXITSTATUS(status);
-    } else {
-        ADD_FAILURE() << "the program ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+    // One killed at the limit keeps status -1.
+    if (WaitForChild(child, &status, limit)) {
+        if (WIFEXITED(status))
+            result.status = WEXITSTATUS(status);
+        else
+            ADD_FAILURE() << "the program ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
     }
     result.out = ReadFile(outPath);
     result.err = ReadFile(errPath);

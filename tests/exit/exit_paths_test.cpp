@@ -16,7 +16,6 @@
 #include <chrono>
 #include <cstdio>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -54,24 +53,12 @@ pid_t Start(const Launch& launch, const std::string& errorPath)
 }
 
 // The wait status of |pid|, which is killed if it has not ended within a
-// minute (a hung program fails the test instead of hanging it).
+// minute.
 int WaitForEnd(pid_t pid)
 {
     int status = 0;
-    if (!WaitUntil("the program to end (it is killed then)", [&] { return waitpid(pid, &status, WNOHANG) != 0; },
-                   std::chrono::minutes(1))) {
-        kill(pid, SIGKILL);
-        waitpid(pid, &status, 0);
-    }
+    WaitForChild(pid, &status, std::chrono::minutes(1));
     return status;
-}
-
-std::string ReadAll(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream content;
-    content << in.rdbuf();
-    return content.str();
 }
 
 std::string Describe(int status)
@@ -118,7 +105,7 @@ TEST(ExitPaths, RunningOutOfMemoryWhileLoadingEndsWithTheMessageAndStatusOne)
     const pid_t pid = Start(launch, folder.PathOf("err.txt"));
     ASSERT_GT(pid, 0);
     const int status = WaitForEnd(pid);
-    const std::string error = ReadAll(folder.PathOf("err.txt"));
+    const std::string error = ReadFile(folder.PathOf("err.txt"));
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << Describe(status) << "\n" << error;
     EXPECT_NE(std::string::npos, error.find("Insufficient memory!\n")) << error;
 }
@@ -209,7 +196,7 @@ TEST(ExitPaths, LosingTheXServerEndsWithStatusOneNotAnAbort)
               std::chrono::milliseconds(50));
     server.Kill();
     const int status = WaitForEnd(pid);
-    const std::string error = ReadAll(folder.PathOf("err.txt"));
+    const std::string error = ReadFile(folder.PathOf("err.txt"));
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << Describe(status) << "\n" << error;
     EXPECT_NE(std::string::npos, error.find("X11 connection broke")) << error;
 }
