@@ -15,8 +15,10 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -110,57 +112,83 @@ TEST(ExitPaths, RunningOutOfMemoryWhileLoadingEndsWithTheMessageAndStatusOne)
     EXPECT_NE(std::string::npos, error.find("Insufficient memory!\n")) << error;
 }
 
-// A virtual X server of our own, on a free display number.
+// A virtual X server of our own. The display numbers are far above the ones
+// desktops and xvfb-run use; Xvfb refuses a number whose sockets are taken,
+// and then the next one is tried. A server counts as started once a client
+// has talked to it, so a test never runs against a display nobody serves.
 class XServer
 {
 public:
-    XServer()
+    explicit XServer(std::string logPath) : m_logPath(std::move(logPath))
+    {
+        const int first = 1000 + static_cast<int>(getpid() % 1000);
+        for (int number = first; number < first + 20 && m_display.empty(); ++number) {
+            if (StartOn(number) && Answers(":" + std::to_string(number)))
+                m_display = ":" + std::to_string(number);
+            else
+                Stop(SIGTERM);
+        }
+    }
+
+    ~XServer() { Stop(SIGTERM); }
+
+    // Empty when no server could be started; the log then says why.
+    const std::string& Display() const { return m_display; }
+    std::string Log() const { return ReadFile(m_logPath); }
+
+    // Takes the server away the hard way, as a crash would.
+    void Kill() { Stop(SIGKILL); }
+
+private:
+    // Starts Xvfb on |number| and waits until it takes connections there,
+    // which it tells by writing the number to a pipe.
+    bool StartOn(int number)
     {
         int ready[2];
         if (pipe(ready) != 0)
-            return;
+            return false;
+        const std::string display = ":" + std::to_string(number);
+        const std::string readyFd = std::to_string(ready[1]);
         m_pid = fork();
         if (m_pid == 0) {
             close(ready[0]);
             const int null = open("/dev/null", O_WRONLY);
+            const int log = open(m_logPath.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
             dup2(null, STDOUT_FILENO);
-            dup2(null, STDERR_FILENO);
-            const std::string fd = std::to_string(ready[1]);
-            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-nolisten", "tcp", "-screen", "0", "1024x768x24",
-                   static_cast<char*>(nullptr));
+            dup2(log >= 0 ? log : null, STDERR_FILENO);
+            execlp("Xvfb", "Xvfb", display.c_str(), "-displayfd", readyFd.c_str(), "-nolisten", "tcp", "-screen",
+                   "0", "1024x768x24", static_cast<char*>(nullptr));
             _exit(127);
         }
         close(ready[1]);
-        // Xvfb writes the display number once it takes connections.
-        char number[16] = {};
-        std::size_t length = 0;
-        while (length + 1 < sizeof number) {
-            const ssize_t got = read(ready[0], number + length, sizeof number - 1 - length);
-            if (got <= 0 || number[length + static_cast<std::size_t>(got) - 1] == '\n') {
-                length += got > 0 ? static_cast<std::size_t>(got) : 0;
-                break;
-            }
-            length += static_cast<std::size_t>(got);
-        }
+        std::string told;
+        char buffer[16];
+        for (ssize_t got; (got = read(ready[0], buffer, sizeof buffer)) > 0;)
+            told.append(buffer, static_cast<std::size_t>(got));
         close(ready[0]);
-        if (length > 0)
-            m_display = ":" + std::string(number, length - (number[length - 1] == '\n' ? 1 : 0));
+        return m_pid > 0 && told == std::to_string(number) + "\n";
     }
 
-    ~XServer() { Kill(); }
+    static bool Answers(const std::string& display)
+    {
+        const std::string command = "DISPLAY=" + display + " xdpyinfo >/dev/null 2>&1";
+        return std::system(command.c_str()) == 0;
+    }
 
-    const std::string& Display() const { return m_display; }
-
-    void Kill()
+    void Stop(int signal)
     {
         if (m_pid <= 0)
             return;
-        kill(m_pid, SIGKILL);
-        waitpid(m_pid, nullptr, 0);
+        kill(m_pid, signal);
+        int status = 0;
+        WaitForChild(m_pid, &status, std::chrono::seconds(10));
         m_pid = -1;
+        // A killed server leaves its socket file behind.
+        if (!m_display.empty())
+            unlink(("/tmp/.X11-unix/X" + m_display.substr(1)).c_str());
     }
 
-private:
+    std::string m_logPath;
     pid_t m_pid = -1;
     std::string m_display;
 };
@@ -184,18 +212,28 @@ TEST(ExitPaths, LosingTheXServerEndsWithStatusOneNotAnAbort)
     folder.Write("dict.cfg", "lang1to2 = en.txt\nlang2to1 = ro.txt\n");
     folder.Write("en.txt", "dog:c\xc3\xa2ine\ncat:pisic\xc4\x83\n");
     folder.Write("ro.txt", "c\xc3\xa2ine:dog\npisic\xc4\x83:cat\n");
-    XServer server;
-    ASSERT_FALSE(server.Display().empty()) << "Xvfb did not start";
+    XServer server(folder.PathOf("xvfb.log"));
+    ASSERT_FALSE(server.Display().empty()) << "Xvfb did not start:\n" << server.Log();
     Launch launch;
     launch.folder = folder.Path();
     launch.environment = {"QT_QPA_PLATFORM=xcb", "DISPLAY=" + server.Display()};
 
     const pid_t pid = Start(launch, folder.PathOf("err.txt"));
     ASSERT_GT(pid, 0);
-    WaitUntil("the program's window to show", [&] { return WindowShown(server.Display()); }, std::chrono::seconds(30),
-              std::chrono::milliseconds(50));
+    int status = 0;
+    bool ended = false;
+    WaitUntil(
+        "the program's window to show",
+        [&] {
+            ended = waitpid(pid, &status, WNOHANG) == pid;
+            return ended || WindowShown(server.Display());
+        },
+        std::chrono::seconds(30), std::chrono::milliseconds(50));
+    ASSERT_FALSE(ended) << "the program ended before its window showed, " << Describe(status) << "\n"
+                        << ReadFile(folder.PathOf("err.txt")) << "X server's log:\n"
+                        << server.Log();
     server.Kill();
-    const int status = WaitForEnd(pid);
+    status = WaitForEnd(pid);
     const std::string error = ReadFile(folder.PathOf("err.txt"));
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << Describe(status) << "\n" << error;
     EXPECT_NE(std::string::npos, error.find("X11 connection broke")) << error;
