@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -48,6 +49,10 @@ void StartUpMessages(QtMsgType type, const QMessageLogContext& context, const QS
 std::unique_ptr<QApplication> StartQtOrExit(int& argc, char** argv, const char* program)
 {
     g_program = program;
+    // A write to the socket of an X server that has gone away would end the
+    // program by SIGPIPE; ignored, the failed write lets Qt report the broken
+    // connection and end with status 1, as it does when it reads the end.
+    std::signal(SIGPIPE, SIG_IGN);
     g_previousHandler = qInstallMessageHandler(StartUpMessages);
     auto application = std::make_unique<QApplication>(argc, argv);
     qInstallMessageHandler(g_previousHandler);

@@ -12,5 +12,7 @@ class QApplication;
 // Creates the QApplication. When Qt cannot open a display, writes
 // "<program>: cannot open a display (<reason>)" to standard error and ends
 // the process with status 1. Qt's own start-up complaints about the
-// platform are held back meanwhile, as that line says it all.
+// platform are held back meanwhile, as that line says it all. SIGPIPE is
+// ignored from then on, so that losing the display later ends the process
+// the same way whichever side notices first.
 std::unique_ptr<QApplication> StartQtOrExit(int& argc, char** argv, const char* program);
