@@ -52,7 +52,8 @@ for order in source shuffled; do
     [ "$order" = shuffled ] && limit=1.2
     echo
     echo "== Real pair, $order order"
-    QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24" \
+    # -noreset: each start must find the server as the last one left it.
+    QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" \
         "$build/bench/startup_benchmark" --folder "$pairs/$order" --sample examples \
         --label "FreeDict English-German, $order order" --load-limit "$limit" --repetitions "$repetitions" \
         2> "$results/real-pair-$order.log" | tee "$results/real-pair-$order.txt" | sed -n '/^Start-up/,$p'

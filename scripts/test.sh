@@ -6,6 +6,10 @@ cd "$(dirname "$0")/.."
 source scripts/packages.sh
 scripts/install-packages.sh "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
 
+# The window tests measure sizes and places at Qt's defaults; a desktop's
+# scaling, font or style settings would change them.
+unset QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_FONT_DPI QT_ENABLE_HIGHDPI_SCALING QT_STYLE_OVERRIDE QT_QPA_PLATFORMTHEME
+
 jobs=$(nproc)
 run_suite() {
   local dir=$1

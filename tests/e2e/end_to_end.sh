@@ -11,9 +11,11 @@ screenshots=${3:-}
 [ -z "$screenshots" ] || screenshots=$(realpath "$screenshots")
 
 if [ -z "${VORDANA_E2E_INSIDE:-}" ]; then
-  # Run again inside a virtual display of our own.
+  # Run again inside a virtual display of our own. Without -noreset, the
+  # server resets when its last client leaves, and vordana connecting just
+  # then, while xdotool polls for its window, is refused.
   export VORDANA_E2E_INSIDE=1
-  exec xvfb-run -a -s "-screen 0 1280x800x24" "$0" "$@"
+  exec xvfb-run -a -s "-screen 0 1280x800x24 -noreset" "$0" "$@"
 fi
 
 work=$(mktemp -d)
@@ -43,7 +45,6 @@ shown_or_ended() { window=$(main_window); [ -n "$window" ] || ! kill -0 "$pid" 2
 wait_within 15 shown_or_ended || fail "no window appeared"
 [ -n "$window" ] || fail "vordana ended before showing its window"
 
-focused() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
 find_question() {
   question=$(xdotool search --onlyvisible --class '^vordana$' 2>/dev/null | grep -v "^$window\$" | head -n 1 || true)
   [ -n "$question" ]

@@ -20,11 +20,13 @@ done
 
 if [ -z "${VORDANA_WM_INSIDE:-}" ]; then
   export VORDANA_WM_INSIDE=1
-  exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
+  # No reset when a last client leaves: see end_to_end.sh.
+  exec xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" "$0" "$@"
 fi
 
 work=$(mktemp -d)
-openbox --sm-disable > "$work/openbox.txt" 2>&1 &
+# openbox's own settings, not the user's.
+openbox --sm-disable --config-file /etc/xdg/openbox/rc.xml > "$work/openbox.txt" 2>&1 &
 openbox_pid=$!
 pid=""
 cleanup() {
@@ -39,9 +41,10 @@ source "$(dirname "${BASH_SOURCE[0]}")/x11_helpers.sh"
 wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 wait_for wm_running || fail "openbox did not start"
 
-# A dictionary large enough that the progress window stays a while.
+# A dictionary large enough that the progress window stays a while: the
+# second file is read beside the first, so only the first one's time counts.
 mkdir "$work/big"
-awk 'BEGIN { for (i = 0; i < 400000; i++) printf "w%07d : t%d | u%d\n", (i * 7919) % 10000000, i, i }' \
+awk 'BEGIN { for (i = 0; i < 1000000; i++) printf "w%07d : t%d | u%d\n", (i * 7919) % 10000000, i, i }' \
   > "$work/big/a.txt"
 cp "$work/big/a.txt" "$work/big/b.txt"
 printf 'lang1to2 = a.txt\nlang2to1 = b.txt\n' > "$work/big/dict.cfg"
@@ -50,9 +53,11 @@ printf 'lang1to2 = a.txt\nlang2to1 = b.txt\n' > "$work/big/dict.cfg"
 # (left, right, top, bottom) openbox puts round it.
 geometry() { xwininfo -id "$1" 2>/dev/null | awk '/Absolute upper-left X:/ {x=$4} /Absolute upper-left Y:/ {y=$4} /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}'; }
 extents() { xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= //p' | tr -d ','; }
+# Fails, printing nothing, when the window is gone.
 frame_top_left() {
   read -r x y _ _ <<< "$(geometry "$1")"
   read -r left _ top _ <<< "$(extents "$1")"
+  [ -n "$x" ] && [ -n "$top" ] || return 1
   echo "$((x - left)) $((y - top))"
 }
 # The outer size, frame included, which the minimum applies to.
@@ -77,22 +82,30 @@ find_progress() {
   done
   return 1
 }
-# The window comes and goes with each file; take one openbox has framed.
+# The window comes and goes with each file, within a second or two here:
+# take one openbox has framed, and read all that is checked of it while it
+# is there (xprop and xwininfo fail on a window that is gone).
 has_extents() { [ -n "$(extents "$1")" ]; }
-framed_progress() { find_progress && has_extents "$progress"; }
+hints=""
+progress_frame=""
+framed_progress() {
+  find_progress && has_extents "$progress" || return 1
+  hints=$(xprop -id "$progress" _MOTIF_WM_HINTS 2>/dev/null | sed -n 's/.*= //p' | tr -d ' ')
+  [ -n "$hints" ] || return 1
+  progress_frame=$(frame_top_left "$progress") || return 1
+  if [ -n "$screenshots" ]; then
+    read -r pw ph <<< "$(outer_size "$progress")"
+    import -window root -crop "${pw}x${ph}+0+0" "$screenshots/progress-window.png" || true
+  fi
+}
 wait_for framed_progress || fail "no progress window framed by openbox appeared"
-if [ -n "$screenshots" ]; then
-  read -r pw ph <<< "$(outer_size "$progress")"
-  import -window root -crop "${pw}x${ph}+0+0" "$screenshots/progress-window.png" || true
-fi
-hints=$(xprop -id "$progress" _MOTIF_WM_HINTS 2>/dev/null | sed -n 's/.*= //p' | tr -d ' ')
 IFS=, read -r flags functions decorations _ <<< "$hints"
 # Both parts stated; no close, minimise or maximise function or button.
 [ $((flags & 3)) -eq 3 ] || fail "the progress window's hints ($hints) leave out the decorations"
 [ $((functions & (8 | 16 | 32))) -eq 0 ] || fail "the progress window allows closing or resizing buttons ($hints)"
 [ $((decorations & (16 | 32 | 64))) -eq 0 ] || fail "the progress window asks for buttons ($hints)"
 [ $((decorations & 8)) -eq 8 ] || fail "the progress window has no title bar ($hints)"
-read -r fx fy <<< "$(frame_top_left "$progress")"
+read -r fx fy <<< "$progress_frame"
 [ "${fy:-0}" -ge 0 ] || fail "the progress window's title bar is above the screen (frame at $fx,$fy)"
 kill "$pid"; wait "$pid" 2>/dev/null || true; pid=""
 
@@ -111,11 +124,10 @@ find_main() {
 }
 wait_for find_main || fail "the main window did not appear"
 wait_for has_extents "$window" || fail "openbox did not frame the main window"
-sleep 0.5
 
 # The template's place is the frame's: its top left corner at 0,0.
-read -r fx fy <<< "$(frame_top_left "$window")"
-[ "$fx" -eq 0 ] && [ "$fy" -eq 0 ] || fail "the frame starts at $fx,$fy, not at 0,0"
+frame_at_origin() { [ "$(frame_top_left "$window")" = "0 0" ]; }
+wait_for frame_at_origin || fail "the frame starts at $(frame_top_left "$window"), not at 0,0"
 # It opens at the template's size, smaller than the minimum on this screen
 # (40% of 1280 by 1024 is 512 by 409), and with no minimum told yet.
 read -r start_w start_h <<< "$(outer_size "$window")"
@@ -125,7 +137,8 @@ if xprop -id "$window" WM_NORMAL_HINTS | grep -q 'minimum size'; then
 fi
 # The focus is on Quit: Enter asks the quit question, No keeps the window.
 xdotool windowactivate --sync "$window" 2>/dev/null || true
-sleep 0.3
+wait_for focused "$window" || fail "the main window did not take the focus"
+sleep 0.2
 question=""
 find_question() {
   question=$(vordana_windows | grep -v "^$window\$" | head -n 1 || true)
@@ -133,7 +146,8 @@ find_question() {
 }
 xdotool key Return
 wait_for find_question || fail "Enter at start did not ask the quit question"
-sleep 0.3
+wait_for focused "$question" || fail "the quit question did not take the focus"
+sleep 0.2
 xdotool key Tab Return
 question_gone() { ! vordana_windows | grep -q -v "^$window\$"; }
 wait_for question_gone || fail "No did not close the quit question"
@@ -145,14 +159,11 @@ maximized() { xprop -id "$window" _NET_WM_STATE | grep -q MAXIMIZED_VERT; }
 restored() { ! maximized; }
 xdotool mousemove 200 8 click --repeat 2 --delay 80 1
 wait_for maximized || fail "a double click on the title bar did not maximise the window"
-sleep 0.5
-read -r fx fy <<< "$(frame_top_left "$window")"
-[ "$fy" -ge 0 ] || fail "the maximised frame starts at $fx,$fy, above the screen"
+title_on_screen() { read -r _ fy <<< "$(frame_top_left "$window")"; [ "$fy" -ge 0 ]; }
+wait_for title_on_screen || fail "the maximised frame starts at $(frame_top_left "$window"), above the screen"
 xdotool mousemove 200 8 click --repeat 2 --delay 80 1
 wait_for restored || fail "a second double click did not restore the window"
-sleep 0.5
-read -r fx fy <<< "$(frame_top_left "$window")"
-[ "$fx" -eq 0 ] && [ "$fy" -eq 0 ] || fail "after restoring, the frame starts at $fx,$fy, not at 0,0"
+wait_for frame_at_origin || fail "after restoring, the frame starts at $(frame_top_left "$window"), not at 0,0"
 
 # The user resizes: from then on the window is never below the minimum.
 size_at_least_minimum() {
@@ -197,9 +208,10 @@ fi
 
 # Drag the left border to the right, past the minimum: the left edge
 # follows the mouse, the width stays at the minimum, the right edge moves.
+at_minimum_width() { read -r w _ <<< "$(outer_size "$window")"; [ "$w" -eq 512 ]; }
+wait_for at_minimum_width ||
+  fail "after the corner drag the window is $(outer_size "$window") outside, not 512 wide, the minimum"
 read -r x y w h <<< "$(geometry "$window")"
-read -r outer_w _ <<< "$(outer_size "$window")"
-[ "$outer_w" -eq 512 ] || fail "after the corner drag the window is $outer_w wide outside, not at the minimum of 512"
 edge_x=$((x - left)); edge_y=$((y + h / 2))
 xdotool mousemove "$edge_x" "$edge_y" mousedown 1
 for step in 1 2 3 4 5; do
@@ -218,9 +230,12 @@ read -r fx fy <<< "$(frame_top_left "$window")"
 
 # Escape, then Yes, ends the program cleanly.
 xdotool windowactivate --sync "$window" 2>/dev/null || true
+wait_for focused "$window" || fail "the main window did not take the focus back"
+sleep 0.2
 xdotool key Escape
 wait_for find_question || fail "Escape did not ask the quit question"
-sleep 0.3
+wait_for focused "$question" || fail "the quit question did not take the focus"
+sleep 0.2
 xdotool key Return
 expect_clean_end Yes
 echo "window manager test: frame on the screen at start and after restoring, template size at start, focus on Quit, progress window without buttons in its hints, minimum kept on user resizes"

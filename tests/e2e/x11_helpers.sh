@@ -24,14 +24,19 @@ wait_within() {
   return 1
 }
 
-# The usual wait: ten seconds.
-wait_for() { wait_within 10 "$@"; }
+# The usual wait: twenty seconds, ample under the sanitizers on a busy
+# machine; a wait that succeeds ends at once.
+wait_for() { wait_within 20 "$@"; }
 
-# After the user asked vordana to quit (|how|): it must end within the
-# usual wait, with status 0.
+# Whether the X input focus is on window |1|.
+focused() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
+
+# After the user asked vordana to quit (|how|): it must end within half a
+# minute (the leak check at the end of a sanitizer build takes a while),
+# with status 0.
 expect_clean_end() {
   stopped() { ! kill -0 "$pid" 2>/dev/null; }
-  wait_for stopped || fail "vordana did not end after $1"
+  wait_within 30 stopped || fail "vordana did not end after $1"
   local status=0
   wait "$pid" || status=$?
   pid=""

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -115,7 +116,10 @@ TEST(ExitPaths, RunningOutOfMemoryWhileLoadingEndsWithTheMessageAndStatusOne)
 // A virtual X server of our own. The display numbers are far above the ones
 // desktops and xvfb-run use; Xvfb refuses a number whose sockets are taken,
 // and then the next one is tried. A server counts as started once a client
-// has talked to it, so a test never runs against a display nobody serves.
+// has talked to it. It never resets: by default an X server resets when its
+// last client leaves, and a client connecting meanwhile is refused, which is
+// what the program would meet when the check, or a poll for its window,
+// leaves just before it connects.
 class XServer
 {
 public:
@@ -141,7 +145,8 @@ public:
 
 private:
     // Starts Xvfb on |number| and waits until it takes connections there,
-    // which it tells by writing the number to a pipe.
+    // which it tells by writing the number to a pipe; gives up after 20 s
+    // of silence.
     bool StartOn(int number)
     {
         int ready[2];
@@ -156,14 +161,15 @@ private:
             const int log = open(m_logPath.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
             dup2(null, STDOUT_FILENO);
             dup2(log >= 0 ? log : null, STDERR_FILENO);
-            execlp("Xvfb", "Xvfb", display.c_str(), "-displayfd", readyFd.c_str(), "-nolisten", "tcp", "-screen",
-                   "0", "1024x768x24", static_cast<char*>(nullptr));
+            execlp("Xvfb", "Xvfb", display.c_str(), "-displayfd", readyFd.c_str(), "-nolisten", "tcp", "-noreset",
+                   "-screen", "0", "1024x768x24", static_cast<char*>(nullptr));
             _exit(127);
         }
         close(ready[1]);
         std::string told;
         char buffer[16];
-        for (ssize_t got; (got = read(ready[0], buffer, sizeof buffer)) > 0;)
+        pollfd pipeEnd = {ready[0], POLLIN, 0};
+        for (ssize_t got; poll(&pipeEnd, 1, 20000) > 0 && (got = read(ready[0], buffer, sizeof buffer)) > 0;)
             told.append(buffer, static_cast<std::size_t>(got));
         close(ready[0]);
         return m_pid > 0 && told == std::to_string(number) + "\n";
@@ -183,9 +189,6 @@ private:
         int status = 0;
         WaitForChild(m_pid, &status, std::chrono::seconds(10));
         m_pid = -1;
-        // A killed server leaves its socket file behind.
-        if (!m_display.empty())
-            unlink(("/tmp/.X11-unix/X" + m_display.substr(1)).c_str());
     }
 
     std::string m_logPath;
@@ -222,7 +225,7 @@ TEST(ExitPaths, LosingTheXServerEndsWithStatusOneNotAnAbort)
     ASSERT_GT(pid, 0);
     int status = 0;
     bool ended = false;
-    WaitUntil(
+    const bool shownOrEnded = WaitUntil(
         "the program's window to show",
         [&] {
             ended = waitpid(pid, &status, WNOHANG) == pid;
@@ -232,6 +235,7 @@ TEST(ExitPaths, LosingTheXServerEndsWithStatusOneNotAnAbort)
     ASSERT_FALSE(ended) << "the program ended before its window showed, " << Describe(status) << "\n"
                         << ReadFile(folder.PathOf("err.txt")) << "X server's log:\n"
                         << server.Log();
+    EXPECT_TRUE(shownOrEnded) << "X server's log:\n" << server.Log();
     server.Kill();
     status = WaitForEnd(pid);
     const std::string error = ReadFile(folder.PathOf("err.txt"));
