@@ -8,7 +8,6 @@
 #include "control_factory.h"
 #include "platform_window.h"
 
-class ControlWindow;
 class TabWindow;
 struct DialogTemplate;
 

@@ -185,9 +185,8 @@ TEST_F(DictPairTest, ProgressOfBothFilesArrivesOnTheLoadingThreadInFileOrder)
     } cases[] = {{300, 20000}, {20000, 300}};
     for (const auto& sizes : cases) {
         SCOPED_TRACE(std::to_string(sizes.firstLines) + " + " + std::to_string(sizes.secondLines) + " lines");
-        std::string first, second;
-        for (int i = 0; i < sizes.firstLines; ++i)
-            first += "w" + std::to_string(i) + " : t\n";
+        const std::string first = ManyLines(sizes.firstLines);
+        std::string second;
         for (int i = 0; i < sizes.secondLines; ++i)
             second += "longer" + std::to_string(sizes.secondLines - i) + " : a | b | c\n";
         const std::string files[2] = {dir.Write("first.txt", first), dir.Write("second.txt", second)};

@@ -33,6 +33,16 @@ struct Launch
     rlim_t addressSpaceLimit = RLIM_INFINITY;
 };
 
+// In a child about to run another program: its standard output goes to
+// nothing, its standard error is added to |errorPath|. False when either
+// cannot be opened.
+bool SendOutputAway(const std::string& errorPath)
+{
+    const int null = open("/dev/null", O_WRONLY);
+    const int error = open(errorPath.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
+    return null >= 0 && error >= 0 && dup2(null, STDOUT_FILENO) >= 0 && dup2(error, STDERR_FILENO) >= 0;
+}
+
 // Starts the program in |launch.folder| with its standard error going to
 // |errorPath|.
 pid_t Start(const Launch& launch, const std::string& errorPath)
@@ -42,9 +52,7 @@ pid_t Start(const Launch& launch, const std::string& errorPath)
         return pid;
     if (chdir(launch.folder.c_str()) != 0)
         _exit(120);
-    const int null = open("/dev/null", O_WRONLY);
-    const int error = open(errorPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    if (null < 0 || error < 0 || dup2(null, STDOUT_FILENO) < 0 || dup2(error, STDERR_FILENO) < 0)
+    if (!SendOutputAway(errorPath))
         _exit(121);
     for (const std::string& variable : launch.environment)
         putenv(const_cast<char*>(variable.c_str()));
@@ -157,10 +165,8 @@ private:
         m_pid = fork();
         if (m_pid == 0) {
             close(ready[0]);
-            const int null = open("/dev/null", O_WRONLY);
-            const int log = open(m_logPath.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
-            dup2(null, STDOUT_FILENO);
-            dup2(log >= 0 ? log : null, STDERR_FILENO);
+            if (!SendOutputAway(m_logPath))
+                _exit(126);
             execlp("Xvfb", "Xvfb", display.c_str(), "-displayfd", readyFd.c_str(), "-nolisten", "tcp", "-noreset",
                    "-screen", "0", "1024x768x24", static_cast<char*>(nullptr));
             _exit(127);

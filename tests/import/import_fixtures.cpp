@@ -8,8 +8,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 #include <zlib.h>
 
@@ -257,4 +255,3 @@ std::vector<std::string> FilesUnder(const std::string& folder)
     std::sort(files.begin(), files.end());
     return files;
 }
-
