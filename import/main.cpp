@@ -2,11 +2,15 @@
 // dictionaries into a vordana pair. See command_line.h.
 
 #include "command_line.h"
+#include "write/interrupt_cleanup.h"
 
 #include <unistd.h>
 
 int main(int argc, char** argv)
 {
+    // Ctrl-C or a closing terminal while the files are written leaves
+    // nothing behind.
+    RemoveOutputOnSignals();
     CConsole console;
     console.echo = true;
     console.errIsTerminal = ::isatty(STDERR_FILENO) != 0;

@@ -2,11 +2,11 @@
 // look-alikes for what the format cannot hold, long entries split over
 // lines, dict.cfg that survives odd folder names, and the desktop entry.
 
-#include "desktop_entry.h"
 #include "import_error.h"
 #include "import_fixtures.h"
 #include "importer.h"
 #include "word_order.h"
+#include "write/desktop_entry.h"
 
 #include <cstdlib>
 #include <filesystem>

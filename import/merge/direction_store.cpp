@@ -1,0 +1,106 @@
+#include "direction_store.h"
+
+#include "translation_block.h"
+#include "word_order.h"
+
+#include <algorithm>
+#include <cstring>
+
+const char* CDirectionStore::Keep(const std::string& bytes)
+{
+    char* kept = m_arena.Allocate(bytes.size());
+    std::memcpy(kept, bytes.data(), bytes.size());
+    return kept;
+}
+
+void CDirectionStore::Add(CEntry& entry)
+{
+    m_scratch.clear();
+    for (const CSense& sense : entry.senses) {
+        const char kind = sense.kind == CSenseKind::Translation ? kInvertible : kNotInvertible;
+        for (const CEntryWord& word : sense.words)
+            AppendBlockItem(m_scratch, kind, word.text, word.label);
+    }
+    m_scratch += '\0';
+    const char* block = Keep(m_scratch);
+    AddHeadword(entry.headword, block, kOwnHeadword, entry.order);
+    const int rank = entry.otherKeysAre == COtherKeys::Alternatives ? kOwnHeadword : kOtherKey;
+    for (const std::string& key : entry.otherKeys)
+        AddHeadword(key, block, rank, entry.order);
+}
+
+void CDirectionStore::AddHeadword(std::string_view word, const char* block, int rank, std::uint32_t order)
+{
+    if (!m_lastWord || word != m_lastHeadword) {
+        // Laid out as a block of one translation.
+        m_scratch.clear();
+        AppendBlockItem(m_scratch, kInvertible, word, {});
+        m_scratch += '\0';
+        m_lastWord = ReadBlockItem(Keep(m_scratch)).text.data();
+        m_lastHeadword.assign(word);
+    }
+    AddRecord(m_lastWord, block, rank, order);
+}
+
+void CDirectionStore::AddRecord(const char* word, const char* block, int rank, std::uint32_t order)
+{
+    m_sorted = false;
+    m_records.push_back(
+        CRecord{FoldedPrefix(word), word, block, (static_cast<std::uint32_t>(rank) << 31) | (order & 0x7FFFFFFFu)});
+}
+
+void CDirectionStore::Sort()
+{
+    if (m_sorted)
+        return;
+    m_sorted = true;
+    const auto less = [](const CRecord& a, const CRecord& b) {
+        if (a.prefix != b.prefix)
+            return a.prefix < b.prefix;
+        // Senses of one word share their stored headword.
+        const int order = CompareWordsAfterPrefix(a.word, b.word, a.prefix);
+        return order != 0 ? order < 0 : a.order < b.order;
+    };
+    // Sources that come nearly sorted are sorted faster by setting aside
+    // the records that break the order, sorting those and merging them in.
+    // Most dictd data is in no useful order, and then a plain sort is best.
+    std::size_t descents = 0;
+    for (std::size_t i = 1; i < m_records.size(); ++i)
+        descents += less(m_records[i], m_records[i - 1]) ? 1 : 0;
+    if (descents * 16 > m_records.size()) {
+        // In no useful order, the words lie all over the arena and every
+        // look at one is a cache miss. So the records are sorted first by
+        // what they carry (prefix, then order), and only runs that share a
+        // prefix of eight bytes look at their words, among themselves.
+        std::sort(m_records.begin(), m_records.end(), [](const CRecord& a, const CRecord& b) {
+            return a.prefix != b.prefix ? a.prefix < b.prefix : a.order < b.order;
+        });
+        for (auto run = m_records.begin(); run != m_records.end();) {
+            auto end = run + 1;
+            while (end != m_records.end() && end->prefix == run->prefix)
+                ++end;
+            // A prefix that holds whole words holds them all alike.
+            if (end - run > 1 && !PrefixHoldsWholeWord(run->prefix))
+                std::sort(run, end, less);
+            run = end;
+        }
+        return;
+    }
+    std::vector<CRecord> stragglers;
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < m_records.size(); ++i) {
+        if (kept == 0 || !less(m_records[i], m_records[kept - 1]))
+            m_records[kept++] = m_records[i];
+        else
+            stragglers.push_back(m_records[i]);
+    }
+    std::sort(stragglers.begin(), stragglers.end(), less);
+    m_records.resize(kept);
+    m_records.insert(m_records.end(), stragglers.begin(), stragglers.end());
+    std::inplace_merge(m_records.begin(), m_records.begin() + static_cast<std::ptrdiff_t>(kept), m_records.end(), less);
+}
+
+std::size_t CDirectionStore::BytesReserved() const
+{
+    return m_arena.BytesReserved() + m_records.capacity() * sizeof(CRecord);
+}
