@@ -21,8 +21,8 @@
 class CDirectionStore : public CEntrySink
 {
 public:
-    static const int kOwnHeadword = 0;
-    static const int kOtherKey = 1;
+    static constexpr int kOwnHeadword = 0;
+    static constexpr int kOtherKey = 1;
 
     // 28 bytes rather than 32: a million of these are held at the peak.
 #pragma pack(push, 4)

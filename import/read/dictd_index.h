@@ -22,7 +22,7 @@ struct CDictdIndexLine
     bool Bookkeeping() const { return (start & kBookkeeping) != 0; }
     std::uint32_t Start() const { return start & ~kBookkeeping; }
 
-    static const std::uint32_t kBookkeeping = 0x80000000u;
+    static constexpr std::uint32_t kBookkeeping = 0x80000000u;
 };
 
 // A dictd index, NAME.index: one line per key, the key, the entry's offset

@@ -25,7 +25,7 @@ public:
 private:
     void Reserve(std::size_t capacity);
 
-    static const std::size_t kStep = 1 << 18;
+    static constexpr std::size_t kStep = 1 << 18;
     CByteSource& m_source;
     std::unique_ptr<char[]> m_data;
     std::size_t m_capacity = 0;
