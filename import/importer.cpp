@@ -132,7 +132,7 @@ CImportResult RunImport(const CImportRequest& request)
                     if (sources.size() == 2)
                         stores[i].Sort();
                 },
-                sources.size() == 1));
+                sources.size() == 1 || !request.sideBySide));
         }
         for (auto& worker : workers)
             worker->Join();
@@ -208,7 +208,7 @@ CImportResult RunImport(const CImportRequest& request)
                     // again, which is then quick, and reports any failure.
                     files[i]->Sync();
                 },
-                false));
+                !request.sideBySide));
         }
         for (auto& worker : workers)
             worker->Join();

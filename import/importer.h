@@ -39,6 +39,10 @@ struct CImportRequest
     std::string dataHome;
     // Where a bare dictd name is looked up.
     std::string dictdFolder = "/usr/share/dictd";
+    // Two sources are read, and the two directions written, on threads of
+    // their own; when false, all runs on the calling thread (a fuzzer runs
+    // many small imports, and starting threads costs more than they save).
+    bool sideBySide = true;
     // Gets what is being done and its share done, from 0 to 1; may be empty.
     // Called from the working threads, never at once.
     std::function<void(const std::string& phase, double share)> progress;

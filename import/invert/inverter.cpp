@@ -2,6 +2,8 @@
 
 #include "merge/translation_block.h"
 
+#include <cstring>
+
 void InvertInto(const CDirectionStore& from, CDirectionStore& to, CCleanContext& clean)
 {
     std::uint32_t order = 0;
@@ -10,6 +12,11 @@ void InvertInto(const CDirectionStore& from, CDirectionStore& to, CCleanContext&
         if ((record.order >> 31) != CDirectionStore::kOwnHeadword)
             continue;
         const char* headBlock = BlockOfWord(record.word);
+        if (std::strchr(record.word, '|')) {
+            std::string translation = record.word;
+            ReplaceLookAlikes(translation, '|', clean);
+            headBlock = to.StoreTranslation(translation);
+        }
         for (CBlockItem item = ReadBlockItem(record.translations); item.kind != 0; item = ReadBlockItem(item.next)) {
             if (item.kind != kInvertible)
                 continue;

@@ -29,14 +29,20 @@ void CDirectionStore::Add(CEntry& entry)
         AddHeadword(key, block, rank, entry.order);
 }
 
+const char* CDirectionStore::StoreTranslation(std::string_view text)
+{
+    m_scratch.clear();
+    AppendBlockItem(m_scratch, kInvertible, text, {});
+    m_scratch += '\0';
+    return Keep(m_scratch);
+}
+
 void CDirectionStore::AddHeadword(std::string_view word, const char* block, int rank, std::uint32_t order)
 {
     if (!m_lastWord || word != m_lastHeadword) {
-        // Laid out as a block of one translation.
-        m_scratch.clear();
-        AppendBlockItem(m_scratch, kInvertible, word, {});
-        m_scratch += '\0';
-        m_lastWord = ReadBlockItem(Keep(m_scratch)).text.data();
+        // Laid out as a block of one translation, which the inverse files
+        // as such.
+        m_lastWord = ReadBlockItem(StoreTranslation(word)).text.data();
         m_lastHeadword.assign(word);
     }
     AddRecord(m_lastWord, block, rank, order);

@@ -51,6 +51,10 @@ public:
     // |order|.
     void AddHeadword(std::string_view word, const char* block, int rank, std::uint32_t order);
 
+    // Keeps |text| as a block of one invertible translation and returns the
+    // block.
+    const char* StoreTranslation(std::string_view text);
+
     // Files |block| under |word|, a text already in a block of this or
     // another store that outlives this one.
     void AddRecord(const char* word, const char* block, int rank, std::uint32_t order);

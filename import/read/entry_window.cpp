@@ -1,10 +1,13 @@
 #include "entry_window.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 bool CEntryWindow::Get(std::uint64_t offset, std::uint64_t length, std::string_view& bytes)
 {
+    if (length > UINT64_MAX - offset)
+        return false;
     if (offset >= m_start + m_size) {
         // Past all that is held: the source jumps over the gap.
         m_size = 0;
@@ -21,9 +24,10 @@ bool CEntryWindow::Get(std::uint64_t offset, std::uint64_t length, std::string_v
     }
     const std::uint64_t needed = offset + length - m_start;
     while (m_size < needed) {
-        const std::size_t want = static_cast<std::size_t>(std::max<std::uint64_t>(needed - m_size, kStep));
-        Reserve(m_size + want);
-        const std::size_t n = m_source.Read(m_data.get() + m_size, want);
+        // A step at a time, however much the entry claims: data that ends
+        // first must not cost that much room.
+        Reserve(m_size + kStep);
+        const std::size_t n = m_source.Read(m_data.get() + m_size, kStep);
         if (n == 0)
             return false;
         m_size += n;

@@ -179,7 +179,7 @@ CSourceInfo Read(const CSourceSpec& spec, CReadContext& context)
         const std::uint64_t size = BigEndian(idx.data() + zero + 1 + offsetBytes, 4);
         records.push_back(CIdxRecord{offset, static_cast<std::uint32_t>(size), static_cast<std::uint32_t>(position),
                                      static_cast<std::uint32_t>(records.size())});
-        reach = std::max(reach, offset + size);
+        reach = std::max(reach, size > UINT64_MAX - offset ? UINT64_MAX : offset + size);
         position = zero + 1 + offsetBytes + 4;
     }
     if (idx.size() != idxSize)

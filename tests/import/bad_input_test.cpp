@@ -139,6 +139,31 @@ TEST_F(BadInput, FailsWithStatusAndOneLineAndLeavesNothing)
          },
          1,
          {"s.idx: ", "\"dog\" points past the end of"}},
+        {"StarDict offset far past the end",
+         [](TempDir& d) {
+             const std::string ifo = WriteStarDict(d, "s", "x", "m", {{"dog", "Hund"}});
+             std::string idx = std::string("dog") + '\0';
+             PutBig32(idx, 0xFFFFFFF0);
+             PutBig32(idx, 0xFFFFFF);
+             d.Write("s.idx", idx);
+             return std::vector<std::string>{ifo};
+         },
+         1,
+         {"s.idx: ", "\"dog\" points past the end of"}},
+        {"StarDict offset and size beyond 64 bits",
+         [](TempDir& d) {
+             std::string ifo = ReadFile(WriteStarDict(d, "s", "x", "m", {{"dog", "Hund"}}));
+             ifo += "idxoffsetbits=64\n";
+             ifo.replace(ifo.find("idxfilesize=12"), 14, "idxfilesize=16");
+             std::string idx = std::string("dog") + '\0';
+             PutBig32(idx, 0xFFFFFFFF);
+             PutBig32(idx, 0xFFFFFFFE);
+             PutBig32(idx, 0xFFFF);
+             d.Write("s.idx", idx);
+             return std::vector<std::string>{d.Write("s.ifo", ifo)};
+         },
+         1,
+         {"s.idx: ", "\"dog\" points past the end of"}},
         {"no source", [](TempDir&) { return std::vector<std::string>{}; }, 2, {"no source given", "--help"}},
         {"three sources",
          [](TempDir& d) {

@@ -66,16 +66,22 @@ TEST_F(OutputFormat, LinesAreStrictlyAscendingInWordOrderAndLoadOneToOne)
 
 TEST_F(OutputFormat, ColonsBarsAndLineBreaksBecomeLookAlikes)
 {
+    // A bar may stand in a headword, but not once the inverse makes it a
+    // translation.
     const std::string ifo = WriteStarDict(dir, "s", "Look-alikes", "",
-                                           {{"re:", std::string("mvon | bis\r\nzu") + '\0'},
-                                            {"a\nb", std::string("mx") + '\0'}});
+                                          {{"re:", std::string("mvon | bis\r\nzu") + '\0'},
+                                           {"a\nb", std::string("mx") + '\0'},
+                                           {"either|or", std::string("mentweder") + '\0'}});
     const RunResult run = RunImportCommand({"--out", dir.PathOf("out"), ifo});
     ASSERT_EQ(run.status, 0) << run.err;
     const LoadedPair pair = LoadPair(dir.PathOf("out/dict.cfg"));
     EXPECT_EQ(pair.Translations(0, "re\u2236"), (std::vector<std::string>{"von \u00A6 bis", "zu"}));
     EXPECT_EQ(pair.Translations(0, "a b"), std::vector<std::string>{"x"});
     EXPECT_NE(run.out.find("colons in headwords replaced by \u2236 (U+2236): 1"), std::string::npos) << run.out;
-    EXPECT_NE(run.out.find("vertical bars in translations replaced by \u00A6 (U+00A6): 1"), std::string::npos) << run.out;
+    EXPECT_EQ(pair.Translations(0, "either|or"), std::vector<std::string>{"entweder"});
+    EXPECT_EQ(pair.Translations(1, "entweder"), std::vector<std::string>{"either\u00A6or"});
+    EXPECT_NE(run.out.find("vertical bars in translations replaced by \u00A6 (U+00A6): 2"), std::string::npos)
+        << run.out;
     EXPECT_NE(run.out.find("line breaks replaced by spaces: 1"), std::string::npos) << run.out;
 }
 
