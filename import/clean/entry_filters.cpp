@@ -122,19 +122,37 @@ bool DropMatchingKeys(CEntry& entry, CCleanContext&)
 
 } // namespace
 
+namespace {
+
+// For each byte, whether ReplaceLookAlikes has work with it where |colon|
+// or |bar| is the character replaced.
+struct CSpecialBytes
+{
+    bool colon[256] = {};
+    bool bar[256] = {};
+    CSpecialBytes()
+    {
+        for (const unsigned char c : {'\0', '\n', '\v', '\f', '\r'})
+            colon[c] = bar[c] = true;
+        colon[static_cast<unsigned char>(':')] = true;
+        bar[static_cast<unsigned char>('|')] = true;
+    }
+};
+const CSpecialBytes kSpecialBytes;
+
+} // namespace
+
 void ReplaceLookAlikes(std::string& text, char replaced, CCleanContext& context)
 {
-    const auto special = [replaced](char c) {
-        return c == replaced || c == '\0' ||
-               (static_cast<unsigned char>(c) >= '\n' && static_cast<unsigned char>(c) <= '\r');
-    };
-    const auto first = std::find_if(text.begin(), text.end(), special);
+    const bool* special = replaced == ':' ? kSpecialBytes.colon : kSpecialBytes.bar;
+    const auto first = std::find_if(text.begin(), text.end(),
+                                    [special](char c) { return special[static_cast<unsigned char>(c)]; });
     if (first != text.end()) {
         std::string& out = context.scratch;
         out.assign(text.begin(), first);
         for (std::size_t i = static_cast<std::size_t>(first - text.begin()); i < text.size(); ++i) {
             const char c = text[i];
-            if (!special(c)) {
+            if (!special[static_cast<unsigned char>(c)]) {
                 out += c;
             } else if (c == '\0') {
                 context.stats->Count(CChange::NulBytesDropped);
@@ -153,6 +171,8 @@ void ReplaceLookAlikes(std::string& text, char replaced, CCleanContext& context)
         }
         text.swap(out);
     }
+    if (text.empty() || (text.front() != ' ' && text.back() != ' '))
+        return;
     const std::size_t start = text.find_first_not_of(' ');
     if (start == std::string::npos) {
         text.clear();
