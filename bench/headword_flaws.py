@@ -40,8 +40,9 @@ tag
   T3 Ding's grammar in braces, from its own short list: "{m}", "{pl}",
      "{vt}", "{m,f}", "{prp; +Dat.}". Other braces are M2.
   T4 an abbreviation between single slashes after a blank: no IPA letter,
-     and a capital or a closing dot: "European Free Trade Association
-     /EFTA/", "(deutsches) Pfund /Pfd./".
+     and a capital, a digit, a closing dot or no letter at all: "European
+     Free Trade Association /EFTA/", "(deutsches) Pfund /Pfd./", "before
+     /b4/", "Paragraph /§/".
 sense
   S1 a number of one or two digits with a dot or parenthesis at the start,
      alone or before a lower-case word: "1.", "2)", "1. house". Not German
@@ -92,9 +93,12 @@ SLASHED = re.compile(r"\s/([^/\s][^/]*)/(?=$|[\s,;)])")
 
 
 def is_abbreviation(text):
-    """Ding's and FreeDict's "/ZWSP/", "/Pfd./": no IPA letter, and a capital
-    or a closing dot."""
-    return not any(c in IPA for c in text) and (any("A" <= c <= "Z" for c in text) or text.endswith("."))
+    """Ding's and FreeDict's "/ZWSP/", "/Pfd./", "/b4/", "/§/": no IPA
+    letter, and a capital, a digit, a closing dot or no letter at all."""
+    if any(c in IPA for c in text):
+        return False
+    return (any("A" <= c <= "Z" or c.isdigit() for c in text) or text.endswith(".")
+            or not any(c.isalpha() for c in text))
 
 
 def _matches(rule, headword):
