@@ -51,6 +51,10 @@ sense
      words, after a word that does not end in a dot or comma: "talo 2.",
      "raser 1.". Not "Ich bin 15.", "2 cubed equals 8.", "Lett. II, 197."
      or "Gen. xiv. 22.".
+  S3 a number in parentheses at the start, before a blank: "(7) (f)
+     Ahnung" (jpn-deu's senses).
+  S4 XMLittré's homograph number after a letter and a dot at the end:
+     "BÂTIR.1". Not "Windows 3.1" or "Web 2.0".
 markup
   M1 gcide's backslash pairs (hyphenation and pronunciation):
      "\\A*chieve"\\". Not a lone backslash.
@@ -123,6 +127,8 @@ RULES = {
     "sense": [
         re.compile(r"^[1-9]\d?[.)](?:$|\s+[a-z])"),
         re.compile(r"^\S+(?:\s\S+)?(?<![.,;:\d])\s[1-9]\.$"),
+        re.compile(r"^\([1-9]\d?\)\s"),
+        re.compile(r"[^\W\d_]\.[1-9]$"),
     ],
     "markup": [
         re.compile(r"\\[^\\\s][^\\]*\\"),
@@ -139,7 +145,7 @@ KINDS = ["pronunciation", "tag", "sense", "markup"]
 SHOWN = KINDS + ["label"]
 
 # A headword with none of these characters cannot match any rule.
-_ANY_SPECIAL = re.compile(r"[/\[<{\\&(]|^\d|\d\.$")
+_ANY_SPECIAL = re.compile(r"[/\[<{\\&(]|^\d|\d\.$|\.\d$")
 
 
 def flaws_of(headword):
