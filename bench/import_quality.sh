@@ -23,6 +23,10 @@ wanted() {
     printf '%s\n' dict-gcide dict-wn dict-jargon dict-foldoc dict-devil dict-elements dict-vera dict-de-en \
         stardict-czech stardict-xmlittre trans-de-en python3
 }
+if [ -z "$(apt-cache pkgnames dict-freedict-)" ]; then
+    echo "import_quality.sh: apt knows no dict-freedict-* package; run apt-get update first" >&2
+    exit 1
+fi
 missing=()
 for package in $(wanted); do
     dpkg-query -W -f='${Status}' "$package" 2> /dev/null | grep -q 'ok installed' || missing+=("$package")
