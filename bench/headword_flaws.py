@@ -50,11 +50,15 @@ sense
   S2 a single digit with a dot at the end of a headword of one or two
      words, after a word that does not end in a dot or comma: "talo 2.",
      "raser 1.". Not "Ich bin 15.", "2 cubed equals 8.", "Lett. II, 197."
-     or "Gen. xiv. 22.".
+     or "Gen. xiv. 22.". Known miscounts: five legal phrases of
+     eng-hrv, "iz stavka 1." (of paragraph 1), "iz članka 5.", "obuhvaćen
+     stavkom 1.", "odredbe stavka 1.", "sukladno članku 1.".
   S3 a number in parentheses at the start, before a blank: "(7) (f)
      Ahnung" (jpn-deu's senses).
-  S4 XMLittré's homograph number after a letter and a dot at the end:
-     "BÂTIR.1". Not "Windows 3.1" or "Web 2.0".
+  S4 XMLittré's homograph number after a word of four letters or more and
+     a dot, at the end: "BÂTIR.1". Not "Windows 3.1", "Web 2.0" or the
+     customs form "EUR.1"; so also not XMLittré's "FEU.1" (about a hundred
+     such short words go uncounted).
 markup
   M1 gcide's backslash pairs (hyphenation and pronunciation):
      "\\A*chieve"\\". Not a lone backslash.
@@ -128,7 +132,7 @@ RULES = {
         re.compile(r"^[1-9]\d?[.)](?:$|\s+[a-z])"),
         re.compile(r"^\S+(?:\s\S+)?(?<![.,;:\d])\s[1-9]\.$"),
         re.compile(r"^\([1-9]\d?\)\s"),
-        re.compile(r"[^\W\d_]\.[1-9]$"),
+        re.compile(r"[^\W\d_]{4}\.[1-9]$"),
     ],
     "markup": [
         re.compile(r"\\[^\\\s][^\\]*\\"),
