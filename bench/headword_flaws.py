@@ -54,7 +54,9 @@ sense
      eng-hrv, "iz stavka 1." (of paragraph 1), "iz članka 5.", "obuhvaćen
      stavkom 1.", "odredbe stavka 1.", "sukladno članku 1.".
   S3 a number in parentheses at the start, before a blank: "(7) (f)
-     Ahnung" (jpn-deu's senses).
+     Ahnung" (jpn-deu's senses). fra-bre's département numbers before a
+     headword ("(29) Plouhinec", 7 headwords) are labels, counted here: not
+     what a person types either.
   S4 XMLittré's homograph number after a word of four letters or more and
      a dot, at the end: "BÂTIR.1". Not "Windows 3.1", "Web 2.0" or the
      customs form "EUR.1"; so also not XMLittré's "FEU.1" (about a hundred
