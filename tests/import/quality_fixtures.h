@@ -96,6 +96,28 @@ inline const std::vector<DictdQualityCase>& DictdQualityCases()
               {"edificio destinato all'abitazione", {}},
           }}},
 
+        {"PronunciationWithMarkupInside",
+         "dict-freedict-pol-ita: aktualny",
+         "freedict-pol-ita",
+         {
+             {{"00databaseshort"}, "język polski-italiano FreeDict+WikDict dictionary ver. 2022.11.18\n"},
+             {{"aktualny"},
+              "aktualny /ˌaktuˈ<sup>w</sup>alnɨ/ <adj>\n"
+              "attuale, presente\n"
+              "dotyczący teraźniejszości\n"},
+         },
+         {"Polish",
+          "Italian",
+          {
+              {"aktualny", {"attuale, presente (adj) (dotyczący teraźniejszości)"}},
+              {"aktualny /ˌaktuˈ<sup>w</sup>alnɨ/", {}},
+          },
+          {
+              {"attuale", {"aktualny"}},
+              {"presente", {"aktualny"}},
+              {"dotyczący teraźniejszości", {}},
+          }}},
+
         {"JapaneseTagsAndFormsInTheHeadwordLine",
          "dict-freedict-jpn-eng: 犬 (keys いぬ, 犬, 狗)",
          "freedict-jpn-eng",
