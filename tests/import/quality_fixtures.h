@@ -235,6 +235,27 @@ inline const std::vector<DictdQualityCase>& DictdQualityCases()
               {"Auflagebock", {"dog"}},
           }}},
 
+        {"DefinitionOnTheHeadwordLine",
+         "dict-devil: bore",
+         "devil",
+         {
+             {{"00databaseshort"},
+              "00-database-short\n"
+              "     The Devil's Dictionary (1881-1906)\n"},
+             {{"bore"},
+              "BORE, n.  A person who talks when you wish him to listen.\n"
+              "\n"},
+         },
+         {"English",
+          "English",
+          {
+              {"BORE", {"(n.) A person who talks when you wish him to listen."}},
+              {"BORE, n. A person who talks when you wish him to listen.", {}},
+          },
+          {
+              {"BORE", {"(n.) A person who talks when you wish him to listen."}},
+          }}},
+
         {"DingForDictdGrammarLineAndWrappedLabel",
          "dict-de-en (german-english): Hund, its three entries",
          "german-english",
