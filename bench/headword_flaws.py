@@ -45,8 +45,12 @@ tag
      /b4/", "Paragraph /§/".
 sense
   S1 a number of one or two digits with a dot or parenthesis at the start,
-     alone or before a lower-case word: "1.", "2)", "1. house". Not German
-     ordinals "25. Hochzeitstag", "1. FC Köln" (a capital follows).
+     before a lower-case word, or with a parenthesis alone: "2)", "1.
+     house". Not German ordinals "25. Hochzeitstag", "1. FC Köln" (a
+     capital follows), and not a number with a dot alone, "1.", "10.":
+     that is how Finnish, Norwegian and German write the ordinals, which
+     their dictionaries give as the translations of "1st", "tenth" (the
+     inverted eng-nor has 43 such headwords).
   S2 a single digit with a dot at the end of a headword of one or two
      words, after a word that does not end in a dot or comma: "talo 2.",
      "raser 1.". Not "Ich bin 15.", "2 cubed equals 8.", "Lett. II, 197."
@@ -131,7 +135,7 @@ RULES = {
         (SLASHED, lambda match: is_abbreviation(match.group(1))),
     ],
     "sense": [
-        re.compile(r"^[1-9]\d?[.)](?:$|\s+[a-z])"),
+        re.compile(r"^[1-9]\d?(?:\.\s+[a-z]|\)(?:$|\s+[a-z]))"),
         re.compile(r"^\S+(?:\s\S+)?(?<![.,;:\d])\s[1-9]\.$"),
         re.compile(r"^\([1-9]\d?\)\s"),
         re.compile(r"[^\W\d_]{4}\.[1-9]$"),

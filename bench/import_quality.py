@@ -10,7 +10,9 @@ Run through bench/import_quality.sh, which installs the dictionaries first.
 Usage: bench/import_quality.py [--words FILE] [--only NAME]... [--keep DIR] VORDANA-IMPORT
 
 One import per language pair: the two FreeDict directions of a pair
-together, a one-way source alone, each one-language dictionary alone. The
+together, a one-way source alone, each one-language dictionary alone. A
+pair whose dict.cfg names one file for both directions (a one-language
+dictionary) has its file counted once; its lang2to1 column says "same". The
 imports run one after another into a temporary folder that is removed at the
 end. --words writes the everyday-word check there instead of to stdout's
 end; --only runs the imports whose name contains NAME; --keep writes the
@@ -196,11 +198,15 @@ def main(argv):
             seconds = time.monotonic() - started
             counts = [headword_flaws.Counts(), headword_flaws.Counts()]
             languages = ""
+            shared = False
             if run.returncode == 0:
                 config = config_values(os.path.join(out, "dict.cfg"))
                 languages = "%s / %s" % (config.get("lang1", ""), config.get("lang2", ""))
                 files = [config["lang1to2"], config["lang2to1"]]
-                for direction in range(2):
+                # A one-language dictionary names one file for both
+                # directions: it is counted once.
+                shared = files[0] == files[1]
+                for direction in range(1 if shared else 2):
                     counts[direction].add_file(files[direction])
             else:
                 failures += 1
@@ -210,13 +216,14 @@ def main(argv):
             for direction in range(2):
                 both.merge(counts[direction])
             total.merge(both)
-            print("%-12s %4d %7.2f %9d %9d %8d %7d %7d %7d %7d %7d  %s" % (
-                job.name, run.returncode, seconds, counts[0].headwords, counts[1].headwords,
+            print("%-12s %4d %7.2f %9d %9s %8d %7d %7d %7d %7d %7d  %s" % (
+                job.name, run.returncode, seconds, counts[0].headwords,
+                "same" if shared else str(counts[1].headwords),
                 both.kinds["pronunciation"], both.kinds["tag"], both.kinds["sense"], both.kinds["markup"], both.any,
                 both.kinds["label"], languages), flush=True)
 
             if run.returncode == 0:
-                for direction in range(2):
+                for direction in range(1 if shared else 2):
                     language = job.languages[direction]
                     if language not in everyday or job.key_readers[direction] is None:
                         continue

@@ -22,6 +22,19 @@ void AssignTidy(std::string& out, std::string_view text);
 // none.
 std::size_t SenseNumberLength(std::string_view text);
 
+// A label in parentheses, brackets or braces that opens |text| and is
+// followed by a blank and more ("(intransitive) to grow", "[Insecte] arı",
+// "{informal}word", where braces need no blank): sets
+// |label| to its text without the brackets and returns the length of the
+// label with the blanks after it; 0 when there is none.
+std::size_t LeadingLabel(std::string_view text, std::string_view& label);
+
+// A note in parentheses that closes |text| after a blank and more ("dawg
+// (used to represent American speech)"): sets |note| to it with its
+// parentheses and returns where the text before it ends (blanks
+// excluded); npos when there is none.
+std::size_t TrailingNote(std::string_view text, std::string_view& note);
+
 // The text of an errno value.
 std::string ErrnoText(int error);
 

@@ -17,9 +17,14 @@ void CDirectionStore::Add(CEntry& entry)
 {
     m_scratch.clear();
     for (const CSense& sense : entry.senses) {
-        const char kind = sense.kind == CSenseKind::Translation ? kInvertible : kNotInvertible;
-        for (const CEntryWord& word : sense.words)
-            AppendBlockItem(m_scratch, kind, word.text, word.label);
+        if (sense.kind != CSenseKind::Translation) {
+            AppendBlockItem(m_scratch, kOtherLine, sense.line);
+            continue;
+        }
+        AppendBlockItem(m_scratch, kTranslationLine, sense.line, m_keepWords ? sense.words.Size() : 0);
+        if (m_keepWords)
+            for (const CEntryWord& word : sense.words)
+                AppendBlockWord(m_scratch, word.text, word.lead);
     }
     m_scratch += '\0';
     const char* block = Keep(m_scratch);
@@ -29,10 +34,10 @@ void CDirectionStore::Add(CEntry& entry)
         AddHeadword(key, block, rank, entry.order);
 }
 
-const char* CDirectionStore::StoreTranslation(std::string_view text)
+const char* CDirectionStore::StoreLine(std::string_view text)
 {
     m_scratch.clear();
-    AppendBlockItem(m_scratch, kInvertible, text, {});
+    AppendBlockItem(m_scratch, kOtherLine, text);
     m_scratch += '\0';
     return Keep(m_scratch);
 }
@@ -42,7 +47,7 @@ void CDirectionStore::AddHeadword(std::string_view word, const char* block, int 
     if (!m_lastWord || word != m_lastHeadword) {
         // Laid out as a block of one translation, which the inverse files
         // as such.
-        m_lastWord = ReadBlockItem(StoreTranslation(word)).text.data();
+        m_lastWord = ReadBlockItem(StoreLine(word)).text.data();
         m_lastHeadword.assign(word);
     }
     AddRecord(m_lastWord, block, rank, order);
@@ -51,8 +56,13 @@ void CDirectionStore::AddHeadword(std::string_view word, const char* block, int 
 void CDirectionStore::AddRecord(const char* word, const char* block, int rank, std::uint32_t order)
 {
     m_sorted = false;
-    m_records.push_back(
-        CRecord{FoldedPrefix(word), word, block, (static_cast<std::uint32_t>(rank) << 31) | (order & 0x7FFFFFFFu)});
+    // Of spellings that differ only in case, the one that starts in lower
+    // case comes first (house before House, essen before Essen): the word
+    // a reader types, where the capital marks a proper noun or a noun made
+    // of the verb or adjective.
+    const std::uint32_t capital = word[0] >= 'A' && word[0] <= 'Z' ? 1 : 0;
+    m_records.push_back(CRecord{FoldedPrefix(word), word, block,
+                                (static_cast<std::uint32_t>(rank) << 31) | (capital << 30) | (order & kOrderMask)});
 }
 
 void CDirectionStore::Sort()

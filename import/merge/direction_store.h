@@ -16,13 +16,16 @@
 //
 // Sort puts the records in the project's word order, ties by rank (an
 // entry's own headword before other keys that lead to the same
-// translations), then by the entry's place in its source; line_merger.h
-// merges and writes them.
+// translations), then by spelling (one that starts in lower case before
+// one that starts with a capital), then by the entry's place in its source;
+// line_merger.h merges and writes them, under the first record's spelling.
 class CDirectionStore : public CEntrySink
 {
 public:
     static constexpr int kOwnHeadword = 0;
     static constexpr int kOtherKey = 1;
+    // The bits of CRecord::order that hold the place in the source.
+    static constexpr std::uint32_t kOrderMask = 0x3FFFFFFFu;
 
     // 28 bytes rather than 32: a million of these are held at the peak.
 #pragma pack(push, 4)
@@ -31,7 +34,8 @@ public:
         std::uint64_t prefix;     // FoldedPrefix of the word, to sort fast
         const char* word;         // zero-terminated, inside a headword or translation block
         const char* translations; // a block
-        std::uint32_t order;      // rank in the top bit, then the place in the source
+        std::uint32_t order;      // rank in the top bit, a capital first letter in the
+                                  // next, then the place in the source
     };
 #pragma pack(pop)
 
@@ -39,7 +43,7 @@ public:
     CDirectionStore(const CDirectionStore&) = delete;
     CDirectionStore& operator=(const CDirectionStore&) = delete;
 
-    // Stores a cleaned entry: its translations as one block, filed under its
+    // Stores a cleaned entry: its lines as one block, filed under its
     // headword and its other keys.
     void Add(CEntry& entry) override;
     void Expect(std::size_t entries) override
@@ -51,9 +55,15 @@ public:
     // |order|.
     void AddHeadword(std::string_view word, const char* block, int rank, std::uint32_t order);
 
-    // Keeps |text| as a block of one invertible translation and returns the
-    // block.
-    const char* StoreTranslation(std::string_view text);
+    // Keeps |text| as a block of one line and returns the block.
+    const char* StoreLine(std::string_view text);
+
+    // Whether translation lines keep their words, which only an inverted
+    // direction needs (translation_block.h); by default they do not.
+    void KeepWords(bool keep)
+    {
+        m_keepWords = keep;
+    }
 
     // Files |block| under |word|, a text already in a block of this or
     // another store that outlives this one.
@@ -84,4 +94,5 @@ private:
     std::string m_lastHeadword;
     const char* m_lastWord = nullptr;
     bool m_sorted = false;
+    bool m_keepWords = false;
 };
