@@ -67,43 +67,23 @@ void CDirectionStore::Sort()
         const int order = CompareWordsAfterPrefix(a.word, b.word, a.prefix);
         return order != 0 ? order < 0 : a.order < b.order;
     };
-    // Sources that come nearly sorted are sorted faster by setting aside
-    // the records that break the order, sorting those and merging them in.
-    // Most dictd data is in no useful order, and then a plain sort is best.
-    std::size_t descents = 0;
-    for (std::size_t i = 1; i < m_records.size(); ++i)
-        descents += less(m_records[i], m_records[i - 1]) ? 1 : 0;
-    if (descents * 16 > m_records.size()) {
-        // In no useful order, the words lie all over the arena and every
-        // look at one is a cache miss. So the records are sorted first by
-        // what they carry (prefix, then order), and only runs that share a
-        // prefix of eight bytes look at their words, among themselves.
-        std::sort(m_records.begin(), m_records.end(), [](const CRecord& a, const CRecord& b) {
-            return a.prefix != b.prefix ? a.prefix < b.prefix : a.order < b.order;
-        });
-        for (auto run = m_records.begin(); run != m_records.end();) {
-            auto end = run + 1;
-            while (end != m_records.end() && end->prefix == run->prefix)
-                ++end;
-            // A prefix that holds whole words holds them all alike.
-            if (end - run > 1 && !PrefixHoldsWholeWord(run->prefix))
-                std::sort(run, end, less);
-            run = end;
-        }
-        return;
+    // Records come in no useful order for the words: those lie all over
+    // the arena, and every look at one is a cache miss. So the records are
+    // sorted first by what they carry (prefix, then order), and only runs
+    // that share a prefix of eight bytes look at their words, among
+    // themselves.
+    std::sort(m_records.begin(), m_records.end(), [](const CRecord& a, const CRecord& b) {
+        return a.prefix != b.prefix ? a.prefix < b.prefix : a.order < b.order;
+    });
+    for (auto run = m_records.begin(); run != m_records.end();) {
+        auto end = run + 1;
+        while (end != m_records.end() && end->prefix == run->prefix)
+            ++end;
+        // A prefix that holds whole words holds them all alike.
+        if (end - run > 1 && !PrefixHoldsWholeWord(run->prefix))
+            std::sort(run, end, less);
+        run = end;
     }
-    std::vector<CRecord> stragglers;
-    std::size_t kept = 0;
-    for (std::size_t i = 0; i < m_records.size(); ++i) {
-        if (kept == 0 || !less(m_records[i], m_records[kept - 1]))
-            m_records[kept++] = m_records[i];
-        else
-            stragglers.push_back(m_records[i]);
-    }
-    std::sort(stragglers.begin(), stragglers.end(), less);
-    m_records.resize(kept);
-    m_records.insert(m_records.end(), stragglers.begin(), stragglers.end());
-    std::inplace_merge(m_records.begin(), m_records.begin() + static_cast<std::ptrdiff_t>(kept), m_records.end(), less);
 }
 
 std::size_t CDirectionStore::BytesReserved() const
