@@ -8,7 +8,7 @@
 
 const char* CDirectionStore::Keep(const std::string& bytes)
 {
-    char* kept = m_arena.Allocate(bytes.size());
+    char* kept = m_arena.AllocateText(bytes.size());
     std::memcpy(kept, bytes.data(), bytes.size());
     return kept;
 }

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "arena.h"
 #include "entry.h"
 #include "import_stats.h"
 #include "large_memory.h"
-#include "text_arena.h"
 
 #include <cstdint>
 #include <string>
@@ -12,7 +12,9 @@
 
 // One direction of the output while it is collected: a record per headword
 // with the translation block filed under it (translation_block.h), in any
-// order, with repeats. Texts live in the arena; records point into it.
+// order, with repeats. Texts live in the arena, the dictionaries' own
+// (data/arena.h), which a program may have put on huge pages; records point
+// into it.
 //
 // Sort puts the records in the project's word order, ties by rank (an
 // entry's own headword before other keys that lead to the same
@@ -76,7 +78,7 @@ private:
     // Copies |bytes| into the arena.
     const char* Keep(const std::string& bytes);
 
-    CTextArena m_arena;
+    CArena m_arena;
     std::vector<CRecord, CLargeAllocator<CRecord>> m_records;
     std::string m_scratch;
     // The last headword stored, to share repeats: sources list the senses
