@@ -152,9 +152,6 @@ struct CEntry
     std::vector<std::string> otherKeys;
     COtherKeys otherKeysAre = COtherKeys::IndexKeys;
     CReusableList<CSense> senses;
-    // Where it stands in the source's own order: equal headwords keep their
-    // translations in this order.
-    std::uint32_t order = 0;
     // The file it came from and where in it.
     const std::string* file = nullptr;
     CFilePosition position;

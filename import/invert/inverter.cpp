@@ -6,7 +6,6 @@
 
 void InvertInto(const CDirectionStore& from, CDirectionStore& to, CCleanContext& clean)
 {
-    std::uint32_t order = 0;
     std::string headword;
     for (const CDirectionStore::CRecord& record : from.Records()) {
         if ((record.order >> 31) != CDirectionStore::kOwnHeadword)
@@ -20,15 +19,14 @@ void InvertInto(const CDirectionStore& from, CDirectionStore& to, CCleanContext&
         for (CBlockItem item = ReadBlockItem(record.translations); item.kind != 0; item = ReadBlockItem(item.next)) {
             if (item.kind != kInvertible)
                 continue;
-            ++order;
             if (item.text.find(':') == std::string_view::npos) {
-                to.AddRecord(item.text.data(), headBlock, CDirectionStore::kOwnHeadword, order);
+                to.AddRecord(item.text.data(), headBlock, CDirectionStore::kOwnHeadword);
                 continue;
             }
             headword.assign(item.text);
             ReplaceLookAlikes(headword, ':', clean);
             if (!headword.empty())
-                to.AddHeadword(headword, headBlock, CDirectionStore::kOwnHeadword, order);
+                to.AddHeadword(headword, headBlock, CDirectionStore::kOwnHeadword);
         }
     }
 }

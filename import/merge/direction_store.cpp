@@ -23,10 +23,10 @@ void CDirectionStore::Add(CEntry& entry)
     }
     m_scratch += '\0';
     const char* block = Keep(m_scratch);
-    AddHeadword(entry.headword, block, kOwnHeadword, entry.order);
+    AddHeadword(entry.headword, block, kOwnHeadword);
     const int rank = entry.otherKeysAre == COtherKeys::Alternatives ? kOwnHeadword : kOtherKey;
     for (const std::string& key : entry.otherKeys)
-        AddHeadword(key, block, rank, entry.order);
+        AddHeadword(key, block, rank);
 }
 
 const char* CDirectionStore::StoreTranslation(std::string_view text)
@@ -37,7 +37,7 @@ const char* CDirectionStore::StoreTranslation(std::string_view text)
     return Keep(m_scratch);
 }
 
-void CDirectionStore::AddHeadword(std::string_view word, const char* block, int rank, std::uint32_t order)
+void CDirectionStore::AddHeadword(std::string_view word, const char* block, int rank)
 {
     if (!m_lastWord || word != m_lastHeadword) {
         // Laid out as a block of one translation, which the inverse files
@@ -45,14 +45,15 @@ void CDirectionStore::AddHeadword(std::string_view word, const char* block, int 
         m_lastWord = ReadBlockItem(StoreTranslation(word)).text.data();
         m_lastHeadword.assign(word);
     }
-    AddRecord(m_lastWord, block, rank, order);
+    AddRecord(m_lastWord, block, rank);
 }
 
-void CDirectionStore::AddRecord(const char* word, const char* block, int rank, std::uint32_t order)
+void CDirectionStore::AddRecord(const char* word, const char* block, int rank)
 {
     m_sorted = false;
+    const auto number = static_cast<std::uint32_t>(m_records.size());
     m_records.push_back(
-        CRecord{FoldedPrefix(word), word, block, (static_cast<std::uint32_t>(rank) << 31) | (order & 0x7FFFFFFFu)});
+        CRecord{FoldedPrefix(word), word, block, (static_cast<std::uint32_t>(rank) << 31) | (number & 0x7FFFFFFFu)});
 }
 
 void CDirectionStore::Sort()

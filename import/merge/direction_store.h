@@ -18,8 +18,8 @@
 //
 // Sort puts the records in the project's word order, ties by rank (an
 // entry's own headword before other keys that lead to the same
-// translations), then by the entry's place in its source; line_merger.h
-// merges and writes them.
+// translations), then in the order they were added, which is the order the
+// sources give; line_merger.h merges and writes them.
 class CDirectionStore : public CEntrySink
 {
 public:
@@ -33,7 +33,7 @@ public:
         std::uint64_t prefix;     // FoldedPrefix of the word, to sort fast
         const char* word;         // zero-terminated, inside a headword or translation block
         const char* translations; // a block
-        std::uint32_t order;      // rank in the top bit, then the place in the source
+        std::uint32_t order;      // rank in the top bit, then the insertion number
     };
 #pragma pack(pop)
 
@@ -49,9 +49,8 @@ public:
         m_records.reserve(m_records.size() + entries);
     }
 
-    // Files |block| under |word|, a cleaned headword, with |rank| and
-    // |order|.
-    void AddHeadword(std::string_view word, const char* block, int rank, std::uint32_t order);
+    // Files |block| under |word|, a cleaned headword, with |rank|.
+    void AddHeadword(std::string_view word, const char* block, int rank);
 
     // Keeps |text| as a block of one invertible translation and returns the
     // block.
@@ -59,7 +58,7 @@ public:
 
     // Files |block| under |word|, a text already in a block of this or
     // another store that outlives this one.
-    void AddRecord(const char* word, const char* block, int rank, std::uint32_t order);
+    void AddRecord(const char* word, const char* block, int rank);
 
     // Sorts the records now, so that a thread that has finished reading
     // need not wait for another to start this part of the writing. Adding

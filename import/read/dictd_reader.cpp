@@ -209,7 +209,6 @@ CSourceInfo Read(const CSourceSpec& spec, CReadContext& context)
         ++entries;
         ReadFreeDictBody(body, entry);
         entry.otherKeysAre = COtherKeys::IndexKeys;
-        entry.order = static_cast<std::uint32_t>(entries);
         entry.position = CFilePosition::Byte(line.offset);
         entry.fallback = &keys;
         context.sinks[0]->Add(entry);

@@ -136,7 +136,6 @@ CSourceInfo Read(const CSourceSpec& spec, CReadContext& context)
     CEntry entry;
     entry.file = &spec.path;
     std::size_t entries = 0;
-    std::uint32_t order = 0;
     ForEachTextLine(text, context, [&](std::string_view line, std::size_t number) {
         ++entries;
         const std::size_t separator = line.find(" :: ");
@@ -157,7 +156,6 @@ CSourceInfo Read(const CSourceSpec& spec, CReadContext& context)
                 stats.Count(CChange::DingPartsWithEmptySideLeftOut);
                 continue;
             }
-            entry.order = ++order;
             entry.position = CFilePosition::Line(number);
             DingEntry(leftWords, rightWords, false, entry, stats);
             context.sinks[0]->Add(entry);
