@@ -5,10 +5,11 @@
 # and the figures are medians. Checks that both write the same two
 # direction files.
 #
-#   bench/import_side_by_side.sh OLD NEW [rounds]   (default 9 rounds)
+#   bench/import_side_by_side.sh OLD NEW [rounds [SOURCE...]]
 #
 # OLD and NEW are vordana-import programs, for example one built from an
 # earlier commit in another worktree and the one in build-bench/import/.
+# Rounds default to 9; the sources to freedict-eng-deu freedict-deu-eng.
 set -euo pipefail
 
 if [ $# -lt 2 ]; then
@@ -18,12 +19,17 @@ fi
 old=$1
 new=$2
 rounds=${3:-9}
-for name in freedict-eng-deu freedict-deu-eng; do
-    if [ ! -e "/usr/share/dictd/$name.index" ]; then
-        echo "$name is not installed: apt install dict-freedict-eng-deu dict-freedict-deu-eng" >&2
-        exit 1
-    fi
-done
+shift $(($# < 3 ? $# : 3))
+sources=("$@")
+if [ ${#sources[@]} -eq 0 ]; then
+    sources=(freedict-eng-deu freedict-deu-eng)
+    for name in "${sources[@]}"; do
+        if [ ! -e "/usr/share/dictd/$name.index" ]; then
+            echo "$name is not installed: apt install dict-freedict-eng-deu dict-freedict-deu-eng" >&2
+            exit 1
+        fi
+    done
+fi
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/vordana-side-by-side-XXXXXX")
 trap 'rm -rf "$work"' EXIT
@@ -33,13 +39,14 @@ lscpu | grep -E '^(Model name|CPU\(s\)):' || true
 echo "Load average before the run: $(cut -d' ' -f1-3 /proc/loadavg)"
 echo "old: $old"
 echo "new: $new"
+echo "sources: ${sources[*]}"
 echo
 
 # One import: wall seconds, CPU seconds (user + system), peak resident kB.
 run() {
     local which=$1 program=$2
     /usr/bin/time -f "%e %U %S %M" -o "$work/time" \
-        "$program" --force --out "$work/$which" freedict-eng-deu freedict-deu-eng > "$work/$which-report.txt"
+        "$program" --force --out "$work/$which" "${sources[@]}" > "$work/$which-report.txt"
     awk '{ print $1, $2 + $3, $4 }' "$work/time" >> "$work/$which.txt"
 }
 

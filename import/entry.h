@@ -207,9 +207,6 @@ struct CEntry
     // Pronunciations the reader left out, for the report.
     std::uint32_t pronunciations = 0;
     CReusableList<CSense> senses;
-    // Where it stands in the source's own order: equal headwords keep their
-    // translations in this order.
-    std::uint32_t order = 0;
     // The file it came from and where in it.
     const std::string* file = nullptr;
     CFilePosition position;

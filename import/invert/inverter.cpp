@@ -6,7 +6,6 @@
 
 void InvertInto(const CDirectionStore& from, CDirectionStore& to, CCleanContext& clean)
 {
-    std::uint32_t order = 0;
     std::string headword;
     std::string line;
     for (const CDirectionStore::CRecord& record : from.Records()) {
@@ -23,7 +22,6 @@ void InvertInto(const CDirectionStore& from, CDirectionStore& to, CCleanContext&
             for (std::size_t i = 0; i < item.wordCount; ++i) {
                 const CBlockWord word = ReadBlockWord(at);
                 at = word.next;
-                ++order;
                 // A label that stood before the word goes with the line.
                 const char* block = headBlock;
                 if (!word.lead.empty()) {
@@ -31,13 +29,13 @@ void InvertInto(const CDirectionStore& from, CDirectionStore& to, CCleanContext&
                     block = to.StoreLine(line);
                 }
                 if (word.text.find(':') == std::string_view::npos) {
-                    to.AddRecord(word.text.data(), block, CDirectionStore::kOwnHeadword, order);
+                    to.AddRecord(word.text.data(), block, CDirectionStore::kOwnHeadword);
                     continue;
                 }
                 headword.assign(word.text);
                 ReplaceLookAlikes(headword, ':', clean);
                 if (!headword.empty())
-                    to.AddHeadword(headword, block, CDirectionStore::kOwnHeadword, order);
+                    to.AddHeadword(headword, block, CDirectionStore::kOwnHeadword);
             }
         }
     }

@@ -8,7 +8,7 @@
 
 const char* CDirectionStore::Keep(const std::string& bytes)
 {
-    char* kept = m_arena.Allocate(bytes.size());
+    char* kept = m_arena.AllocateText(bytes.size());
     std::memcpy(kept, bytes.data(), bytes.size());
     return kept;
 }
@@ -28,10 +28,10 @@ void CDirectionStore::Add(CEntry& entry)
     }
     m_scratch += '\0';
     const char* block = Keep(m_scratch);
-    AddHeadword(entry.headword, block, kOwnHeadword, entry.order);
+    AddHeadword(entry.headword, block, kOwnHeadword);
     const int rank = entry.otherKeysAre == COtherKeys::Alternatives ? kOwnHeadword : kOtherKey;
     for (const std::string& key : entry.otherKeys)
-        AddHeadword(key, block, rank, entry.order);
+        AddHeadword(key, block, rank);
 }
 
 const char* CDirectionStore::StoreLine(std::string_view text)
@@ -42,7 +42,7 @@ const char* CDirectionStore::StoreLine(std::string_view text)
     return Keep(m_scratch);
 }
 
-void CDirectionStore::AddHeadword(std::string_view word, const char* block, int rank, std::uint32_t order)
+void CDirectionStore::AddHeadword(std::string_view word, const char* block, int rank)
 {
     if (!m_lastWord || word != m_lastHeadword) {
         // Laid out as a block of one translation, which the inverse files
@@ -50,10 +50,10 @@ void CDirectionStore::AddHeadword(std::string_view word, const char* block, int 
         m_lastWord = ReadBlockItem(StoreLine(word)).text.data();
         m_lastHeadword.assign(word);
     }
-    AddRecord(m_lastWord, block, rank, order);
+    AddRecord(m_lastWord, block, rank);
 }
 
-void CDirectionStore::AddRecord(const char* word, const char* block, int rank, std::uint32_t order)
+void CDirectionStore::AddRecord(const char* word, const char* block, int rank)
 {
     m_sorted = false;
     // Of spellings that differ only in case, the one that starts in lower
@@ -61,8 +61,9 @@ void CDirectionStore::AddRecord(const char* word, const char* block, int rank, s
     // a reader types, where the capital marks a proper noun or a noun made
     // of the verb or adjective.
     const std::uint32_t capital = word[0] >= 'A' && word[0] <= 'Z' ? 1 : 0;
+    const auto number = static_cast<std::uint32_t>(m_records.size());
     m_records.push_back(CRecord{FoldedPrefix(word), word, block,
-                                (static_cast<std::uint32_t>(rank) << 31) | (capital << 30) | (order & kOrderMask)});
+                                (static_cast<std::uint32_t>(rank) << 31) | (capital << 30) | (number & kOrderMask)});
 }
 
 void CDirectionStore::Sort()
@@ -77,43 +78,23 @@ void CDirectionStore::Sort()
         const int order = CompareWordsAfterPrefix(a.word, b.word, a.prefix);
         return order != 0 ? order < 0 : a.order < b.order;
     };
-    // Sources that come nearly sorted are sorted faster by setting aside
-    // the records that break the order, sorting those and merging them in.
-    // Most dictd data is in no useful order, and then a plain sort is best.
-    std::size_t descents = 0;
-    for (std::size_t i = 1; i < m_records.size(); ++i)
-        descents += less(m_records[i], m_records[i - 1]) ? 1 : 0;
-    if (descents * 16 > m_records.size()) {
-        // In no useful order, the words lie all over the arena and every
-        // look at one is a cache miss. So the records are sorted first by
-        // what they carry (prefix, then order), and only runs that share a
-        // prefix of eight bytes look at their words, among themselves.
-        std::sort(m_records.begin(), m_records.end(), [](const CRecord& a, const CRecord& b) {
-            return a.prefix != b.prefix ? a.prefix < b.prefix : a.order < b.order;
-        });
-        for (auto run = m_records.begin(); run != m_records.end();) {
-            auto end = run + 1;
-            while (end != m_records.end() && end->prefix == run->prefix)
-                ++end;
-            // A prefix that holds whole words holds them all alike.
-            if (end - run > 1 && !PrefixHoldsWholeWord(run->prefix))
-                std::sort(run, end, less);
-            run = end;
-        }
-        return;
+    // Records come in no useful order for the words: those lie all over
+    // the arena, and every look at one is a cache miss. So the records are
+    // sorted first by what they carry (prefix, then order), and only runs
+    // that share a prefix of eight bytes look at their words, among
+    // themselves.
+    std::sort(m_records.begin(), m_records.end(), [](const CRecord& a, const CRecord& b) {
+        return a.prefix != b.prefix ? a.prefix < b.prefix : a.order < b.order;
+    });
+    for (auto run = m_records.begin(); run != m_records.end();) {
+        auto end = run + 1;
+        while (end != m_records.end() && end->prefix == run->prefix)
+            ++end;
+        // A prefix that holds whole words holds them all alike.
+        if (end - run > 1 && !PrefixHoldsWholeWord(run->prefix))
+            std::sort(run, end, less);
+        run = end;
     }
-    std::vector<CRecord> stragglers;
-    std::size_t kept = 0;
-    for (std::size_t i = 0; i < m_records.size(); ++i) {
-        if (kept == 0 || !less(m_records[i], m_records[kept - 1]))
-            m_records[kept++] = m_records[i];
-        else
-            stragglers.push_back(m_records[i]);
-    }
-    std::sort(stragglers.begin(), stragglers.end(), less);
-    m_records.resize(kept);
-    m_records.insert(m_records.end(), stragglers.begin(), stragglers.end());
-    std::inplace_merge(m_records.begin(), m_records.begin() + static_cast<std::ptrdiff_t>(kept), m_records.end(), less);
 }
 
 std::size_t CDirectionStore::BytesReserved() const

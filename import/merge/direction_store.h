@@ -1,9 +1,9 @@
 #pragma once
 
+#include "arena.h"
 #include "entry.h"
 #include "import_stats.h"
 #include "large_memory.h"
-#include "text_arena.h"
 
 #include <cstdint>
 #include <string>
@@ -12,13 +12,16 @@
 
 // One direction of the output while it is collected: a record per headword
 // with the translation block filed under it (translation_block.h), in any
-// order, with repeats. Texts live in the arena; records point into it.
+// order, with repeats. Texts live in the arena, the dictionaries' own
+// (data/arena.h), which a program may have put on huge pages; records point
+// into it.
 //
 // Sort puts the records in the project's word order, ties by rank (an
 // entry's own headword before other keys that lead to the same
 // translations), then by spelling (one that starts in lower case before
-// one that starts with a capital), then by the entry's place in its source;
-// line_merger.h merges and writes them, under the first record's spelling.
+// one that starts with a capital), then in the order they were added, which
+// is the order the sources give; line_merger.h merges and writes them, under
+// the first record's spelling.
 class CDirectionStore : public CEntrySink
 {
 public:
@@ -35,7 +38,7 @@ public:
         const char* word;         // zero-terminated, inside a headword or translation block
         const char* translations; // a block
         std::uint32_t order;      // rank in the top bit, a capital first letter in the
-                                  // next, then the place in the source
+                                  // next, then the insertion number
     };
 #pragma pack(pop)
 
@@ -51,9 +54,8 @@ public:
         m_records.reserve(m_records.size() + entries);
     }
 
-    // Files |block| under |word|, a cleaned headword, with |rank| and
-    // |order|.
-    void AddHeadword(std::string_view word, const char* block, int rank, std::uint32_t order);
+    // Files |block| under |word|, a cleaned headword, with |rank|.
+    void AddHeadword(std::string_view word, const char* block, int rank);
 
     // Keeps |text| as a block of one line and returns the block.
     const char* StoreLine(std::string_view text);
@@ -67,7 +69,7 @@ public:
 
     // Files |block| under |word|, a text already in a block of this or
     // another store that outlives this one.
-    void AddRecord(const char* word, const char* block, int rank, std::uint32_t order);
+    void AddRecord(const char* word, const char* block, int rank);
 
     // Sorts the records now, so that a thread that has finished reading
     // need not wait for another to start this part of the writing. Adding
@@ -86,7 +88,7 @@ private:
     // Copies |bytes| into the arena.
     const char* Keep(const std::string& bytes);
 
-    CTextArena m_arena;
+    CArena m_arena;
     std::vector<CRecord, CLargeAllocator<CRecord>> m_records;
     std::string m_scratch;
     // The last headword stored, to share repeats: sources list the senses

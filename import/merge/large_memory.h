@@ -3,12 +3,14 @@
 #include <cstddef>
 #include <new>
 
-// Memory for the import's big arrays and text blocks, which together run to
-// some 100 MB. Each first touch of a normal 4 KB page costs a page fault,
-// and on virtual machines a fault costs 10 µs or more: some 25,000 of them
-// took a tenth of an import's time. Blocks of 2 MB and more are therefore
-// mapped on their own, aligned to 2 MB and offered to the kernel for huge
-// pages (which it may or may not use); smaller ones come from the heap.
+// Memory for the import's big arrays, the records and the index lines, which
+// together run to some 40 MB. Each first touch of a normal 4 KB page costs a
+// page fault, and on virtual machines a fault costs 10 µs or more. Blocks of
+// 2 MB and more are therefore mapped on their own, aligned to 2 MB and
+// offered to the kernel for huge pages (which it may or may not use);
+// smaller ones come from the heap. On the FreeDict pair this saves a tenth
+// of the processor time, and giving back the index lines already passed a
+// twentieth of the peak memory (docs/performance.md).
 
 // The huge page: blocks this large or larger are mapped on their own.
 inline constexpr std::size_t kLargePageSize = std::size_t(2) << 20;

@@ -72,7 +72,8 @@ CDictdIndex::CDictdIndex(const std::string& path) : m_file(path)
     std::size_t number = 0;
     for (;;) {
         if (piece.size() - held < kPieceSize / 2)
-            piece.resize(std::max(kPieceSize, piece.size() * 2));
+            piece.resize(
+                std::max<std::size_t>(std::min<std::uint64_t>(kPieceSize, m_file.Size() + 1), piece.size() * 2));
         const std::size_t n = m_file.ReadAt(read, piece.data() + held, piece.size() - held);
         read += n;
         held += n;

@@ -224,7 +224,6 @@ CSourceInfo Read(const CSourceSpec& spec, CReadContext& context)
         }
         ++entries;
         ReadDictdBody(dialect, body, entry);
-        entry.order = static_cast<std::uint32_t>(entries);
         entry.position = CFilePosition::Byte(line.offset);
         entry.fallback = &keys;
         context.sinks[0]->Add(entry);

@@ -89,7 +89,6 @@ CSourceInfo Read(const CSourceSpec& spec, CReadContext& context)
     CEntry entry;
     entry.file = &spec.path;
     std::size_t entries = 0;
-    std::uint32_t order = 0;
     ForEachTextLine(text, context, [&](std::string_view line, std::size_t number) {
         ++entries;
         const std::size_t separator = line.find(" :: ");
@@ -110,16 +109,13 @@ CSourceInfo Read(const CSourceSpec& spec, CReadContext& context)
                 stats.Count(CChange::DingPartsWithEmptySideLeftOut);
                 continue;
             }
-            ++order;
             for (const CDingWord& key : leftWords) {
                 DingEntry(key, rightWords, false, entry, stats);
-                entry.order = order;
                 entry.position = CFilePosition::Line(number);
                 context.sinks[0]->Add(entry);
             }
             for (const CDingWord& key : rightWords) {
                 DingEntry(key, leftWords, leftVerb || rightVerb, entry, stats);
-                entry.order = order;
                 entry.position = CFilePosition::Line(number);
                 context.sinks[1]->Add(entry);
             }

@@ -216,8 +216,9 @@ CSourceInfo Read(const CSourceSpec& spec, CReadContext& context)
                          [](const CSynonym& a, const CSynonym& b) { return a.entry < b.entry; });
     }
 
-    // Definitions are read in the order of their offsets, so that the data
-    // is passed once; each entry keeps its place in the .idx order.
+    // Definitions are read, and entries filed, in the order of their
+    // offsets, so that the data is passed once; StarDict's tools write them
+    // in the order of the .idx file.
     std::vector<CIdxRecord> byOffset = records;
     std::stable_sort(byOffset.begin(), byOffset.end(),
                      [](const CIdxRecord& a, const CIdxRecord& b) { return a.offset < b.offset; });
@@ -252,7 +253,6 @@ CSourceInfo Read(const CSourceSpec& spec, CReadContext& context)
         entry.notation = CNotation::StarDict;
         entry.headword.assign(word);
         entry.otherKeysAre = COtherKeys::Synonyms;
-        entry.order = record.number + 1;
         entry.position = CFilePosition::Byte(record.offset);
         auto synonym = std::lower_bound(synonyms.begin(), synonyms.end(), record.number,
                                         [](const CSynonym& s, std::uint32_t number) { return s.entry < number; });

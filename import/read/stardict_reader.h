@@ -7,5 +7,6 @@
 // entry; NAME.dict or NAME.dict.dz, the definitions (stardict_definition.h);
 // and NAME.syn when present, other words for an entry, which go with it as
 // its other keys. The .ifo's counts and sizes are checked against the
-// files, so that nothing of them is lost unnoticed.
+// files, so that nothing of them is lost unnoticed. Entries are read, and
+// filed, in the order of their definitions in the .dict file.
 extern const CSourceFormat kStarDictFormat;

@@ -25,7 +25,6 @@ CSourceInfo Read(const CSourceSpec& spec, CReadContext& context)
         entry.Clear();
         entry.notation = CNotation::Plain;
         entry.headword.assign(line.substr(0, tab));
-        entry.order = static_cast<std::uint32_t>(entries);
         entry.position = CFilePosition::Line(number);
         for (std::size_t start = tab + 1;;) {
             const std::size_t next = line.find('\t', start);
