@@ -134,6 +134,33 @@ def everyday_words():
     return words
 
 
+# What the ten words of bench/everyday_words.tsv mean, in order; languages
+# in which one word is both sun and day list a stand-in last.
+CONCEPTS = [{"water"}, {"house"}, {"dog"}, {"mother"}, {"hand"}, {"sun"}, {"day"}, {"eat"}, {"good"}, {"book"}]
+SUN_AND_DAY = [{"water"}, {"house"}, {"dog"}, {"mother"}, {"hand"}, {"sun", "day"}, {"eat"}, {"good"}, {"book"},
+               {"stand-in"}]
+CONCEPTS_OF = {"hun": SUN_AND_DAY, "kur": SUN_AND_DAY, "kmr": SUN_AND_DAY, "kha": SUN_AND_DAY}
+
+
+def expected_translations(everyday, source, target, index):
+    """The words of language |target| that translate the |index|th
+    everyday word of language |source|; None where that cannot be told
+    from the word list (one language, or no list for |target|)."""
+    if source == target or target not in everyday:
+        return None
+    concept = CONCEPTS_OF.get(source, CONCEPTS)[index]
+    concepts = CONCEPTS_OF.get(target, CONCEPTS)
+    return [word for word, meaning in zip(everyday[target], concepts) if meaning & concept]
+
+
+def holds_word(line, words):
+    """Whether |line| holds one of |words| as a word of its own, without
+    regard to case."""
+    import re
+    folded = line.casefold()
+    return any(re.search(r"(?<!\w)" + re.escape(word.casefold()) + r"(?!\w)", folded) for word in words)
+
+
 def config_values(path):
     values = {}
     with open(path, encoding="utf-8", errors="replace") as file:
@@ -185,6 +212,8 @@ def main(argv):
     failures = 0
     words_in_source = 0
     words_found = 0
+    words_right = 0
+    words_wrong = 0
     try:
         header = "%-12s %4s %7s %9s %9s %8s %7s %7s %7s %7s %7s  %s" % (
             "import", "exit", "seconds", "lang1to2", "lang2to1", "pron", "tag", "sense", "markup", "any", "label",
@@ -230,13 +259,26 @@ def main(argv):
                     wanted = [word.casefold() for word in everyday[language]]
                     keys = job.key_readers[direction]()
                     lines = first_lines(files[direction], set(wanted))
-                    for word, folded in zip(everyday[language], wanted):
+                    other = job.languages[1 - direction]
+                    for index, (word, folded) in enumerate(zip(everyday[language], wanted)):
                         if folded not in keys:
                             continue
                         words_in_source += 1
                         words_found += folded in lines
-                        word_lines.append("%s\t%s\t%s\t%s" % (job.name, "lang1to2" if direction == 0 else "lang2to1",
-                                                              word, lines.get(folded, "-- not a headword")))
+                        expected = expected_translations(everyday, language, other, index)
+                        if folded not in lines:
+                            right = "missing"
+                        elif expected is None:
+                            right = "by hand"
+                        else:
+                            right = "yes" if holds_word(lines[folded], expected) else "no: " + ", ".join(expected)
+                        if right == "yes":
+                            words_right += 1
+                        elif right.startswith("no"):
+                            words_wrong += 1
+                        word_lines.append("%s\t%s\t%s\t%s\t%s" % (
+                            job.name, "lang1to2" if direction == 0 else "lang2to1", word, right,
+                            lines.get(folded, "-- not a headword")))
             if not keep:
                 shutil.rmtree(out, ignore_errors=True)
 
@@ -246,11 +288,13 @@ def main(argv):
         share = 100.0 * total.any / total.headwords if total.headwords else 0.0
         print("Imports: %d, failed: %d. Headwords written: %d, with a pronunciation, tag, sense number or markup: "
               "%d (%.2f%%)." % (len(selected), failures, total.headwords, total.any, share))
-        print("Everyday words a source has: %d, headwords of the result: %d." % (words_in_source, words_found))
+        print("Everyday words a source has: %d, headwords of the result: %d; first line holds the word of the "
+              "other language's list: %d, does not: %d, one-language (judged by hand): %d." % (
+                  words_in_source, words_found, words_right, words_wrong, words_found - words_right - words_wrong))
         target = words_out or sys.stdout
         if not words_out:
             print()
-        target.write("import\tdirection\tword\tfirst translation line\n")
+        target.write("import\tdirection\tword\tfirst line right\tfirst translation line\n")
         for line in word_lines:
             target.write(line + "\n")
     finally:

@@ -121,6 +121,7 @@ CImportResult RunImport(const CImportRequest& request)
                           std::string(sources.size() == 2 ? "two sources make both directions"
                                                           : "a two-way source makes both directions itself"));
     stores[0].KeepWords(mayInvert);
+    stores[0].KeepDefinitionWords(request.invert);
     {
         CCombinedProgress progress(request.progress, "Reading", sources.size());
         std::vector<std::unique_ptr<CWorker>> workers;
@@ -157,13 +158,13 @@ CImportResult RunImport(const CImportRequest& request)
         clean.stats = &sourceStats[0];
         InvertInto(stores[0], stores[1], clean);
         if (stores[1].Records().empty() && first.definesWords)
-            throw CUsageError("--invert: " + sources[0].argument +
-                              " defines its words in their own language and has no translations to invert");
+            throw CUsageError("--invert: " + sources[0].argument + " has no translations or definitions to invert");
         sourceStats[0].remarks.push_back("The reverse direction (lang2to1) is derived by inverting " +
                                          sources[0].argument + ": each translated word became a headword.");
     } else if (result.oneLanguage) {
-        sourceStats[0].remarks.push_back("One-language dictionary: both directions are the same file, lang1to2 "
-                                         "(--invert makes a reverse direction of its translations instead).");
+        sourceStats[0].remarks.push_back(
+            "One-language dictionary: both directions are the same file, lang1to2 "
+            "(--invert makes a reverse direction of the words of its definitions instead).");
     }
 
     // Where the pair goes and what it is called.

@@ -9,7 +9,7 @@ void InvertInto(const CDirectionStore& from, CDirectionStore& to, CCleanContext&
     std::string headword;
     std::string line;
     for (const CDirectionStore::CRecord& record : from.Records()) {
-        if ((record.order >> 31) != CDirectionStore::kOwnHeadword)
+        if ((record.order >> 31) != CDirectionStore::kOwnHeadword || (record.order & CDirectionStore::kAlternative))
             continue;
         const char* headBlock = BlockOfWord(record.word);
         if (std::strchr(record.word, '|')) {

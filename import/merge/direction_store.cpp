@@ -1,5 +1,6 @@
 #include "direction_store.h"
 
+#include "text_pieces.h"
 #include "translation_block.h"
 #include "word_order.h"
 
@@ -17,6 +18,14 @@ void CDirectionStore::Add(CEntry& entry)
 {
     m_scratch.clear();
     for (const CSense& sense : entry.senses) {
+        if (sense.kind == CSenseKind::Definition && m_keepWords && m_keepDefinitionWords) {
+            m_clauses.clear();
+            ForEachClause(sense.words[0].text, [&](std::string_view clause) { m_clauses.push_back(clause); });
+            AppendBlockItem(m_scratch, kTranslationLine, sense.line, m_clauses.size());
+            for (const std::string_view clause : m_clauses)
+                AppendBlockWord(m_scratch, clause, {});
+            continue;
+        }
         if (sense.kind != CSenseKind::Translation) {
             AppendBlockItem(m_scratch, kOtherLine, sense.line);
             continue;
@@ -29,9 +38,9 @@ void CDirectionStore::Add(CEntry& entry)
     m_scratch += '\0';
     const char* block = Keep(m_scratch);
     AddHeadword(entry.headword, block, kOwnHeadword);
-    const int rank = entry.otherKeysAre == COtherKeys::Alternatives ? kOwnHeadword : kOtherKey;
+    const bool alternatives = entry.otherKeysAre == COtherKeys::Alternatives;
     for (const std::string& key : entry.otherKeys)
-        AddHeadword(key, block, rank);
+        AddHeadword(key, block, alternatives ? kOwnHeadword : kOtherKey, alternatives ? kAlternative : 0);
 }
 
 const char* CDirectionStore::StoreLine(std::string_view text)
@@ -42,7 +51,7 @@ const char* CDirectionStore::StoreLine(std::string_view text)
     return Keep(m_scratch);
 }
 
-void CDirectionStore::AddHeadword(std::string_view word, const char* block, int rank)
+void CDirectionStore::AddHeadword(std::string_view word, const char* block, int rank, std::uint32_t flags)
 {
     if (!m_lastWord || word != m_lastHeadword) {
         // Laid out as a block of one translation, which the inverse files
@@ -50,10 +59,10 @@ void CDirectionStore::AddHeadword(std::string_view word, const char* block, int 
         m_lastWord = ReadBlockItem(StoreLine(word)).text.data();
         m_lastHeadword.assign(word);
     }
-    AddRecord(m_lastWord, block, rank);
+    AddRecord(m_lastWord, block, rank, flags);
 }
 
-void CDirectionStore::AddRecord(const char* word, const char* block, int rank)
+void CDirectionStore::AddRecord(const char* word, const char* block, int rank, std::uint32_t flags)
 {
     m_sorted = false;
     // Of spellings that differ only in case, the one that starts in lower
@@ -62,8 +71,9 @@ void CDirectionStore::AddRecord(const char* word, const char* block, int rank)
     // of the verb or adjective.
     const std::uint32_t capital = word[0] >= 'A' && word[0] <= 'Z' ? 1 : 0;
     const auto number = static_cast<std::uint32_t>(m_records.size());
-    m_records.push_back(CRecord{FoldedPrefix(word), word, block,
-                                (static_cast<std::uint32_t>(rank) << 31) | (capital << 30) | (number & kOrderMask)});
+    m_records.push_back(
+        CRecord{FoldedPrefix(word), word, block,
+                (static_cast<std::uint32_t>(rank) << 31) | (capital << 30) | flags | (number & kOrderMask)});
 }
 
 void CDirectionStore::Sort()

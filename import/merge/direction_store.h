@@ -27,8 +27,12 @@ class CDirectionStore : public CEntrySink
 public:
     static constexpr int kOwnHeadword = 0;
     static constexpr int kOtherKey = 1;
+    // Marks a key of equal standing that is not the entry's own headword
+    // (another form of a JMdict entry): an inverted direction files the
+    // entry under its own headword only.
+    static constexpr std::uint32_t kAlternative = 1u << 29;
     // The bits of CRecord::order that hold the place in the source.
-    static constexpr std::uint32_t kOrderMask = 0x3FFFFFFFu;
+    static constexpr std::uint32_t kOrderMask = kAlternative - 1;
 
     // 28 bytes rather than 32: a million of these are held at the peak.
 #pragma pack(push, 4)
@@ -38,7 +42,7 @@ public:
         const char* word;         // zero-terminated, inside a headword or translation block
         const char* translations; // a block
         std::uint32_t order;      // rank in the top bit, a capital first letter in the
-                                  // next, then the insertion number
+                                  // next, kAlternative, then the insertion number
     };
 #pragma pack(pop)
 
@@ -54,8 +58,9 @@ public:
         m_records.reserve(m_records.size() + entries);
     }
 
-    // Files |block| under |word|, a cleaned headword, with |rank|.
-    void AddHeadword(std::string_view word, const char* block, int rank);
+    // Files |block| under |word|, a cleaned headword, with |rank| and
+    // |flags| (kAlternative or 0).
+    void AddHeadword(std::string_view word, const char* block, int rank, std::uint32_t flags = 0);
 
     // Keeps |text| as a block of one line and returns the block.
     const char* StoreLine(std::string_view text);
@@ -67,9 +72,17 @@ public:
         m_keepWords = keep;
     }
 
+    // Whether definitions, too, keep words for an inverted direction: the
+    // pieces between their commas, which is all a reverse direction of a
+    // one-language dictionary can be made of (--invert).
+    void KeepDefinitionWords(bool keep)
+    {
+        m_keepDefinitionWords = keep;
+    }
+
     // Files |block| under |word|, a text already in a block of this or
     // another store that outlives this one.
-    void AddRecord(const char* word, const char* block, int rank);
+    void AddRecord(const char* word, const char* block, int rank, std::uint32_t flags = 0);
 
     // Sorts the records now, so that a thread that has finished reading
     // need not wait for another to start this part of the writing. Adding
@@ -91,10 +104,12 @@ private:
     CArena m_arena;
     std::vector<CRecord, CLargeAllocator<CRecord>> m_records;
     std::string m_scratch;
+    std::vector<std::string_view> m_clauses;
     // The last headword stored, to share repeats: sources list the senses
     // of a word as entries in a row.
     std::string m_lastHeadword;
     const char* m_lastWord = nullptr;
     bool m_sorted = false;
     bool m_keepWords = false;
+    bool m_keepDefinitionWords = false;
 };

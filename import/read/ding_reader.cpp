@@ -35,7 +35,7 @@ std::vector<CDingWord> DingWords(std::string_view part, bool& anyVerb, CImportSt
 {
     std::vector<CDingWord> words;
     anyVerb = false;
-    SplitTopLevel(part, ';', [&](std::string_view alternative) {
+    SplitTopLevel(part, ";", [&](std::string_view alternative) {
         CDingWord word = ParseDingWord(alternative);
         if (word.bare.empty()) {
             stats.Count(CChange::EmptyDingWordsLeftOut);

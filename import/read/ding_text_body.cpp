@@ -21,7 +21,7 @@ void AddWords(std::string_view text, CEntry& entry)
     if (Trim(text).empty())
         return;
     CSense& sense = entry.senses.Add();
-    SplitTopLevel(text, ';', [&](std::string_view piece) {
+    SplitTopLevel(text, ";", [&](std::string_view piece) {
         const CDingWord word = ParseDingWord(piece);
         if (!word.bare.empty())
             SetTranslationWord(word, sense.words.Add());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "entry.h"
+#include "text_pieces.h"
 
 #include <string>
 #include <string_view>
@@ -25,27 +26,6 @@ struct CDingWord
 };
 
 CDingWord ParseDingWord(std::string_view text);
-
-// Calls |visit| with each piece of |text| between |separator|s outside
-// brackets, braces and parentheses.
-template <typename Visit>
-void SplitTopLevel(std::string_view text, char separator, Visit visit)
-{
-    int depth = 0;
-    std::size_t start = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == '(' || c == '[' || c == '{')
-            ++depth;
-        else if ((c == ')' || c == ']' || c == '}') && depth > 0)
-            --depth;
-        else if (c == separator && depth == 0) {
-            visit(text.substr(start, i - start));
-            start = i + 1;
-        }
-    }
-    visit(text.substr(start));
-}
 
 // |word| as a translation: its text, and its label with its abbreviations
 // and variants after it.

@@ -60,6 +60,7 @@ inline const std::vector<DictdQualityCase>& DictdQualityCases()
          "freedict-ita-fin",
          {
              {{"00databaseshort"}, "italiano-suomi FreeDict+WikDict dictionary ver. 2022.11.18\n"},
+             {{"00databaseutf8"}, "\n"},
              {{"a bruciapelo"},
               "a bruciapelo /a ,bruʧaˈpelo// <adv>\n"
               "lähietäisyydeltä\n"},
@@ -101,6 +102,7 @@ inline const std::vector<DictdQualityCase>& DictdQualityCases()
          "freedict-pol-ita",
          {
              {{"00databaseshort"}, "język polski-italiano FreeDict+WikDict dictionary ver. 2022.11.18\n"},
+             {{"00databaseutf8"}, "\n"},
              {{"aktualny"},
               "aktualny /ˌaktuˈ<sup>w</sup>alnɨ/ <adj>\n"
               "attuale, presente\n"
@@ -123,6 +125,7 @@ inline const std::vector<DictdQualityCase>& DictdQualityCases()
          "freedict-jpn-eng",
          {
              {{"00databaseshort"}, "Japanese-English FreeDict Dictionary ver. 0.1\n"},
+             {{"00databaseutf8"}, "\n"},
              {{"いぬ", "犬", "狗"},
               " [ichi1]  [news1]  [nf03]  犬 /(en)tʃˈaɪniːz(ja)lˈe̞tə/, 狗 /(en)tʃˈaɪniːz(ja)lˈe̞tə/,  [ichi1]  "
               "[news1]  [nf03] いぬ /ˈinɯᵝ/\n"
@@ -209,6 +212,7 @@ inline const std::vector<DictdQualityCase>& DictdQualityCases()
          "freedict-eng-deu",
          {
              {{"00databaseshort"}, "English - German Ding/FreeDict dictionary ver. 1.9-fd1\n"},
+             {{"00databaseutf8"}, "\n"},
              {{"dog"},
               "dog /dˈɒɡ/\n"
               "Bandhaken <masc>, Bandzieher <masc>, Reifzange <fem>\n"
@@ -263,6 +267,7 @@ inline const std::vector<DictdQualityCase>& DictdQualityCases()
              {{"00-database-short"},
               "00-database-short\n"
               "     German - English Dictionary devel 2023-01-30\n"},
+             {{"00databaseutf8"}, "\n"},
              {{"hund"},
               "Hund\n"
               " {m}\n"
@@ -296,6 +301,7 @@ inline const std::vector<DictdQualityCase>& DictdQualityCases()
          "freedict-fra-bre",
          {
              {{"00databaseshort"}, "French-Breton FreeDict Dictionary (Geriadur Tomaz) ver. 0.2.7\n"},
+             {{"00databaseutf8"}, "\n"},
              {{"cuve"},
               "cuve /kˈyv/\n"
               "beol (beolioù /bəoljˈu/), penton (pentonioù /pɑ̃tonjˈu/), kibell (kibelloù /kibɛlˈu/), "
@@ -417,7 +423,8 @@ inline const std::vector<DingQualityCase>& DingQualityCases()
           },
           {
               {"canine", {"Hund (m)"}},
-              {"K-9", {"Hund (m)"}},
+              // The headword's own label goes with its line.
+              {"K-9", {"Hund (m) [Am.]"}},
           }}},
 
         {"LeadingNoteAndPluralPhrase",
