@@ -1,5 +1,6 @@
 #include "line_merger.h"
 
+#include "entry_order.h"
 #include "text_encoding.h"
 #include "translation_block.h"
 #include "word_order.h"
@@ -33,6 +34,7 @@ std::size_t WriteDirection(CDirectionStore& store, CFileWriter& out, const std::
     std::vector<std::string_view> seenTexts;
     std::unordered_set<std::string> seenSet;
     std::string key;
+    std::vector<std::size_t> order;
     const std::size_t total = records.size();
     std::size_t nextReport = 0;
 
@@ -71,7 +73,8 @@ std::size_t WriteDirection(CDirectionStore& store, CFileWriter& out, const std::
         const std::size_t lineStart = word.size() + 3;
         line.assign(word);
         line += " : ";
-        for (std::size_t r = first; r < end; ++r) {
+        OrderEntries(records, first, end, order);
+        for (const std::size_t r : order) {
             const char* block = records[r].translations;
             if (std::find(seenBlocks.begin(), seenBlocks.end(), block) != seenBlocks.end())
                 continue;

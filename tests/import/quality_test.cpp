@@ -119,4 +119,35 @@ TEST(ImportQuality, OneLanguageDictionaryIsOneFileUnlessInverted)
     }
 }
 
+// Several entries under one headword are written in the order of their
+// word family's evidence: the entry whose first translation recurs in the
+// headwords built on this one comes first. The senses of one entry, and
+// entries with equal evidence, keep the source's order.
+TEST(ImportQuality, EntriesOfOneHeadwordOrderedByTheirWordFamily)
+{
+    const TableCase<std::string, std::vector<std::string>> cases[] = {
+        {"the family names the main sense",
+         "water\tfältflaska\nwater\takvarell\nwater\tvatten\nwaterfall\tvattenfall\nwatermelon\tvattenmelon\n",
+         {"vatten", "fältflaska", "akvarell"}},
+        {"more evidence first",
+         "hand\tarbetare\nhand\thand\nhandbag\thandväska\nhandwriting\thandstil\nhandyman\tarbetare\n",
+         {"hand", "arbetare"}},
+        {"no family keeps the source's order", "sun\tgafasoscuras\nsun\tsol\nsupper\tcena\n", {"gafasoscuras", "sol"}},
+        {"equal evidence keeps the source's order",
+         "dog\tcan\ndog\tperro\ndoghouse\tcaseta del perro, can\n",
+         {"can", "perro"}},
+        {"the senses of one entry keep their order",
+         "house\tsala\tcasa\nhousework\tlabores de la casa\n",
+         {"sala", "casa"}},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.label);
+        TempDir dir;
+        const std::string source = dir.Write("glossary.tsv", test.input);
+        const std::string headword = test.input.substr(0, test.input.find('\t'));
+        const LoadedPair pair = LoadPair(ImportAlone(dir, source), false);
+        EXPECT_EQ(pair.Translations(0, headword), test.expected);
+    }
+}
+
 } // namespace

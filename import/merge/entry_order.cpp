@@ -1,0 +1,99 @@
+#include "entry_order.h"
+
+#include "translation_block.h"
+
+#include <algorithm>
+#include <string_view>
+
+namespace {
+
+// How many headwords of the family are looked at: enough to tell the main
+// sense, few enough that a short headword ("a") costs little.
+const std::size_t kFamilyLimit = 64;
+
+char FoldAscii(char c)
+{
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+bool StartsWithFolded(std::string_view text, std::string_view prefix)
+{
+    if (text.size() <= prefix.size())
+        return false;
+    for (std::size_t i = 0; i < prefix.size(); ++i)
+        if (FoldAscii(text[i]) != FoldAscii(prefix[i]))
+            return false;
+    return true;
+}
+
+bool ContainsFolded(std::string_view text, std::string_view part)
+{
+    if (part.empty() || text.size() < part.size())
+        return false;
+    for (std::size_t at = 0; at + part.size() <= text.size(); ++at) {
+        std::size_t i = 0;
+        while (i < part.size() && FoldAscii(text[at + i]) == FoldAscii(part[i]))
+            ++i;
+        if (i == part.size())
+            return true;
+    }
+    return false;
+}
+
+// The first translation of an entry: its first line up to the first comma
+// or the first label, or empty when the entry does not open with a
+// translation line.
+std::string_view FirstTranslation(const char* block)
+{
+    const CBlockItem item = ReadBlockItem(block);
+    if (item.kind != kTranslationLine)
+        return {};
+    std::string_view text = item.text;
+    for (const std::string_view end : {", ", " (", " [", " {", " <"})
+        text = text.substr(0, text.find(end));
+    // A single letter or sign says nothing of a sense.
+    return text.size() < 2 ? std::string_view() : text;
+}
+
+} // namespace
+
+void OrderEntries(const std::vector<CDirectionStore::CRecord, CLargeAllocator<CDirectionStore::CRecord>>& records,
+                  std::size_t first, std::size_t end, std::vector<std::size_t>& order)
+{
+    order.clear();
+    std::size_t own = first;
+    while (own < end && (records[own].order >> 31) == CDirectionStore::kOwnHeadword)
+        ++own;
+    for (std::size_t r = first; r < end; ++r)
+        order.push_back(r);
+    if (own - first < 2)
+        return;
+
+    const std::string_view headword(records[first].word);
+    std::vector<std::string_view> family;
+    for (std::size_t r = end; r < records.size() && family.size() < kFamilyLimit; ++r) {
+        const std::string_view word(records[r].word);
+        if (!StartsWithFolded(word, headword))
+            break;
+        const CBlockItem item = ReadBlockItem(records[r].translations);
+        if (item.kind != 0)
+            family.push_back(item.text);
+    }
+    if (family.empty())
+        return;
+
+    std::vector<std::size_t> evidence(own - first, 0);
+    bool any = false;
+    for (std::size_t r = first; r < own; ++r) {
+        const std::string_view translation = FirstTranslation(records[r].translations);
+        if (translation.empty())
+            continue;
+        for (const std::string_view line : family)
+            evidence[r - first] += ContainsFolded(line, translation) ? 1 : 0;
+        any = any || evidence[r - first] != 0;
+    }
+    if (!any)
+        return;
+    std::stable_sort(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(own - first),
+                     [&](std::size_t a, std::size_t b) { return evidence[a - first] > evidence[b - first]; });
+}
