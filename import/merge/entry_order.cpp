@@ -26,11 +26,21 @@ bool StartsWithFolded(std::string_view text, std::string_view prefix)
     return true;
 }
 
-bool ContainsFolded(std::string_view text, std::string_view part)
+bool IsLetterByte(char c)
+{
+    const auto byte = static_cast<unsigned char>(c);
+    return (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z') || byte >= 0x80;
+}
+
+// Whether |part| starts a word of |text| ("house" in "houseboat", not
+// "well" in "dwelling"), without regard to the case of A to Z.
+bool StartsAWordOf(std::string_view text, std::string_view part)
 {
     if (part.empty() || text.size() < part.size())
         return false;
     for (std::size_t at = 0; at + part.size() <= text.size(); ++at) {
+        if (at > 0 && IsLetterByte(text[at - 1]))
+            continue;
         std::size_t i = 0;
         while (i < part.size() && FoldAscii(text[at + i]) == FoldAscii(part[i]))
             ++i;
@@ -89,11 +99,18 @@ void OrderEntries(const std::vector<CDirectionStore::CRecord, CLargeAllocator<CD
         if (translation.empty())
             continue;
         for (const std::string_view line : family)
-            evidence[r - first] += ContainsFolded(line, translation) ? 1 : 0;
+            evidence[r - first] += StartsAWordOf(line, translation) ? 1 : 0;
         any = any || evidence[r - first] != 0;
     }
     if (!any)
         return;
+    // A spelling in lower case stays before one with a capital (the verb
+    // essen before the noun Essen), as the store sorted them.
+    const auto capital = [&](std::size_t r) { return (records[r].order >> 30) & 1; };
     std::stable_sort(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(own - first),
-                     [&](std::size_t a, std::size_t b) { return evidence[a - first] > evidence[b - first]; });
+                     [&](std::size_t a, std::size_t b) {
+                         if (capital(a) != capital(b))
+                             return capital(a) < capital(b);
+                         return evidence[a - first] > evidence[b - first];
+                     });
 }

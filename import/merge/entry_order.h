@@ -10,10 +10,11 @@
 // under one headword (homographs, and the entries a source lists in no
 // telling order: deu-eng "Haus" opens with "establishment", eng-swe "water"
 // with "fältflaska") are ordered by their word family: an entry whose first
-// translation recurs in the translations of the headwords that start with
-// this one ("Hausboot": houseboat, "Hausfrau": housewife) names the sense
-// the family is built on, the one a reader expects first. Entries with
-// equal evidence, and keys that only lead to an entry, keep their order.
+// translation starts a word in the lines of more of the headwords that
+// start with this one ("Hausboot": houseboat, "Hausfrau": housewife) names
+// the sense the family is built on, the one a reader expects first.
+// Entries with equal evidence, spellings with a capital after those
+// without, and keys that only lead to an entry keep their order.
 //
 // Sets |order| to the records [first, end) of |records|, which share one
 // headword, in the order to write them; the records from |end| on are
