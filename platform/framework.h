@@ -11,6 +11,7 @@
 #include "file_dialog.h"
 #include "message_box.h"
 #include "runtime_class.h"
+#include "text_length.h"
 #include "win_app.h"
 #include "win_messages.h"
 #include "win_styles.h"
