@@ -198,20 +198,46 @@ TEST(TypeToFind, ComparesTheShownTextWithFullCaseFolding)
     const std::vector<std::string> utf8 = {"cafard", "caf\xc3\xa9", "Stra\xc3\x9f" "e", "\xc3\x9c" "bung", "zebra"};
     // The same words in Windows-1252, as a list decoded from it shows them.
     const std::vector<std::string> latin = {"cafard", "caf\xe9", "Stra\xdf" "e", "\xdc" "bung", "zebra"};
-    const Case cases[] = {
-        {"\xc3\xbc" "bung", utf8, 3},     // übung finds Übung
-        {"caf\xc3\xa9", utf8, 1},         // café does not stop at cafard
-        {"CAF\xc3\x89", utf8, 1},         // CAFÉ
-        {"strasse", utf8, 2},             // ß folds to ss
-        {"caf", utf8, 0},
-        {"\xc3\xbc" "bung", latin, 3},    // the same in a Windows-1252 list
-        {"caf\xc3\xa9", latin, 1},
-        {"STRASSE", latin, 2},
-        {"x", utf8, -1},
-        {"ZEB", utf8, 4},                 // plain ASCII items, any case
-        {"\xc3\xa9", {"e", "ea", "\xc3\xa9t\xc3\xa9"}, 2}, // é is not e
-        {"\xe2\x84\xaa" "ilo", {"gram", "Kilo"}, 1}, // the Kelvin sign folds to k
-    };
+    const Case cases[] =
+        {
+            {"\xc3\xbc"
+             "bung",
+             utf8, 3},                // übung finds Übung
+            {"caf\xc3\xa9", utf8, 1}, // café does not stop at cafard
+            {"CAF\xc3\x89", utf8, 1}, // CAFÉ
+            {"strasse", utf8, 2},     // ß folds to ss
+            {"caf", utf8, 0},
+            {"\xc3\xbc"
+             "bung",
+             latin, 3}, // the same in a Windows-1252 list
+            {"caf\xc3\xa9", latin, 1},
+            {"STRASSE", latin, 2},
+            {"x", utf8, -1},
+            {"ZEB", utf8, 4},                                  // plain ASCII items, any case
+            {"\xc3\xa9", {"e", "ea", "\xc3\xa9t\xc3\xa9"}, 2}, // é is not e
+            {"\xe2\x84\xaa"
+             "ilo",
+             {"gram", "Kilo"},
+             1}, // the Kelvin sign folds to k
+            // An item equal to what was typed wins over an earlier one that only
+            // begins with it; in the list's order capitals come first.
+            {"gro\xc3\x9f", {"Grossist", "gro\xc3\x9f"}, 1},     // groß, not Grossist
+            {"gross", {"Grossist", "gro\xc3\x9f", "grosso"}, 1}, // ß folds to ss
+            {"\xd0\xb4\xd0\xbe\xd0\xbc",                         // дом
+             {"\xd0\x94\xd0\xbe\xd0\xbc\xd0\xb8\xd0\xbd\xd0\xb8\xd0\xba\xd0\xb0\xd0\xbd\xd1\x81\xd0\xba\xd0\xb0\xd1"
+              "\x8f", // Доминиканская
+              "\xd0\xb4\xd0\xbe\xd0\xbc"},
+             1},
+            {"\xcf\x80\xce\xb1\xcf\x81\xce\xac", // παρά, not Παράδεισος
+             {"\xce\xa0\xce\xb1\xcf\x81\xce\xac\xce\xb4\xce\xb5\xce\xb9\xcf\x83\xce\xbf\xcf\x82",
+              "\xcf\x80\xce\xb1\xcf\x81\xce\xac"},
+             1},
+            {"DOG", {"dogma", "Dog", "dog"}, 1},     // the first equal one
+            {"gro", {"Grossist", "gro\xc3\x9f"}, 0}, // none equal: the first that begins so
+            // An e with a combining acute accent after it is an é.
+            {"\xc3\xa9t\xc3\xa9", {"ete", "e\xcc\x81te\xcc\x81"}, 1},
+            {"et", {"e\xcc\x81t\xc3\xa9", "etc"}, 1},
+        };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
         CDialog dialog(IDD_KEYS);
