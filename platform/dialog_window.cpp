@@ -273,14 +273,29 @@ bool DialogWindow::SetMenu(HMENU menu)
             UpdateIcons();
         }
     }
-    const HWND self = this;
-    FillMenuBar(m_menuBar, m_menu, [self](UINT command) {
-        SendMessage(self, WM_COMMAND, MAKEWPARAM(command, 0), 0);
-    });
+    FillMenus();
     m_menuBar->setVisible(m_menu != nullptr);
     m_frame->SetParts(m_menu ? m_menuBar : nullptr, m_client);
     SendSize();
     return true;
+}
+
+bool DialogWindow::SetAccelerators(HACCEL table)
+{
+    m_accelerators = table;
+    if (m_menuBar)
+        FillMenus();
+    return true;
+}
+
+void DialogWindow::FillMenus()
+{
+    const HWND self = this;
+    FillMenuBar(
+        m_menuBar, m_menu, [self](UINT command) { SendMessage(self, WM_COMMAND, MAKEWPARAM(command, 0), 0); },
+        [self](UINT command) {
+            return IsWindow(self) ? AcceleratorText(self->Accelerators(), command) : std::string();
+        });
 }
 
 void DialogWindow::ShowSystemMenu()

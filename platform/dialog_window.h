@@ -46,6 +46,9 @@ public:
 
     HMENU SystemMenu() const override { return m_systemMenu; }
     bool SetMenu(HMENU menu) override;
+    // The table stays its owner's; the menus show its keys from now on.
+    bool SetAccelerators(HACCEL table) override;
+    HACCEL Accelerators() const override { return m_accelerators; }
 
     // Pops up the system menu at the window's top left corner.
     void ShowSystemMenu();
@@ -70,6 +73,7 @@ public:
 
 private:
     void ApplyStackingOrder();
+    void FillMenus();
     void UpdateIcons();
     // The outer rectangle the sizing handler makes of |proposed|.
     RECT AskSizing(RECT proposed);
@@ -83,6 +87,7 @@ private:
     std::vector<ControlWindow*> m_stacking;
     HMENU m_systemMenu = nullptr;
     HMENU m_menu = nullptr;
+    HACCEL m_accelerators = nullptr;
     bool m_destroying = false;
     bool m_enforcingSize = false;
     bool m_sizingLive = false;

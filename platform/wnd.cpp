@@ -94,7 +94,9 @@ LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 bool CWnd::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     const UINT id = LOWORD(wParam);
-    const UINT code = HIWORD(wParam);
+    // A key of the window's accelerators (code 1, from no control) is a
+    // command as a menu item's is.
+    const UINT code = lParam == 0 && HIWORD(wParam) == 1 ? 0 : HIWORD(wParam);
     LRESULT ignored = 0;
     if (DispatchMessage(WM_COMMAND, code, id, wParam, lParam, &ignored))
         return true;
@@ -314,6 +316,11 @@ CMenu* CWnd::GetSystemMenu(bool /*revert*/) const
 bool CWnd::SetMenu(CMenu* menu)
 {
     return IsWindow(m_hWnd) && m_hWnd->SetMenu(menu ? menu->m_hMenu : nullptr);
+}
+
+bool CWnd::SetAccelerators(HACCEL table)
+{
+    return IsWindow(m_hWnd) && m_hWnd->SetAccelerators(table);
 }
 
 CDC* CWnd::GetDC()

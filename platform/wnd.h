@@ -4,6 +4,7 @@
 // receives the window's messages through its message map, and wraps the
 // window services the program calls.
 
+#include "accelerators.h"
 #include "cmd_target.h"
 #include "cstring.h"
 #include "geometry.h"
@@ -79,6 +80,10 @@ public:
     HICON SetIcon(HICON icon, bool big);
     CMenu* GetSystemMenu(bool revert) const;
     bool SetMenu(CMenu* menu);
+    // Keys of |table| send its commands to the window while it has the
+    // focus (see accelerators.h); null for none. The table stays the
+    // caller's and must outlive the window or be replaced.
+    bool SetAccelerators(HACCEL table);
     CDC* GetDC();
     int ReleaseDC(CDC* dc);
 

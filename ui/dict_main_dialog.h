@@ -43,6 +43,9 @@ protected:
     void OnReadConfigFile();
     void OnLanguage1();
     void OnLanguage2();
+    // Ctrl+1 and Ctrl+2: what a click on the button does.
+    void OnChooseLanguage1();
+    void OnChooseLanguage2();
     // Shows the translations of the selected word, one per line.
     void ShowTranslations();
     // Shows the About sheet.
@@ -53,6 +56,9 @@ protected:
 private:
     // Creates the menu bar with its File pop-up and makes it the window's.
     void BuildMenus();
+    // Ctrl+1 and Ctrl+2 for the language buttons, Ctrl+O and Ctrl+Q for
+    // the File menu's items, which show them.
+    void InstallShortcuts();
 
     // Loads the configuration given by SetStartupConfig, else "dict.cfg"
     // from the working directory.
@@ -74,6 +80,7 @@ private:
     std::string m_startupConfig;
     CMenu m_menuBar;
     CMenu m_fileMenu;
+    HACCEL m_shortcuts = nullptr;
     CButton m_quitButton;
     CEdit m_translationBox;
     CButton m_language2Button;
