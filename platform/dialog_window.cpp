@@ -25,9 +25,14 @@
 
 namespace {
 
-Qt::WindowFlags FlagsFor(DWORD style)
+// A window with an owner is a dialog to the window system: Qt then marks
+// it transient for its owner (WM_TRANSIENT_FOR on X11), so that a window
+// manager keeps it above its owner and minimises and restores the two
+// together; a plain window of its own could be minimised away from an
+// owner that takes no input while it is open.
+Qt::WindowFlags FlagsFor(DWORD style, bool owned)
 {
-    Qt::WindowFlags flags = Qt::Window;
+    Qt::WindowFlags flags = owned ? Qt::Dialog : Qt::Window;
     if (!(style & WS_CAPTION))
         return flags | Qt::FramelessWindowHint;
     flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
@@ -103,9 +108,9 @@ DialogWindow::DialogWindow(const DialogTemplate& dialog, PlatformWindow* owner)
     text = dialog.caption ? dialog.caption : "";
     BindWidget(m_frame, this);
     if (owner && owner->Widget())
-        m_frame->setParent(owner->Widget()->window(), FlagsFor(style));
+        m_frame->setParent(owner->Widget()->window(), FlagsFor(style, true));
     else
-        m_frame->setWindowFlags(FlagsFor(style));
+        m_frame->setWindowFlags(FlagsFor(style, false));
 
     const QFont font = TemplateFont(dialog.fontName, dialog.fontPointSize);
     m_frame->setFont(font);

@@ -88,11 +88,13 @@ find_progress() {
 has_extents() { [ -n "$(extents "$1")" ]; }
 hints=""
 progress_frame=""
+progress_owner=""
 framed_progress() {
   find_progress && has_extents "$progress" || return 1
   hints=$(xprop -id "$progress" _MOTIF_WM_HINTS 2>/dev/null | sed -n 's/.*= //p' | tr -d ' ')
   [ -n "$hints" ] || return 1
   progress_frame=$(frame_top_left "$progress") || return 1
+  progress_owner=$(xprop -id "$progress" WM_TRANSIENT_FOR 2>/dev/null | sed -n 's/.*window id # //p')
   if [ -n "$screenshots" ]; then
     read -r pw ph <<< "$(outer_size "$progress")"
     import -window root -crop "${pw}x${ph}+0+0" "$screenshots/progress-window.png" || true
@@ -107,6 +109,7 @@ IFS=, read -r flags functions decorations _ <<< "$hints"
 [ $((decorations & 8)) -eq 8 ] || fail "the progress window has no title bar ($hints)"
 read -r fx fy <<< "$progress_frame"
 [ "${fy:-0}" -ge 0 ] || fail "the progress window's title bar is above the screen (frame at $fx,$fy)"
+[ -n "$progress_owner" ] || fail "the progress window is transient for no window"
 kill "$pid"; wait "$pid" 2>/dev/null || true; pid=""
 
 # --- The main window on the sample dictionary.
@@ -152,6 +155,55 @@ xdotool key Tab Return
 question_gone() { ! vordana_windows | grep -q -v "^$window\$"; }
 wait_for question_gone || fail "No did not close the quit question"
 kill -0 "$pid" 2>/dev/null || fail "No to the quit question ended the program"
+
+# The About sheet and the system menu's About box are dialogs of the main
+# window: transient for it, with no minimise or maximise function asked
+# for. openbox draws a minimise button on every dialog whatever it is told;
+# minimising one takes its owner along, and activating the owner brings
+# both back, so no window is left on the screen that ignores the keys.
+transient_for() { xprop -id "$1" WM_TRANSIENT_FOR 2>/dev/null | sed -n 's/.*window id # //p'; }
+check_owned() {
+  local what=$1 dialog=$2 owner
+  owner=$(transient_for "$dialog")
+  [ -n "$owner" ] && [ $((owner)) -eq "$window" ] || fail "the $what is transient for '$owner', not for the main window $window"
+  xprop -id "$dialog" _NET_WM_WINDOW_TYPE | grep -q _NET_WM_WINDOW_TYPE_DIALOG || fail "the $what is not a dialog to openbox"
+  local dialog_hints
+  dialog_hints=$(xprop -id "$dialog" _MOTIF_WM_HINTS 2>/dev/null | sed -n 's/.*= //p' | tr -d ' ')
+  IFS=, read -r _ functions decorations _ <<< "$dialog_hints"
+  [ $((functions & (8 | 16))) -eq 0 ] && [ $((decorations & (32 | 64))) -eq 0 ] ||
+    fail "the $what asks for minimise or maximise ($dialog_hints)"
+  xprop -id "$dialog" _NET_WM_ALLOWED_ACTIONS | grep -q MAXIMIZE && fail "openbox lets the $what be maximised"
+  return 0
+}
+dialog=""
+find_dialog() { dialog=$(vordana_windows | grep -v "^$window\$" | head -n 1 || true); [ -n "$dialog" ]; }
+dialog_gone() { ! vordana_windows | grep -q -v "^$window\$"; }
+mapped() { xwininfo -id "$1" 2>/dev/null | grep -q 'IsViewable'; }
+unmapped() { ! mapped "$1"; }
+xdotool key alt+a
+wait_for find_dialog || fail "Alt+A did not open the About sheet"
+check_owned "About sheet" "$dialog"
+xdotool windowminimize "$dialog"
+wait_for unmapped "$window" || fail "minimising the About sheet left the main window on the screen"
+xdotool windowactivate "$window" 2>/dev/null || true
+wait_for mapped "$window" || fail "activating the main window did not bring it back"
+wait_for mapped "$dialog" || fail "the About sheet did not come back with the main window"
+wait_for focused "$dialog" || fail "the About sheet did not take the focus back"
+xdotool key Escape
+wait_for dialog_gone || fail "Escape did not close the About sheet after it came back"
+# The system menu sits at the left end of the menu bar; Up and Return
+# choose its last item, About.
+xdotool windowactivate --sync "$window" 2>/dev/null || true
+wait_for focused "$window" || fail "the main window did not take the focus back"
+xdotool mousemove --window "$window" 10 10 click 1
+sleep 0.5
+xdotool key Up Return
+wait_for find_dialog || fail "the system menu's About did not open the About box"
+[ "$(xdotool getwindowname "$dialog")" = "About vordana" ] || fail "the system menu opened '$(xdotool getwindowname "$dialog")'"
+check_owned "About box" "$dialog"
+wait_for focused "$dialog" || fail "the About box did not take the focus"
+xdotool key Return
+wait_for dialog_gone || fail "Return did not close the About box"
 
 # Maximising and restoring, by double clicks on the title bar as openbox
 # binds them, leaves the title bar on the screen.

@@ -25,6 +25,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTest>
+#include <QWindow>
 
 #include <string>
 #include <vector>
@@ -151,6 +152,73 @@ TEST_F(WindowLookTest, TheProgressWindowTakesNoInputYetDrawsItsChildrenUndimmed)
     EXPECT_TRUE(window->isVisible());
     ProgressSink(100);
     EXPECT_FALSE(ProgressWindowOpen());
+}
+
+// What the window system is told about a window: a dialog to its owner, or
+// a window of its own.
+struct Kind
+{
+    Qt::WindowType type;
+    const QWindow* transientParent;
+    bool operator==(const Kind&) const = default;
+};
+
+Kind KindOf(QWidget* frame)
+{
+    frame->winId();
+    return {frame->windowType(), frame->windowHandle()->transientParent()};
+}
+
+TEST_F(WindowLookTest, EveryDialogIsTransientForItsOwner)
+{
+    MessageBoxRecorder boxes(IDOK);
+    CDictMainDialog dialog;
+    // The owner of windows made without one, as in the program.
+    AfxGetApp()->m_pMainWnd = &dialog;
+    std::vector<Kind> kinds;
+    Kind mainKind{};
+    const Kind expectedMain{Qt::Window, nullptr};
+    RunModal(dialog, [&] {
+        QWidget* frame = WidgetOf(&dialog);
+        mainKind = KindOf(frame);
+        const Kind owned{Qt::Dialog, frame->windowHandle()};
+        // The progress window, the About sheet and the system menu's About
+        // box.
+        ProgressSink(5);
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (window->isVisible() && window != frame && window->findChild<QProgressBar*>())
+                kinds.push_back(KindOf(window));
+        }
+        ProgressSink(100);
+        const auto other = [frame] {
+            for (QWidget* window : QApplication::topLevelWidgets()) {
+                if (window->isVisible() && window != frame && WindowOfWidget(window))
+                    return window;
+            }
+            return static_cast<QWidget*>(nullptr);
+        };
+        for (UINT command : {static_cast<UINT>(ID_APP_ABOUT_SHEET), static_cast<UINT>(IDM_ABOUTBOX)}) {
+            SCOPED_TRACE(command);
+            QObject waiting;
+            WhenReady(
+                &waiting, "the About window to show", [&] { return other() != nullptr; },
+                [&] {
+                    kinds.push_back(KindOf(other()));
+                    QTest::keyClick(other(), Qt::Key_Escape);
+                });
+            if (command == IDM_ABOUTBOX)
+                dialog.SendMessage(WM_SYSCOMMAND, command);
+            else
+                dialog.SendMessage(WM_COMMAND, command);
+        }
+        EXPECT_EQ(3u, kinds.size());
+        for (const Kind& kind : kinds) {
+            EXPECT_EQ(owned.type, kind.type);
+            EXPECT_EQ(owned.transientParent, kind.transientParent);
+        }
+    });
+    AfxGetApp()->m_pMainWnd = nullptr;
+    EXPECT_TRUE(mainKind == expectedMain);
 }
 
 TEST(WindowManagerHints, ButtonsFollowTheStyle)
