@@ -100,6 +100,17 @@ void WatchDisabledDialogs()
     }
 }
 
+// The window manager's frame round a dialog changed, and with it the
+// outer size the layout subtracts: maximising under openbox drops the
+// borders after the new size has come. The layout runs again then, from
+// the final sizes.
+void FrameExtentsChanged(QWidget* frame)
+{
+    auto* dialog = dynamic_cast<DialogWindow*>(WindowOfWidget(frame));
+    if (dialog && dialog->Widget() == frame && !dialog->Destroying())
+        dialog->OuterSizeChanged();
+}
+
 } // namespace
 
 DialogWindow::DialogWindow(const DialogTemplate& dialog, PlatformWindow* owner)
@@ -141,6 +152,7 @@ DialogWindow::DialogWindow(const DialogTemplate& dialog, PlatformWindow* owner)
     if (style & WS_SYSMENU)
         m_systemMenu = NewSystemMenu();
     WatchDisabledDialogs();
+    WatchFrameExtents(FrameExtentsChanged);
     // A window that starts disabled does not take the focus when it shows.
     m_frame->setAttribute(Qt::WA_ShowWithoutActivating, (style & WS_DISABLED) != 0);
     ShowText();
@@ -207,7 +219,23 @@ void DialogWindow::FrameResized()
         m_sizingLive = true;
         ApplySizingLimits();
     }
-    EnforceSizing();
+    HoldMinimum();
+}
+
+void DialogWindow::OuterSizeChanged()
+{
+    // Only a window resized since it showed has a minimum and a layout to
+    // redo; the minimum is an outer size, the window system's a client's.
+    if (!m_sizingLive)
+        return;
+    ApplySizingLimits();
+    if (NonClientSize() != m_lastNonClientSize)
+        SendSize(true);
+}
+
+QSize DialogWindow::NonClientSize() const
+{
+    return OuterGeometry(m_frame).size() - m_client->size();
 }
 
 void DialogWindow::ShowText()
@@ -318,7 +346,7 @@ void DialogWindow::ShowSystemMenu()
     delete popup.data();
 }
 
-void DialogWindow::SendSize()
+void DialogWindow::SendSize(bool evenIfSame)
 {
     UINT kind = SIZE_RESTORED;
     int width = m_client->width();
@@ -329,10 +357,11 @@ void DialogWindow::SendSize()
     } else if (m_frame->isMaximized()) {
         kind = SIZE_MAXIMIZED;
     }
-    if (kind == m_lastSizeKind && QSize(width, height) == m_lastSize)
+    if (!evenIfSame && kind == m_lastSizeKind && QSize(width, height) == m_lastSize)
         return;
     m_lastSizeKind = kind;
     m_lastSize = QSize(width, height);
+    m_lastNonClientSize = NonClientSize();
     SendMessage(this, WM_SIZE, kind, MAKELPARAM(static_cast<UINT>(width), static_cast<UINT>(height)));
 }
 
@@ -344,9 +373,12 @@ RECT DialogWindow::AskSizing(RECT proposed)
 
 void DialogWindow::ApplySizingLimits()
 {
-    if (!(style & WS_THICKFRAME) || m_destroying || !WindowSystemHoldsMinimum())
+    // A maximised window's frame (often none) is not the one its minimum
+    // is for.
+    if (!(style & WS_THICKFRAME) || m_destroying || m_frame->isMaximized() || m_frame->isFullScreen() ||
+        m_frame->isMinimized())
         return;
-    const QRect outer = m_frame->frameGeometry();
+    const QRect outer = OuterGeometry(m_frame);
     const RECT tiny = {outer.left(), outer.top(), outer.left() + 1, outer.top() + 1};
     const RECT smallest = AskSizing(tiny);
     if (smallest.right == tiny.right && smallest.bottom == tiny.bottom)
@@ -355,35 +387,44 @@ void DialogWindow::ApplySizingLimits()
     const QSize minimum(std::max(0, static_cast<int>(smallest.right - smallest.left) - frame.width()),
                         std::max(0, static_cast<int>(smallest.bottom - smallest.top) - frame.height()));
     // Given to the window system only: Qt's widget would resize itself to
-    // it at once, restating its place; EnforceSizing brings the size up.
-    if (QWindow* native = m_frame->windowHandle())
-        native->setMinimumSize(minimum);
-    else
+    // it at once, restating its place; HoldMinimum brings the size up where
+    // nothing else does.
+    if (QWindow* native = m_frame->windowHandle()) {
+        if (native->minimumSize() != minimum)
+            native->setMinimumSize(minimum);
+    } else {
         m_frame->setMinimumSize(minimum);
+    }
 }
 
-void DialogWindow::EnforceSizing()
+QSize DialogWindow::SizeAccepted(QSize asked)
 {
-    if (!(style & WS_THICKFRAME) || m_destroying || !m_sizingLive || m_enforcingSize || !m_frame->isVisible() ||
-        m_frame->isMinimized())
-        return;
-    const QRect outer = m_frame->frameGeometry();
-    const RECT now = {outer.left(), outer.top(), outer.left() + outer.width(), outer.top() + outer.height()};
-    const RECT accepted = AskSizing(now);
-    if (accepted.right == now.right && accepted.bottom == now.bottom)
-        return;
-    m_enforcingSize = true;
+    const QRect outer = OuterGeometry(m_frame);
     const QSize frame = outer.size() - m_frame->size();
-    const int width = static_cast<int>(accepted.right - accepted.left) - frame.width();
-    const int height = static_cast<int>(accepted.bottom - accepted.top) - frame.height();
-    if (ResizeKeepingPlace(m_frame, width, height)) {
-        // A window manager in the middle of a drag may overrule the request:
-        // look again shortly, until the size holds.
-        QTimer::singleShot(100, m_frame, [this] { EnforceSizing(); });
-    } else {
-        m_frame->resize(width, height);
-    }
-    m_enforcingSize = false;
+    const RECT proposed = {outer.left(), outer.top(), outer.left() + asked.width() + frame.width(),
+                           outer.top() + asked.height() + frame.height()};
+    const RECT accepted = AskSizing(proposed);
+    return QSize(static_cast<int>(accepted.right - accepted.left) - frame.width(),
+                 static_cast<int>(accepted.bottom - accepted.top) - frame.height());
+}
+
+void DialogWindow::HoldMinimum()
+{
+    if (!(style & WS_THICKFRAME) || m_destroying || !m_sizingLive || !m_frame->isVisible() || m_frame->isMinimized() ||
+        m_frame->isMaximized() || m_frame->isFullScreen())
+        return;
+    const QSize now = m_frame->size();
+    if (SizeAccepted(now) == now || WindowSystemHoldsMinimum())
+        return;
+    // The size seen here may already be overtaken by requests of others on
+    // their way: the window system compares and corrects in one step, from
+    // the size it has then. So the window ends at what the sizing handler
+    // makes of the last size asked, never larger.
+    const auto accepted = [this](QSize size) {
+        return SizeAccepted(size);
+    };
+    if (!CorrectSizeKeepingPlace(m_frame, accepted))
+        m_frame->resize(SizeAccepted(now));
 }
 
 void DialogWindow::UpdateIcons()

@@ -5,6 +5,7 @@
 #include "message_box.h"
 #include "platform_window.h"
 #include "win_app.h"
+#include "window_manager_hints.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -182,7 +183,7 @@ void CWnd::GetWindowRect(LPRECT rect) const
     if (!IsWindow(m_hWnd) || !rect)
         return;
     const QWidget* widget = m_hWnd->Widget();
-    QRect area = widget->frameGeometry();
+    QRect area = OuterGeometry(widget);
     if (!m_hWnd->IsTopLevel())
         area = QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
     *rect = RECT{area.left(), area.top(), area.left() + area.width(), area.top() + area.height()};
@@ -205,7 +206,7 @@ bool CWnd::SetWindowPos(const CWnd* insertAfter, int x, int y, int cx, int cy, U
     cy = std::max(cy, 0);
     if (m_hWnd->IsTopLevel()) {
         // Positions and sizes are the outer window's, frame included.
-        const QRect outer = widget->frameGeometry();
+        const QRect outer = OuterGeometry(widget);
         if (!(flags & SWP_NOMOVE))
             widget->move(x, y);
         if (!(flags & SWP_NOSIZE)) {

@@ -11,7 +11,7 @@ samples=$(realpath "$2")
 screenshots=${3:-}
 [ -z "$screenshots" ] || screenshots=$(realpath "$screenshots")
 
-for tool in xvfb-run openbox xdotool xwininfo xprop; do
+for tool in xvfb-run openbox xdotool xwininfo xprop xev; do
   if ! command -v "$tool" > /dev/null; then
     echo "window manager test skipped: $tool is not installed"
     exit 77
@@ -258,25 +258,65 @@ if [ -n "$screenshots" ]; then
   wait_for sheet_gone || fail "Escape did not close the About sheet"
 fi
 
-# Drag the left border to the right, past the minimum: the left edge
-# follows the mouse, the width stays at the minimum, the right edge moves.
+# Drag the left border to the right, past the minimum: openbox holds the
+# window to the minimum it was given, so the left border stops there and
+# the right one stays where it was.
 at_minimum_width() { read -r w _ <<< "$(outer_size "$window")"; [ "$w" -eq 512 ]; }
 wait_for at_minimum_width ||
   fail "after the corner drag the window is $(outer_size "$window") outside, not 512 wide, the minimum"
 read -r x y w h <<< "$(geometry "$window")"
 edge_x=$((x - left)); edge_y=$((y + h / 2))
+right_edge=$((x + w + right))
 xdotool mousemove "$edge_x" "$edge_y" mousedown 1
 for step in 1 2 3 4 5; do
   xdotool mousemove $((edge_x + step * 60)) "$edge_y"; sleep 0.1
 done
 xdotool mouseup 1
-left_followed() {
+sleep 0.5
+left_stopped() {
   read -r fx _ <<< "$(frame_top_left "$window")"
   read -r w _ <<< "$(outer_size "$window")"
-  [ "$fx" -ge $((edge_x + 250)) ] && [ "$w" -eq 512 ]
+  [ "$fx" -eq "$edge_x" ] && [ "$w" -eq 512 ]
 }
-wait_for left_followed ||
-  fail "after dragging the left border 300 pixels right the frame is at $(frame_top_left "$window"), $(outer_size "$window") outside"
+wait_for left_stopped ||
+  fail "after dragging the left border 300 pixels right the frame is at $(frame_top_left "$window"), $(outer_size "$window") outside, not at $edge_x and 512 wide"
+read -r x _ w _ <<< "$(geometry "$window")"
+[ $((x + w + right)) -eq "$right_edge" ] || fail "dragging the left border moved the right one from $right_edge to $((x + w + right))"
+
+# A drag held past the minimum makes no more configure events than the
+# same drag held above it: the window manager stops at the minimum instead
+# of the window pushing back against each step.
+configure_events() {
+  local distance=$1 events=$work/events.txt
+  xdotool windowsize "$window" 800 600
+  wait_for at_800 || fail "the window did not take 800 by 600 before a drag"
+  read -r x y w h <<< "$(geometry "$window")"
+  local ex=$((x + w + right - 1)) ey=$((y + h / 2))
+  xev -id "$window" -event structure > "$events" 2>&1 &
+  local xev_pid=$!
+  # xev selects the window's events as it starts.
+  sleep 0.3
+  xdotool mousemove "$ex" "$ey" mousedown 1
+  for step in 1 2 3 4 5; do
+    xdotool mousemove $((ex - step * distance / 5)) "$ey"; sleep 0.1
+  done
+  # Held still a while, as a person deciding.
+  sleep 1
+  xdotool mouseup 1
+  sleep 0.3
+  kill "$xev_pid"; wait "$xev_pid" 2>/dev/null || true
+  grep -c ConfigureNotify "$events" || true
+}
+at_800() { read -r _ _ w h <<< "$(geometry "$window")"; [ "$w" -eq 800 ] && [ "$h" -eq 600 ]; }
+median() { printf '%s\n' "$@" | sort -n | sed -n 2p; }
+above=(); past=()
+for run in 1 2 3; do
+  above+=("$(configure_events 150)")
+  past+=("$(configure_events 600)")
+done
+echo "configure events of a held drag above the minimum: ${above[*]}; past it: ${past[*]}"
+[ "$(median "${past[@]}")" -le "$(median "${above[@]}")" ] ||
+  fail "a drag held past the minimum made ${past[*]} configure events, more than the ${above[*]} of one above it"
 read -r fx fy <<< "$(frame_top_left "$window")"
 [ "$fy" -ge 0 ] || fail "after the drags the title bar is above the screen (frame at $fx,$fy)"
 
