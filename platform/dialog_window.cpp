@@ -9,6 +9,7 @@
 #include "menu.h"
 #include "resource_types.h"
 #include "text_codec.h"
+#include "win_app.h"
 #include "win_messages.h"
 #include "win_styles.h"
 #include "window_manager_hints.h"
@@ -240,7 +241,10 @@ QSize DialogWindow::NonClientSize() const
 
 void DialogWindow::ShowText()
 {
-    m_frame->setWindowTitle(DecodeText(text));
+    // A title bar left empty shows the program's name, as X11 window
+    // managers do by themselves; Wayland compositors and the decorations Qt
+    // draws there would show nothing. The window's text stays empty.
+    m_frame->setWindowTitle(DecodeText(text.empty() ? std::string(AfxGetAppName()) : text));
 }
 
 PlatformWindow* DialogWindow::FindChild(int childId) const

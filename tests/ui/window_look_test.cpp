@@ -221,6 +221,37 @@ TEST_F(WindowLookTest, EveryDialogIsTransientForItsOwner)
     EXPECT_TRUE(mainKind == expectedMain);
 }
 
+TEST_F(WindowLookTest, AWindowWithoutACaptionShowsTheProgramsNameInItsTitleBar)
+{
+    // X11 window managers show the program's name for an empty title;
+    // Wayland compositors and Qt's own decorations show nothing.
+    MessageBoxRecorder boxes(IDOK);
+    CDictMainDialog dialog;
+    QString mainTitle;
+    QString aboutTitle;
+    CString caption;
+    RunModal(dialog, [&] {
+        QWidget* frame = WidgetOf(&dialog);
+        frame->winId();
+        mainTitle = frame->windowHandle()->title();
+        dialog.GetWindowText(caption);
+        QObject waiting;
+        WhenReady(
+            &waiting, "the About box to show",
+            [] { return !VisibleWindowsTitled(QStringLiteral("About vordana")).empty(); },
+            [&] {
+                QWidget* about = VisibleWindowsTitled(QStringLiteral("About vordana")).front();
+                aboutTitle = about->windowHandle()->title();
+                QTest::keyClick(about, Qt::Key_Escape);
+            });
+        dialog.SendMessage(WM_SYSCOMMAND, IDM_ABOUTBOX);
+    });
+    EXPECT_EQ(QStringLiteral("vordana"), mainTitle);
+    EXPECT_EQ(QStringLiteral("About vordana"), aboutTitle);
+    // The window's own text stays empty.
+    EXPECT_EQ("", caption.Str());
+}
+
 TEST(WindowManagerHints, ButtonsFollowTheStyle)
 {
     // Motif: functions resize 2, move 4, minimise 8, maximise 16, close 32;
