@@ -96,6 +96,8 @@ framed_progress() {
   progress_frame=$(frame_top_left "$progress") || return 1
   progress_owner=$(xprop -id "$progress" WM_TRANSIENT_FOR 2>/dev/null | sed -n 's/.*window id # //p')
   if [ -n "$screenshots" ]; then
+    # Once openbox has read its hints, which take buttons away.
+    sleep 0.2
     read -r pw ph <<< "$(outer_size "$progress")"
     import -window root -crop "${pw}x${ph}+0+0" "$screenshots/progress-window.png" || true
   fi
@@ -243,6 +245,15 @@ if [ -n "$screenshots" ]; then
   sleep 0.5
   read -r w h <<< "$(outer_size "$window")"
   import -window root -crop "${w}x${h}+0+0" "$screenshots/main-window.png"
+  # The File menu, with its keys in the shortcut column.
+  xdotool key alt+f
+  sleep 0.5
+  import -window root -crop "${w}x${h}+0+0" "$screenshots/file-menu.png"
+  # The first Escape closes the menu, the second leaves the menu bar.
+  xdotool key Escape
+  sleep 0.3
+  xdotool key Escape
+  sleep 0.3
   # The About sheet, from the menu bar.
   xdotool key alt+a
   sheet=""
