@@ -26,20 +26,18 @@ if [ -z "${VORDANA_MENU_INSIDE:-}" ]; then
 fi
 
 work=$(mktemp -d)
-openbox --sm-disable --config-file /etc/xdg/openbox/rc.xml > "$work/openbox.txt" 2>&1 &
-openbox_pid=$!
 pid=""
+openbox_pid=""
 cleanup() {
   [ -z "$pid" ] || kill "$pid" 2>/dev/null || true
-  kill "$openbox_pid" 2>/dev/null || true
+  [ -z "$openbox_pid" ] || kill "$openbox_pid" 2>/dev/null || true
   rm -rf "$work"
 }
 trap cleanup EXIT
 
 test_name="menu start test"
 source "$(dirname "${BASH_SOURCE[0]}")/x11_helpers.sh"
-wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-wait_for wm_running || fail "openbox did not start"
+start_openbox
 
 # A home of its own, with an empty data folder, and a system root holding
 # the two FreeDict databases only.

@@ -25,21 +25,18 @@ if [ -z "${VORDANA_WM_INSIDE:-}" ]; then
 fi
 
 work=$(mktemp -d)
-# openbox's own settings, not the user's.
-openbox --sm-disable --config-file /etc/xdg/openbox/rc.xml > "$work/openbox.txt" 2>&1 &
-openbox_pid=$!
 pid=""
+openbox_pid=""
 cleanup() {
   [ -z "$pid" ] || kill "$pid" 2>/dev/null || true
-  kill "$openbox_pid" 2>/dev/null || true
+  [ -z "$openbox_pid" ] || kill "$openbox_pid" 2>/dev/null || true
   rm -rf "$work"
 }
 trap cleanup EXIT
 
 test_name="window manager test"
 source "$(dirname "${BASH_SOURCE[0]}")/x11_helpers.sh"
-wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-wait_for wm_running || fail "openbox did not start"
+start_openbox
 
 # A dictionary large enough that the progress window stays a while: the
 # second file is read beside the first, so only the first one's time counts.

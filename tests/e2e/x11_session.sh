@@ -24,13 +24,10 @@ fi
 
 if [ "$openbox" = 1 ]; then
   work=$(mktemp -d)
-  # openbox's own settings, not the user's.
-  openbox --sm-disable --config-file /etc/xdg/openbox/rc.xml > "$work/openbox.txt" 2>&1 &
-  openbox_pid=$!
-  trap 'kill "$openbox_pid" 2>/dev/null || true; rm -rf "$work"' EXIT
+  openbox_pid=""
+  trap '[ -z "$openbox_pid" ] || kill "$openbox_pid" 2>/dev/null || true; rm -rf "$work"' EXIT
   test_name="x11 session"
   source "$(dirname "${BASH_SOURCE[0]}")/x11_helpers.sh"
-  wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-  wait_for wm_running || { cat "$work/openbox.txt" >&2; echo "openbox did not start" >&2; exit 1; }
+  start_openbox
 fi
 "$@"
