@@ -27,3 +27,19 @@ struct CDictEntry
     // The headword is stored directly after the node.
     const char* Word() const { return reinterpret_cast<const char*>(this + 1); }
 };
+
+// An entry's translations in insertion order, one at a time.
+class CTranslationWalk
+{
+public:
+    explicit CTranslationWalk(const CTranslation* first) : m_translation(first) {}
+
+    bool AtEnd() const { return !m_translation; }
+    // The current translation. REQUIRES: !AtEnd().
+    const char* Text() const { return m_translation->Text(); }
+    // Moves on to the next translation. REQUIRES: !AtEnd().
+    void Next() { m_translation = m_translation->next; }
+
+private:
+    const CTranslation* m_translation;
+};

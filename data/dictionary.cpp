@@ -119,6 +119,20 @@ CDictEntry* CDictionary::NextEntry(CDictEntry* entry) const
     return entry->higher;
 }
 
+CDictEntry* CDictionary::PreviousEntry(CDictEntry* entry) const
+{
+    if (!entry)
+        return nullptr;
+    if (m_chain.HasPending())
+        m_chain.MergePending(m_positions, m_count);
+    return entry->lower;
+}
+
+CTranslationWalk CDictionary::TranslationsOf(const CDictEntry* entry) const
+{
+    return CTranslationWalk(entry ? entry->firstTranslation : nullptr);
+}
+
 char* CDictionary::CopyWord(const CDictEntry* entry) const
 {
     return entry ? CopyText(entry->Word(), std::strlen(entry->Word())) : nullptr;

@@ -62,6 +62,12 @@ public:
     // The next higher entry, or null for the highest entry or a null one.
     CDictEntry* NextEntry(CDictEntry* entry) const;
 
+    // The next lower entry, or null for the lowest entry or a null one.
+    CDictEntry* PreviousEntry(CDictEntry* entry) const;
+
+    // The entry's translations in insertion order; none for a null entry.
+    CTranslationWalk TranslationsOf(const CDictEntry* entry) const;
+
     // A fresh copy of the entry's headword, or null for a null entry.
     char* CopyWord(const CDictEntry* entry) const;
 

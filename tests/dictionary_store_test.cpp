@@ -294,14 +294,14 @@ TEST_P(DictionaryModelTest, MatchesAMapModel)
 
     // Upwards through NextEntry, by position, and downwards through lower.
     CDictEntry* entry = dictionary.EntryAt(0);
-    EXPECT_EQ(nullptr, entry->lower);
+    EXPECT_EQ(nullptr, dictionary.PreviousEntry(entry));
     for (std::size_t position = 0; position < expected.size(); ++position) {
         SCOPED_TRACE(position);
         ASSERT_NE(nullptr, entry);
         EXPECT_EQ(expected[position]->spelling, entry->Word());
         EXPECT_EQ(entry, dictionary.EntryAt(static_cast<int>(position)));
         if (position > 0) {
-            EXPECT_EQ(entry->lower->higher, entry);
+            EXPECT_EQ(dictionary.NextEntry(dictionary.PreviousEntry(entry)), entry);
         }
         entry = dictionary.NextEntry(entry);
     }
