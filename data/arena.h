@@ -25,6 +25,11 @@ using ChunkAdvice = void (*)(void* chunk, std::size_t size);
 // default).
 void SetArenaChunkAdvice(ChunkAdvice advice);
 
+// A chunk of |size| bytes for an arena, checked with CheckAllocation, to be
+// freed with std::free. A chunk of whole large units is aligned to them and
+// given to the chunk advice.
+char* AllocateArenaChunk(std::size_t size);
+
 class CArena
 {
 public:
