@@ -3,9 +3,11 @@
 #include <cstddef>
 
 // Hands out many small blocks from a few large ones and releases them all
-// at once. A dictionary keeps its entries, words and translations here, which
-// makes loading a million lines a matter of bumping a pointer instead of a
-// million calls to the allocator, and FreeAll a handful of frees.
+// at once, which makes storing a million small texts a matter of bumping a
+// pointer instead of a million calls to the allocator, and freeing them a
+// handful of frees. The configuration reader keeps its pairs here; a
+// dictionary keeps its nodes in a CPackedArena (packed_arena.h), which
+// takes its chunks from AllocateArenaChunk below.
 //
 // Chunks grow from 256 KiB to 4 MiB; those of 2 MiB and more are whole
 // multiples of kLargeChunkAlignment, aligned to it, and passed to the chunk
