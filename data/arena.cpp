@@ -38,6 +38,16 @@ char* AllocateArenaChunk(std::size_t size)
     return raw;
 }
 
+char* AllocateTable(std::size_t size)
+{
+    if (size >= kLargeChunkAlignment) {
+        if (size > SIZE_MAX - kLargeChunkAlignment)
+            CheckAllocation(nullptr);
+        size = (size + kLargeChunkAlignment - 1) / kLargeChunkAlignment * kLargeChunkAlignment;
+    }
+    return AllocateArenaChunk(size);
+}
+
 struct CArena::Chunk
 {
     Chunk* previous;

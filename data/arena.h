@@ -32,6 +32,12 @@ void SetArenaChunkAdvice(ChunkAdvice advice);
 // given to the chunk advice.
 char* AllocateArenaChunk(std::size_t size);
 
+// A block of |size| bytes for a large table that is filled at once,
+// checked and freed alike. From one large unit on it is made of whole units
+// and given the chunk advice as a chunk is, so filling it costs a fault per
+// unit rather than one per page.
+char* AllocateTable(std::size_t size);
+
 class CArena
 {
 public:

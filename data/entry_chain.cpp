@@ -1,6 +1,6 @@
 #include "entry_chain.h"
 
-#include "text_helpers.h"
+#include "arena.h"
 #include "word_order.h"
 
 #include <algorithm>
@@ -58,8 +58,7 @@ void CEntryChain::MergePending(CPositionTable& positions, int count)
         return CompareWordsAfterPrefix(ResolveEntry(arena, left.entry)->Word(),
                                        ResolveEntry(arena, right.entry)->Word(), left.Prefix()) < 0;
     };
-    SortItem* sorted = static_cast<SortItem*>(std::malloc(m_pendingCount * sizeof(SortItem)));
-    CheckAllocation(sorted);
+    SortItem* sorted = reinterpret_cast<SortItem*>(AllocateTable(m_pendingCount * sizeof(SortItem)));
     int sortedCount = 0;
     for (ArenaRef entry = m_pending; entry; entry = ResolveEntry(arena, entry)->Higher())
         sorted[sortedCount++] = MakeItem(arena, entry);

@@ -1,9 +1,10 @@
 #include "word_index.h"
 
-#include "text_helpers.h"
+#include "arena.h"
 #include "word_order.h"
 
 #include <cstdlib>
+#include <cstring>
 #include <initializer_list>
 
 namespace {
@@ -45,8 +46,8 @@ std::size_t CWordIndex::GrownSlotCount(std::size_t entries, double expectedEntri
 CWordIndex::Slot* CWordIndex::NewSlots(std::size_t slotCount)
 {
     // A free slot names no entry, and no entry is named 0.
-    Slot* slots = static_cast<Slot*>(std::calloc(slotCount, sizeof(Slot)));
-    CheckAllocation(slots);
+    Slot* slots = reinterpret_cast<Slot*>(AllocateTable(slotCount * sizeof(Slot)));
+    std::memset(slots, 0, slotCount * sizeof(Slot));
     return slots;
 }
 
