@@ -67,6 +67,11 @@ void* CArena::AllocateAligned(std::size_t size)
     return Allocate(size, kNodeAlignment);
 }
 
+char* CArena::AllocateText(std::size_t size)
+{
+    return Allocate(size, 1);
+}
+
 char* CArena::Allocate(std::size_t size, std::size_t alignment)
 {
     if (m_next) {

@@ -49,6 +49,10 @@ public:
     // A block of |size| bytes aligned for any node type.
     void* AllocateAligned(std::size_t size);
 
+    // A block of |size| bytes with no alignment, for texts, which then
+    // waste no padding.
+    char* AllocateText(std::size_t size);
+
     // Frees every block handed out so far.
     void Release();
 

@@ -77,6 +77,15 @@ void FuzzSetUp()
     std::atexit(RemoveFolder);
 }
 
+void FuzzSetUpOnce()
+{
+    static const bool ready = [] {
+        FuzzSetUp();
+        return true;
+    }();
+    (void)ready;
+}
+
 std::string FuzzPath(const char* name)
 {
     return g_folder + "/" + name;

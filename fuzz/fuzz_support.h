@@ -14,6 +14,9 @@ class CDictionary;
 // would otherwise cost more than the parsing itself.
 void FuzzSetUp();
 
+// FuzzSetUp on the first call, nothing on later ones.
+void FuzzSetUpOnce();
+
 // The full path of |name| inside this process's private folder. Reusing the
 // same paths for every input keeps the file system out of the picture.
 std::string FuzzPath(const char* name);

@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
-# Builds the three fuzz targets of the data layer in build-fuzz and runs each
-# in turn on a copy of its seed corpus.
+# Builds the fuzz targets of the data layer and the importer in build-fuzz
+# and runs each in turn on a copy of its seed corpus.
 #
 #   fuzz/run_short.sh [seconds [rounds]]
 #
 # Each target runs |rounds| times (default 1) for |seconds| (default 60),
 # every round continuing from the corpus the previous one left, so a longer
 # run needs no single long fuzzer process. FUZZ_TARGETS names the targets to
-# run (default all three); FUZZ_JOBS the build's parallel jobs (default 1, as
+# run (default all seven); FUZZ_JOBS the build's parallel jobs (default 1, as
 # the machine is shared).
 #
 # Prints executions and coverage per target. Exits non-zero if a target
@@ -23,10 +23,11 @@ if ! [[ $seconds =~ ^[1-9][0-9]*$ && $rounds =~ ^[1-9][0-9]*$ ]]; then
   exit 2
 fi
 jobs=${FUZZ_JOBS:-1}
-read -r -a targets <<< "${FUZZ_TARGETS:-fuzz_config fuzz_dictionary fuzz_pair}"
+all_targets="fuzz_config fuzz_dictionary fuzz_pair fuzz_dictzip fuzz_dictd fuzz_stardict fuzz_text"
+read -r -a targets <<< "${FUZZ_TARGETS:-$all_targets}"
 for target in "${targets[@]}"; do
   case $target in
-    fuzz_config | fuzz_dictionary | fuzz_pair) ;;
+    fuzz_config | fuzz_dictionary | fuzz_pair | fuzz_dictzip | fuzz_dictd | fuzz_stardict | fuzz_text) ;;
     *) echo "unknown target: $target" >&2; exit 2 ;;
   esac
 done
@@ -79,13 +80,18 @@ for target in "${targets[@]}"; do
   artifacts=$work/artifacts-$kind
   mkdir -p "$corpus" "$artifacts"
   cp fuzz/corpus/"$kind"/* "$corpus"/
+  # The importer's targets share their own tokens.
+  case $target in
+    fuzz_config | fuzz_dictionary | fuzz_pair) dictionary=fuzz/separators.dict ;;
+    *) dictionary=fuzz/import.dict ;;
+  esac
 
   total=0
   status=0
   for ((round = 1; round <= rounds; ++round)); do
     echo "== $target: round $round of $rounds, ${seconds} s =="
     log=$work/$target-$round.log
-    build-fuzz/fuzz/"$target" -dict=fuzz/separators.dict -max_len=20000 -timeout=10 -rss_limit_mb=2048 \
+    build-fuzz/fuzz/"$target" -dict="$dictionary" -max_len=20000 -timeout=10 -rss_limit_mb=2048 \
       -max_total_time="$seconds" -print_final_stats=1 -artifact_prefix="$artifacts/" "$corpus" > "$log" 2>&1 ||
       status=$?
     runs=$(grep -oE 'stat::number_of_executed_units: [0-9]+' "$log" | grep -oE '[0-9]+$' || true)

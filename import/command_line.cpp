@@ -4,6 +4,7 @@
 #include "importer.h"
 
 #include <cstdio>
+#include <getopt.h>
 #include <new>
 
 #ifndef VORDANA_VERSION
@@ -43,7 +44,8 @@ const char* const kUsage =
     "the reverse direction by inverting it.\n"
     "\n"
     "Options:\n"
-    "  --out DIR     write into DIR (default ${XDG_DATA_HOME:-~/.local/share}/vordana/NAME)\n"
+    "  --out DIR     write into DIR (default ${XDG_DATA_HOME:-~/.local/share}/vordana/NAME,\n"
+    "                with NAME.cfg beside it)\n"
     "  --name NAME   name of the pair (default from the first source, e.g. eng-deu)\n"
     "  --lang1 NAME, --lang2 NAME   language names for the two buttons\n"
     "  --force       replace existing files\n"
@@ -61,64 +63,102 @@ struct CParsed
     bool version = false;
 };
 
+enum COption
+{
+    kOut = 256,
+    kName,
+    kLang1,
+    kLang2,
+    kForce,
+    kFull,
+    kLauncher,
+    kVersion
+};
+
+const option kOptions[] = {
+    {"out", required_argument, nullptr, kOut},     {"name", required_argument, nullptr, kName},
+    {"lang1", required_argument, nullptr, kLang1}, {"lang2", required_argument, nullptr, kLang2},
+    {"force", no_argument, nullptr, kForce},       {"full", no_argument, nullptr, kFull},
+    {"launcher", no_argument, nullptr, kLauncher}, {"help", no_argument, nullptr, 'h'},
+    {"version", no_argument, nullptr, kVersion},   {nullptr, 0, nullptr, 0},
+};
+
+// The option an argument names, without a value given with "=".
+std::string OptionOf(const char* argument)
+{
+    const std::string text = argument;
+    return text.substr(0, text.find('='));
+}
+
 CParsed Parse(const std::vector<std::string>& arguments)
 {
+    // getopt_long permutes its vector, so it gets copies.
+    std::vector<std::string> copies = arguments;
+    copies.insert(copies.begin(), "vordana-import");
+    std::vector<char*> argv;
+    for (std::string& argument : copies)
+        argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    const int argc = static_cast<int>(copies.size());
+
     CParsed parsed;
-    bool optionsEnded = false;
-    for (std::size_t i = 0; i < arguments.size(); ++i) {
-        const std::string& argument = arguments[i];
-        if (optionsEnded || argument.size() < 2 || argument[0] != '-') {
-            parsed.request.sources.push_back(argument);
-            continue;
-        }
-        if (argument == "--") {
-            optionsEnded = true;
-            continue;
-        }
-        std::string option = argument;
-        std::string value;
-        bool hasValue = false;
-        const std::size_t equals = argument.find('=');
-        if (argument.compare(0, 2, "--") == 0 && equals != std::string::npos) {
-            option = argument.substr(0, equals);
-            value = argument.substr(equals + 1);
-            hasValue = true;
-        }
+    // Start afresh on every call and say nothing: errors are ours to word.
+    optind = 0;
+    opterr = 0;
+    for (;;) {
+        int index = -1;
+        const int code = getopt_long(argc, argv.data(), ":h", kOptions, &index);
+        if (code == -1)
+            break;
         std::string* target = nullptr;
-        if (option == "--out")
+        switch (code) {
+        case kOut:
             target = &parsed.request.outFolder;
-        else if (option == "--name")
+            break;
+        case kName:
             target = &parsed.request.name;
-        else if (option == "--lang1")
+            break;
+        case kLang1:
             target = &parsed.request.lang1;
-        else if (option == "--lang2")
+            break;
+        case kLang2:
             target = &parsed.request.lang2;
-        if (target) {
-            if (!hasValue) {
-                if (i + 1 >= arguments.size())
-                    throw CUsageError("the option " + option + " needs a value");
-                value = arguments[++i];
-            }
-            if (value.empty())
-                throw CUsageError("the option " + option + " needs a value that is not empty");
-            *target = value;
-            continue;
-        }
-        if (hasValue)
-            throw CUsageError("the option " + option + " takes no value");
-        if (option == "--force")
+            break;
+        case kForce:
             parsed.request.force = true;
-        else if (option == "--full")
+            break;
+        case kFull:
             parsed.request.full = true;
-        else if (option == "--launcher")
+            break;
+        case kLauncher:
             parsed.request.launcher = true;
-        else if (option == "--help" || option == "-h")
+            break;
+        case 'h':
             parsed.help = true;
-        else if (option == "--version")
+            break;
+        case kVersion:
             parsed.version = true;
-        else
-            throw CUsageError("unknown option " + argument);
+            break;
+        case ':':
+            throw CUsageError("the option " + OptionOf(argv[optind - 1]) + " needs a value");
+        default: {
+            const char* given = argv[optind - 1];
+            if (std::string(given).find('=') != std::string::npos && OptionOf(given).starts_with("--"))
+                for (const option* known = kOptions; known->name; ++known)
+                    if (known->has_arg == no_argument && std::string("--") + known->name == OptionOf(given))
+                        throw CUsageError("the option " + OptionOf(given) + " takes no value");
+            throw CUsageError("unknown option " + std::string(given));
+        }
+        }
+        if (target) {
+            if (optarg[0] == '\0')
+                throw CUsageError("the option --" + std::string(kOptions[index].name) +
+                                  " needs a value that is not empty");
+            *target = optarg;
+        }
     }
+    for (int i = optind; i < argc; ++i)
+        parsed.request.sources.push_back(argv[i]);
     if (parsed.help || parsed.version)
         return parsed;
     if (parsed.request.sources.empty())
@@ -209,6 +249,8 @@ int RunCommandLine(const std::vector<std::string>& arguments, CConsole& console)
         const char* const names[2] = {"lang1to2", "lang2to1"};
         console.Out(result.stats.Report(names));
         console.Out("Wrote " + result.configPath + " (" + result.lang1 + " \u2013 " + result.lang2 + ")\n");
+        if (!result.namedConfigPath.empty())
+            console.Out("Wrote " + result.namedConfigPath + "\n");
         if (!result.launcherPath.empty())
             console.Out("Wrote " + result.launcherPath + "\n");
         console.Out("Open it with: vordana " + ShellQuoted(result.configPath) + "\n");

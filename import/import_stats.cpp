@@ -1,17 +1,65 @@
 #include "import_stats.h"
 
+namespace {
+
+// In the order of the enumerations.
+const char* const kChangeTexts[] = {
+    "NUL bytes left out",
+    "colons in headwords replaced by \u2236 (U+2236)",
+    "vertical bars in translations replaced by \u00A6 (U+00A6)",
+    "line breaks replaced by spaces",
+    "pronunciations left out",
+    "examples left out",
+    "cross-references left out",
+    "long notes left out",
+    "notes without a translation left out",
+    "repeated keywords left out",
+    "definition parts that are not text (pictures, sounds, resources) left out",
+    "empty translations left out",
+    "Ding words empty after cleaning left out",
+    "Ding parts with an empty side left out",
+    "Ding parts without a counterpart on the other side left out",
+    "\"to \" dropped before English verbs in headwords",
+    "other index keys (abbreviations, forms) made headwords",
+    "synonyms (.syn) made headwords",
+    "headwords merged with a spelling that differs in letter case",
+    "repeated translations of one headword merged",
+    "translations shortened to fit a line of 8191 bytes",
+};
+static_assert(std::size(kChangeTexts) == static_cast<std::size_t>(CChange::Count));
+
+const char* const kSkipReasonTexts[] = {
+    "no translation",
+    "no headword",
+    "line without a tab",
+    "line without \" :: \"",
+    "no part with words on both sides",
+    "damaged definition data",
+    "headword longer than 1024 bytes",
+};
+static_assert(std::size(kSkipReasonTexts) == static_cast<std::size_t>(CSkipReason::Count));
+
+} // namespace
+
+const char* ChangeText(CChange change)
+{
+    return kChangeTexts[static_cast<std::size_t>(change)];
+}
+
+const char* SkipReasonText(CSkipReason reason)
+{
+    return kSkipReasonTexts[static_cast<std::size_t>(reason)];
+}
+
 void CImportStats::Merge(const CImportStats& other)
 {
     entriesRead.insert(entriesRead.end(), other.entriesRead.begin(), other.entriesRead.end());
     for (int direction = 0; direction < 2; ++direction)
         headwordsWritten[direction] += other.headwordsWritten[direction];
-    colonsReplaced += other.colonsReplaced;
-    barsReplaced += other.barsReplaced;
-    lineBreaksReplaced += other.lineBreaksReplaced;
-    for (const auto& [what, n] : other.transformations)
-        transformations[what] += n;
-    for (const auto& [why, n] : other.skipped)
-        skipped[why] += n;
+    for (std::size_t i = 0; i < changes.size(); ++i)
+        changes[i] += other.changes[i];
+    for (std::size_t i = 0; i < skipped.size(); ++i)
+        skipped[i] += other.skipped[i];
     remarks.insert(remarks.end(), other.remarks.begin(), other.remarks.end());
 }
 
@@ -25,19 +73,17 @@ std::string CImportStats::Report(const char* const directionNames[2]) const
                std::to_string(headwordsWritten[direction]) + "\n";
     for (const auto& remark : remarks)
         out += remark + "\n";
-    const std::pair<const char*, std::size_t> replacements[] = {
-        {"colons in headwords replaced by \u2236 (U+2236)", colonsReplaced},
-        {"vertical bars in translations replaced by \u00A6 (U+00A6)", barsReplaced},
-        {"line breaks replaced by spaces", lineBreaksReplaced},
-    };
-    for (const auto& [what, n] : replacements)
-        if (n > 0)
-            out += "Transformed: " + std::string(what) + ": " + std::to_string(n) + "\n";
-    for (const auto& [what, n] : transformations)
-        out += "Transformed: " + what + ": " + std::to_string(n) + "\n";
-    if (skipped.empty())
+    for (std::size_t i = 0; i < changes.size(); ++i)
+        if (changes[i] > 0)
+            out += "Transformed: " + std::string(kChangeTexts[i]) + ": " + std::to_string(changes[i]) + "\n";
+    bool anySkipped = false;
+    for (std::size_t i = 0; i < skipped.size(); ++i) {
+        if (skipped[i] > 0) {
+            out += "Skipped entries, " + std::string(kSkipReasonTexts[i]) + ": " + std::to_string(skipped[i]) + "\n";
+            anySkipped = true;
+        }
+    }
+    if (!anySkipped)
         out += "Skipped entries: none\n";
-    for (const auto& [why, n] : skipped)
-        out += "Skipped entries, " + why + ": " + std::to_string(n) + "\n";
     return out;
 }

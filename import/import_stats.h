@@ -1,42 +1,78 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
-#include <map>
 #include <string>
-#include <string_view>
+#include <utility>
 #include <vector>
 
-// What one import did, for the closing report: nothing of a source is
-// dropped or changed without being counted here.
+// What an import changed on the way, for the closing report. Each stage
+// counts what it does; the counts of every kind are listed in the report.
+enum class CChange
+{
+    NulBytesDropped,
+    ColonsReplaced,
+    BarsReplaced,
+    LineBreaksReplaced,
+    PronunciationsLeftOut,
+    ExamplesLeftOut,
+    CrossReferencesLeftOut,
+    LongNotesLeftOut,
+    NotesWithoutTranslationLeftOut,
+    KeywordsLeftOut,
+    NonTextLeftOut,
+    EmptyTranslationsLeftOut,
+    EmptyDingWordsLeftOut,
+    DingPartsWithEmptySideLeftOut,
+    DingPartsWithoutCounterpartLeftOut,
+    ToDroppedBeforeVerbs,
+    OtherIndexKeysMadeHeadwords,
+    SynonymsMadeHeadwords,
+    SpellingsMerged,
+    RepeatedTranslationsMerged,
+    TranslationsShortened,
+    Count
+};
+
+// Why a source entry reached no headword. Every entry read is either
+// written or counted under one of these.
+enum class CSkipReason
+{
+    NoTranslation,
+    NoHeadword,
+    LineWithoutTab,
+    LineWithoutDingSeparator,
+    NoDingPartWithBothSides,
+    DamagedDefinition,
+    HeadwordTooLong,
+    Count
+};
+
+// The longest headword written; a longer one leaves too little of a line
+// for translations.
+inline constexpr std::size_t kMaxHeadword = 1024;
+
+// The report's words for each kind.
+const char* ChangeText(CChange change);
+const char* SkipReasonText(CSkipReason reason);
+
+// What one import did. Each thread counts into its own and the figures are
+// merged at the end.
 struct CImportStats
 {
     // Entries read from each source, in command-line order.
     std::vector<std::pair<std::string, std::size_t>> entriesRead;
     // Headwords (lines merged by word order) written per direction.
     std::size_t headwordsWritten[2] = {0, 0};
-    // Characters the dictionary format cannot hold, replaced by look-alikes.
-    std::size_t colonsReplaced = 0;
-    std::size_t barsReplaced = 0;
-    std::size_t lineBreaksReplaced = 0;
-    // Other changes worth knowing, by description ("examples left out").
-    // Transparent comparison lets a count find its row without building a
-    // string: some rows are counted a million times in one import.
-    std::map<std::string, std::size_t, std::less<>> transformations;
-    // Source entries that reached no headword, by reason.
-    std::map<std::string, std::size_t, std::less<>> skipped;
+    std::array<std::size_t, static_cast<std::size_t>(CChange::Count)> changes{};
+    std::array<std::size_t, static_cast<std::size_t>(CSkipReason::Count)> skipped{};
     // Free-form remarks, e.g. that a direction was derived by inversion.
     std::vector<std::string> remarks;
 
-    void Count(std::map<std::string, std::size_t, std::less<>>& table, std::string_view reason, std::size_t n = 1)
-    {
-        if (n == 0)
-            return;
-        const auto row = table.find(reason);
-        if (row != table.end())
-            row->second += n;
-        else
-            table.emplace(reason, n);
-    }
+    void Count(CChange change, std::size_t n = 1) { changes[static_cast<std::size_t>(change)] += n; }
+    void Skip(CSkipReason reason, std::size_t n = 1) { skipped[static_cast<std::size_t>(reason)] += n; }
+    std::size_t Of(CChange change) const { return changes[static_cast<std::size_t>(change)]; }
+    std::size_t Of(CSkipReason reason) const { return skipped[static_cast<std::size_t>(reason)]; }
 
     // Adds every figure of |other| to this.
     void Merge(const CImportStats& other);

@@ -1,20 +1,20 @@
 #include "importer.h"
 
-#include "desktop_entry.h"
-#include "dictd_reader.h"
-#include "direction_builder.h"
+#include "clean/entry_filters.h"
 #include "import_error.h"
-#include "output_folder.h"
-#include "source_kind.h"
-#include "stardict_reader.h"
-#include "text_sources.h"
+#include "invert/inverter.h"
+#include "merge/direction_store.h"
+#include "merge/line_merger.h"
+#include "parallel_work.h"
+#include "resolve/source_resolver.h"
+#include "text_encoding.h"
+#include "write/config_text.h"
+#include "write/desktop_entry.h"
+#include "write/output_files.h"
 
+#include <algorithm>
 #include <cstdlib>
-#include <exception>
 #include <memory>
-#include <mutex>
-#include <thread>
-#include <unistd.h>
 
 #ifndef VORDANA_VERSION
 #define VORDANA_VERSION "unknown"
@@ -25,114 +25,55 @@ namespace {
 const char* const kLang1to2File = "lang1to2.txt";
 const char* const kLang2to1File = "lang2to1.txt";
 const char* const kConfigFile = "dict.cfg";
-// The configuration reader keeps at most this much of a line.
-const std::size_t kMaxConfigLine = 4095;
+// A source's title is a line of a comment and of a menu's tooltip.
+const std::size_t kMaxTitle = 200;
 
-std::string EscapeConfigValue(const std::string& value)
+bool HasControlCharacter(const std::string& text)
 {
-    std::string escaped;
-    for (const char c : value) {
-        if (c == '\\' || c == '#')
-            escaped += '\\';
-        escaped += c == '\n' || c == '\r' ? ' ' : c;
-    }
-    return escaped;
+    return std::any_of(text.begin(), text.end(),
+                       [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; });
 }
 
-// Reads one source into |forward|, and for a two-way source |backward|.
-CSourceInfo ReadSource(const CSourceSpec& source, CDirectionBuilder& forward, CDirectionBuilder& backward,
-                       const CReadOptions& options, CImportStats& stats)
+// Names and folders end up in dict.cfg, the desktop entry and file names,
+// where a line break would make them name something else.
+void CheckRequest(const CImportRequest& request)
 {
-    switch (source.kind) {
-    case CSourceKind::Dictd:
-        return ReadDictd(source.path, source.dataPath, forward, options, stats);
-    case CSourceKind::StarDict:
-        return ReadStarDict(source.path, forward, options, stats);
-    case CSourceKind::TabSeparated:
-        return ReadTabSeparated(source.path, forward, options, stats);
-    case CSourceKind::Ding:
-        return ReadDing(source.path, forward, backward, options, stats);
-    }
-    return {};
+    if (request.sources.empty() || request.sources.size() > 2)
+        throw CUsageError("give one or two sources");
+    const std::pair<const char*, const std::string*> names[] = {{"--out", &request.outFolder},
+                                                                {"--name", &request.name},
+                                                                {"--lang1", &request.lang1},
+                                                                {"--lang2", &request.lang2}};
+    for (const auto& [option, value] : names)
+        if (HasControlCharacter(*value))
+            throw CUsageError("the value of " + std::string(option) +
+                              " holds a line break or another control character");
 }
 
 void CheckName(const std::string& name)
 {
-    if (name.empty() || name == "." || name == ".." || name.find('/') != std::string::npos)
+    if (name.empty() || name == "." || name == ".." || name.find('/') != std::string::npos || HasControlCharacter(name))
         throw CUsageError("the pair's name \"" + name + "\" cannot be a folder name; choose another with --name");
 }
 
-// Runs |work| on a thread of its own, or here when |runHere| is set, and
-// passes on its exception when joined.
-class CWorker
+// A language name or title from a source, fit to be shown: UTF-8, no
+// control characters, not too long.
+std::string Shown(const std::string& text)
 {
-public:
-    CWorker(std::function<void()> work, bool runHere)
-    {
-        if (runHere) {
-            Run(work);
-        } else {
-            m_thread = std::thread([this, work] { Run(work); });
-        }
-    }
-    void Join()
-    {
-        if (m_thread.joinable())
-            m_thread.join();
-        if (m_error)
-            std::rethrow_exception(m_error);
-    }
-    ~CWorker()
-    {
-        if (m_thread.joinable())
-            m_thread.join();
-    }
-
-private:
-    void Run(const std::function<void()>& work)
-    {
-        try {
-            work();
-        } catch (...) {
-            m_error = std::current_exception();
-        }
-    }
-    std::thread m_thread;
-    std::exception_ptr m_error;
-};
-
-// Progress of several workers as one figure: the mean of their shares.
-class CCombinedProgress
-{
-public:
-    CCombinedProgress(const CImportRequest& request, std::string phase, std::size_t parts)
-        : m_request(request), m_phase(std::move(phase)), m_shares(parts, 0.0)
-    {
-    }
-    std::function<void(double)> Part(std::size_t part)
-    {
-        if (!m_request.progress)
-            return {};
-        return [this, part](double share) {
-            std::lock_guard<std::mutex> lock(m_mutex);
-            m_shares[part] = share;
-            double sum = 0;
-            for (const double each : m_shares)
-                sum += each;
-            m_request.progress(m_phase, sum / static_cast<double>(m_shares.size()));
-        };
-    }
-
-private:
-    const CImportRequest& m_request;
-    std::string m_phase;
-    std::vector<double> m_shares;
-    std::mutex m_mutex;
-};
+    return CommentText(text, kMaxTitle);
+}
 
 std::string Dash(const std::string& from, const std::string& to)
 {
     return from + "\u2013" + to;
+}
+
+// Writes |text| as the file |path| of |output|.
+void WriteSmallFile(COutputFiles& output, const std::string& path, const std::string& text)
+{
+    std::unique_ptr<CFileWriter> file = output.Begin(path);
+    file->Write(text);
+    file->Close();
 }
 
 } // namespace
@@ -148,124 +89,131 @@ std::string DefaultDataHome()
     return std::string(home) + "/.local/share";
 }
 
-std::string ConfigText(const std::string& comment, const std::string& lang1to2, const std::string& lang2to1,
-                       const std::string& lang1, const std::string& lang2)
-{
-    std::string text = "# " + comment + "\n";
-    const std::pair<const char*, const std::string*> lines[] = {
-        {"lang1to2", &lang1to2}, {"lang2to1", &lang2to1}, {"lang1", &lang1}, {"lang2", &lang2}};
-    for (const auto& [key, value] : lines) {
-        const std::string line = std::string(key) + " = " + EscapeConfigValue(*value);
-        if (line.size() > kMaxConfigLine)
-            throw CImportError(*value, "too long for a line of dict.cfg");
-        text += line + "\n";
-    }
-    return text;
-}
-
 CImportResult RunImport(const CImportRequest& request)
 {
-    if (request.sources.empty() || request.sources.size() > 2)
-        throw CUsageError("give one or two sources");
+    CheckRequest(request);
+
+    // Resolve.
     std::vector<CSourceSpec> sources;
     for (const std::string& argument : request.sources)
         sources.push_back(ResolveSource(argument, request.dictdFolder));
-    if (sources.size() == 2 && (sources[0].TwoWay() || sources[1].TwoWay()))
-        throw CUsageError("a two-way source (" + (sources[0].TwoWay() ? sources[0] : sources[1]).argument +
+    const auto twoWay = [](const CSourceSpec& source) {
+        return source.format->twoWay;
+    };
+    if (sources.size() == 2 && (twoWay(sources[0]) || twoWay(sources[1])))
+        throw CUsageError("a two-way source (" + (twoWay(sources[0]) ? sources[0] : sources[1]).argument +
                           ") makes both directions by itself; give it alone");
 
+    // Read and clean, into one store per direction. Each reader and each
+    // direction counts into its own statistics, so that the threads never
+    // share one.
     CImportResult result;
-    // Each reader and each direction counts into its own statistics, so that
-    // the threads below never share one.
     CImportStats sourceStats[2];
     CImportStats directionStats[2];
-    CDirectionBuilder forward(directionStats[0]);
-    CDirectionBuilder backward(directionStats[1]);
+    CDirectionStore stores[2];
     CSourceInfo infos[2];
-
-    // Reading: two sources side by side, each into its own direction.
     {
-        CCombinedProgress progress(request, "Reading", sources.size());
+        CCombinedProgress progress(request.progress, "Reading", sources.size());
         std::vector<std::unique_ptr<CWorker>> workers;
         for (std::size_t i = 0; i < sources.size(); ++i) {
-            CReadOptions options{request.full, progress.Part(i)};
-            CDirectionBuilder* target = i == 0 ? &forward : &backward;
             workers.push_back(std::make_unique<CWorker>(
-                [&, i, options, target] {
-                    infos[i] = ReadSource(sources[i], *target, backward, options, sourceStats[i]);
+                [&, i] {
+                    CCleaningSink cleaned(stores[i], request.full, sourceStats[i]);
+                    CCleaningSink reverse(stores[1], request.full, sourceStats[i]);
+                    CReadContext context;
+                    context.sinks[0] = &cleaned;
+                    context.sinks[1] = twoWay(sources[i]) ? &reverse : nullptr;
+                    context.full = request.full;
+                    context.progress = progress.Part(i);
+                    context.stats = &sourceStats[i];
+                    infos[i] = sources[i].format->read(sources[i], context);
                     // With two sources each thread owns its direction, and
                     // the one that finishes first sorts while the other reads.
                     if (sources.size() == 2)
-                        target->Sort();
+                        stores[i].Sort();
                 },
-                sources.size() == 1));
+                sources.size() == 1 || !request.sideBySide));
         }
         for (auto& worker : workers)
             worker->Join();
     }
-    if (sources.size() == 1 && !sources[0].TwoWay()) {
-        forward.InvertInto(backward);
+
+    // Invert.
+    if (sources.size() == 1 && !twoWay(sources[0])) {
+        CCleanContext clean;
+        clean.stats = &sourceStats[0];
+        InvertInto(stores[0], stores[1], clean);
         sourceStats[0].remarks.push_back("The reverse direction (lang2to1) is derived by inverting " +
-                                       sources[0].argument + ": each translation became a headword.");
+                                         sources[0].argument + ": each translation became a headword.");
     }
 
+    // Where the pair goes and what it is called.
     const CSourceInfo& first = infos[0];
-    result.lang1 = !request.lang1.empty() ? request.lang1 : !first.from.empty() ? first.from
-                                                       : !infos[1].to.empty()  ? infos[1].to
-                                                                                : "Language 1";
-    result.lang2 = !request.lang2.empty() ? request.lang2 : !first.to.empty() ? first.to
-                                                       : !infos[1].from.empty() ? infos[1].from
-                                                                                 : "Language 2";
+    result.lang1 = !request.lang1.empty() ? request.lang1
+                   : !first.from.empty()  ? Shown(first.from)
+                   : !infos[1].to.empty() ? Shown(infos[1].to)
+                                          : "Language 1";
+    result.lang2 = !request.lang2.empty()   ? request.lang2
+                   : !first.to.empty()      ? Shown(first.to)
+                   : !infos[1].from.empty() ? Shown(infos[1].from)
+                                            : "Language 2";
     const std::string name = !request.name.empty() ? request.name : first.shortName;
     CheckName(name);
-
-    std::string folder = request.outFolder;
-    if (folder.empty())
-        folder = (request.dataHome.empty() ? DefaultDataHome() : request.dataHome) + "/vordana/" + name;
-    folder = AbsolutePath(folder);
-    while (folder.size() > 1 && folder.back() == '/')
-        folder.pop_back();
+    std::string dataHome;
+    const auto getDataHome = [&] {
+        if (dataHome.empty())
+            dataHome = request.dataHome.empty() ? DefaultDataHome() : request.dataHome;
+        return dataHome;
+    };
+    const std::string folder = AbsolutePath(!request.outFolder.empty() ? request.outFolder
+                                                                       : getDataHome() + "/vordana/" + name);
+    if (HasControlCharacter(folder))
+        throw CUsageError("the output folder " + folder +
+                          " holds a line break or another control character; choose another with --out");
     result.folder = folder;
     result.configPath = folder + "/" + kConfigFile;
+    if (request.outFolder.empty())
+        result.namedConfigPath = AbsolutePath(getDataHome() + "/vordana/" + name + ".cfg");
     const std::string paths[2] = {folder + "/" + kLang1to2File, folder + "/" + kLang2to1File};
-
-    // The direction files' buffers; declared first, they outlive the files,
-    // which are closed after the writing threads, or on failure by |output|.
-    std::vector<char> buffers[2] = {std::vector<char>(1 << 20), std::vector<char>(1 << 20)};
-    COutputFiles output(request.force);
-    output.CheckTarget(result.configPath);
-    for (const std::string& path : paths)
-        output.CheckTarget(path);
     std::string launcherFolder;
     if (request.launcher) {
-        launcherFolder = (request.dataHome.empty() ? DefaultDataHome() : request.dataHome) + "/applications";
+        // Desktop entries are UTF-8 through and through.
+        if (!IsValidUtf8(result.configPath) || !IsValidUtf8(result.lang1) || !IsValidUtf8(result.lang2))
+            throw CUsageError("a desktop entry (--launcher) can only start a pair whose folder and language names "
+                              "are UTF-8; choose others with --out, --lang1 and --lang2");
+        launcherFolder = AbsolutePath(getDataHome() + "/applications");
         result.launcherPath = launcherFolder + "/" + DesktopFileName(name);
-        output.CheckTarget(result.launcherPath);
     }
-    output.CreateFolders(folder);
+    const std::string title = Shown(first.title.empty() ? Dash(result.lang1, result.lang2) : first.title);
 
-    // Writing: both directions side by side; sorting is most of the work.
+    COutputFiles output(request.force);
+    for (const std::string& path : {result.configPath, paths[0], paths[1], result.namedConfigPath, result.launcherPath})
+        if (!path.empty())
+            output.CheckTarget(path);
+    output.CreateFolders(folder);
+    output.Lock(folder);
+
+    // Merge and write: both directions side by side; sorting is most of
+    // the work.
     {
-        CCombinedProgress progress(request, "Writing", 2);
-        CDirectionBuilder* builders[2] = {&forward, &backward};
-        std::FILE* files[2] = {output.Begin(paths[0]), output.Begin(paths[1])};
+        CCombinedProgress progress(request.progress, "Writing", 2);
+        std::unique_ptr<CFileWriter> files[2] = {output.Begin(paths[0]), output.Begin(paths[1])};
         std::vector<std::unique_ptr<CWorker>> workers;
         for (int i = 0; i < 2; ++i) {
             workers.push_back(std::make_unique<CWorker>(
                 [&, i] {
-                    std::setvbuf(files[i], buffers[i].data(), _IOFBF, buffers[i].size());
-                    result.stats.headwordsWritten[i] = builders[i]->Write(files[i], progress.Part(i));
-                    // Both files reach the disk at once; Finish below syncs
+                    result.stats.headwordsWritten[i] = WriteDirection(stores[i], *files[i], progress.Part(i),
+                                                                      directionStats[i]);
+                    // Both files reach the disk at once; Close below syncs
                     // again, which is then quick, and reports any failure.
-                    if (std::fflush(files[i]) == 0)
-                        ::fsync(::fileno(files[i]));
+                    files[i]->Sync();
                 },
-                false));
+                !request.sideBySide));
         }
         for (auto& worker : workers)
             worker->Join();
-        for (std::FILE* file : files)
-            output.Finish(file);
+        for (auto& file : files)
+            file->Close();
     }
     for (const CImportStats* stats : {&sourceStats[0], &sourceStats[1], &directionStats[0], &directionStats[1]})
         result.stats.Merge(*stats);
@@ -273,20 +221,16 @@ CImportResult RunImport(const CImportRequest& request)
     std::string sourceList;
     for (const CSourceSpec& source : sources)
         sourceList += (sourceList.empty() ? "" : " and ") + source.argument;
-    const std::string title = first.title.empty() ? Dash(result.lang1, result.lang2) : first.title;
-    std::FILE* config = output.Begin(result.configPath);
     const std::string configText = ConfigText(title + ", imported by vordana-import " VORDANA_VERSION " from " + sourceList,
                                               paths[0], paths[1], result.lang1, result.lang2);
-    std::fwrite(configText.data(), 1, configText.size(), config);
-    output.Finish(config);
-
+    WriteSmallFile(output, result.configPath, configText);
+    if (!result.namedConfigPath.empty())
+        WriteSmallFile(output, result.namedConfigPath, configText);
     if (request.launcher) {
         output.CreateFolders(launcherFolder);
-        std::FILE* launcher = output.Begin(result.launcherPath);
-        const std::string text = DesktopEntryText(Dash(result.lang1, result.lang2) + " (vordana)",
-                                                  "Look up words in " + title, result.configPath);
-        std::fwrite(text.data(), 1, text.size(), launcher);
-        output.Finish(launcher);
+        WriteSmallFile(output, result.launcherPath,
+                       DesktopEntryText(Dash(result.lang1, result.lang2) + " (vordana)", "Look up words in " + title,
+                                        result.configPath));
     }
     output.Commit();
     return result;

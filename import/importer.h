@@ -1,5 +1,18 @@
 #pragma once
 
+// vordana-import as a library: one call runs the whole pipeline,
+//
+//   resolve   the sources: which format, which files (resolve/)
+//   read      each source by its format's reader into entries (read/)
+//   clean     each entry by the list of filters (clean/)
+//   invert    a one-way source into the reverse direction (invert/)
+//   merge     each direction sorted, equal headwords merged (merge/)
+//   write     the direction files, dict.cfg and the rest, then commit all
+//             of them at once (write/)
+//
+// Two sources are read side by side, and both directions are written side
+// by side.
+
 #include "import_stats.h"
 
 #include <functional>
@@ -26,6 +39,10 @@ struct CImportRequest
     std::string dataHome;
     // Where a bare dictd name is looked up.
     std::string dictdFolder = "/usr/share/dictd";
+    // Two sources are read, and the two directions written, on threads of
+    // their own; when false, all runs on the calling thread (a fuzzer runs
+    // many small imports, and starting threads costs more than they save).
+    bool sideBySide = true;
     // Gets what is being done and its share done, from 0 to 1; may be empty.
     // Called from the working threads, never at once.
     std::function<void(const std::string& phase, double share)> progress;
@@ -35,6 +52,10 @@ struct CImportResult
 {
     std::string folder;
     std::string configPath;
+    // DATA_HOME/vordana/<name>.cfg, dict.cfg's twin beside the default
+    // folder, by which a menu finds the pairs; empty with an output folder
+    // of the caller's choice.
+    std::string namedConfigPath;
     std::string launcherPath; // empty without --launcher
     std::string lang1;
     std::string lang2;
@@ -42,15 +63,14 @@ struct CImportResult
 };
 
 // Reads the sources and writes the pair: two direction files and dict.cfg
-// (and the desktop entry when asked), all or nothing. Throws CUsageError
-// for a request that makes no sense and CImportError for bad input or a
-// file that cannot be written; then nothing new is left behind.
+// (with its twin beside the default folder, and the desktop entry when
+// asked), all or nothing. Throws CUsageError for a request that makes no
+// sense (also a name or folder holding a line break or another control
+// character, or a launcher for a folder whose path is not UTF-8) and
+// CImportError for bad input or a file that cannot be written; then nothing
+// new is left behind.
 CImportResult RunImport(const CImportRequest& request);
 
 // ${XDG_DATA_HOME:-$HOME/.local/share}; throws CUsageError when neither is
 // set.
 std::string DefaultDataHome();
-
-// The text of dict.cfg for the two direction files and language names.
-std::string ConfigText(const std::string& comment, const std::string& lang1to2, const std::string& lang2to1,
-                       const std::string& lang1, const std::string& lang2);

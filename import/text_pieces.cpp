@@ -1,6 +1,5 @@
 #include "text_pieces.h"
 
-#include <cerrno>
 #include <cstring>
 
 std::string_view Trim(std::string_view text)
@@ -35,12 +34,27 @@ std::string Tidy(std::string_view text)
     return out;
 }
 
-bool EndsWith(std::string_view text, std::string_view suffix)
+void AssignTidy(std::string& out, std::string_view text)
 {
-    return text.size() >= suffix.size() && text.substr(text.size() - suffix.size()) == suffix;
+    text = Trim(text);
+    if (text.find("  ") == std::string_view::npos)
+        out.assign(text.data(), text.size());
+    else
+        out = Tidy(text);
 }
 
-std::string ErrnoText()
+std::size_t SenseNumberLength(std::string_view text)
 {
-    return std::strerror(errno);
+    std::size_t digits = 0;
+    while (digits < text.size() && digits < 3 && text[digits] >= '0' && text[digits] <= '9')
+        ++digits;
+    if (digits > 0 && digits + 1 < text.size() && (text[digits] == '.' || text[digits] == ')') &&
+        text[digits + 1] == ' ')
+        return digits + 2;
+    return 0;
+}
+
+std::string ErrnoText(int error)
+{
+    return std::strerror(error);
 }

@@ -45,7 +45,8 @@ TEST_F(BadInput, FailsWithStatusAndOneLineAndLeavesNothing)
              d.Write("t.dict.dz", Truncated(ReadFile(d.PathOf("t.dict.dz"))));
              return std::vector<std::string>{index};
          },
-         1, {"t.dict.dz: ", "truncated"}},
+         1,
+         {"t.dict.dz: ", "truncated"}},
         {"damaged .dz",
          [](TempDir& d) {
              const std::string index = WriteDictd(d, "t", ThreeEntries(), true, 8);
@@ -54,86 +55,147 @@ TEST_F(BadInput, FailsWithStatusAndOneLineAndLeavesNothing)
              d.Write("t.dict.dz", data);
              return std::vector<std::string>{index};
          },
-         1, {"t.dict.dz: ", "damaged compressed data"}},
+         1,
+         {"t.dict.dz: ", "damaged compressed data"}},
         {"index offset past the end",
          [](TempDir& d) {
              WriteDictd(d, "t", ThreeEntries(), false);
              d.Write("t.index", "cat\tA\tL\ndog\tL\tK\nzebra\tBAA\tK\n");
              return std::vector<std::string>{d.PathOf("t.index")};
          },
-         1, {"t.index: ", "\"zebra\" points past the end of", "t.dict"}},
+         1,
+         {"t.index:3: ", "\"zebra\" points past the end of", "t.dict"}},
         {"empty index",
          [](TempDir& d) {
              WriteDictd(d, "t", ThreeEntries(), false);
              d.Write("t.index", "");
              return std::vector<std::string>{d.PathOf("t.index")};
          },
-         1, {"t.index: ", "empty index"}},
+         1,
+         {"t.index: ", "empty index"}},
         {"index line without offsets",
          [](TempDir& d) {
              WriteDictd(d, "t", ThreeEntries(), false);
              d.Write("t.index", "cat\tA\tL\njust a word\n");
              return std::vector<std::string>{d.PathOf("t.index")};
          },
-         1, {"t.index: ", "line 2 is not an index line"}},
+         1,
+         {"t.index:2: ", "not an index line"}},
         {"index without data",
          [](TempDir& d) {
              d.Write("t.index", "cat\tA\tL\n");
              return std::vector<std::string>{d.PathOf("t.index")};
          },
-         1, {"t.index: ", "without its data file"}},
+         1,
+         {"t.index: ", "without its data file"}},
         {"unknown format",
          [](TempDir& d) { return std::vector<std::string>{d.Write("notes.txt", "just some words\nnothing more\n")}; },
-         1, {"notes.txt: ", "not a dictionary of any known kind"}},
+         1,
+         {"notes.txt: ", "not a dictionary of any known kind"}},
         {"binary file",
-         [](TempDir& d) { return std::vector<std::string>{d.Write("a.bin", std::string("\x7f" "ELF\0\t\0", 7))}; },
-         1, {"a.bin: ", "not a dictionary of any known kind"}},
+         [](TempDir& d) {
+             return std::vector<std::string>{d.Write("a.bin", std::string("\x7f"
+                                                                          "ELF\0\t\0",
+                                                                          7))};
+         },
+         1,
+         {"a.bin: ", "not a dictionary of any known kind"}},
         {"missing file",
          [](TempDir& d) { return std::vector<std::string>{d.PathOf("nothing-here.tsv")}; },
-         1, {"nothing-here.tsv: ", "no such file"}},
+         1,
+         {"nothing-here.tsv: ", "no such file"}},
         {"bad UTF-8 in a StarDict source",
-         [](TempDir& d) { return std::vector<std::string>{WriteStarDict(d, "s", "x", "m", {{"dog", "Hund \xC3"}})}; },
-         1, {"s.dict: ", "bad UTF-8"}},
+         [](TempDir& d) {
+             return std::vector<std::string>{WriteStarDict(d, "s", "x", "m", {{"dog", "Hund \xC3"}})};
+         },
+         1,
+         {"s.dict: ", "bad UTF-8"}},
         {"bad UTF-8 in a text file marked as UTF-8",
-         [](TempDir& d) { return std::vector<std::string>{d.Write("g.tsv", "\xEF\xBB\xBF" "a\tb\nc\td\xFF\n")}; },
-         1, {"g.tsv: ", "bad UTF-8 at line 2"}},
+         [](TempDir& d) {
+             return std::vector<std::string>{d.Write("g.tsv", "\xEF\xBB\xBF"
+                                                              "a\tb\nc\td\xFF\n")};
+         },
+         1,
+         {"g.tsv:2: ", "bad UTF-8"}},
         {"bad UTF-8 in a UTF-8 dictd database",
          [](TempDir& d) {
              return std::vector<std::string>{WriteDictd(d, "u", {{{"00databaseutf8"}, "x\n"}, {{"dog"}, "dog\nH\xFCnd\n"}}, false)};
          },
-         1, {"u.dict: ", "bad UTF-8", "\"dog\""}},
+         1,
+         {"u.dict: ", "bad UTF-8", "\"dog\""}},
         {"truncated StarDict index",
          [](TempDir& d) {
              const std::string ifo = WriteStarDict(d, "s", "x", "m", {{"dog", "Hund"}});
              d.Write("s.idx", std::string("dog\0\0\0", 6));
              return std::vector<std::string>{ifo};
          },
-         1, {"s.idx: ", "truncated index"}},
+         1,
+         {"s.idx: ", "truncated index"}},
         {"StarDict offset past the end",
          [](TempDir& d) {
              const std::string ifo = WriteStarDict(d, "s", "x", "m", {{"dog", "Hund"}});
              d.Write("s.dict", "Hu");
              return std::vector<std::string>{ifo};
          },
-         1, {"s.idx: ", "\"dog\" points past the end of"}},
+         1,
+         {"s.idx: ", "\"dog\" points past the end of"}},
+        {"StarDict offset far past the end",
+         [](TempDir& d) {
+             const std::string ifo = WriteStarDict(d, "s", "x", "m", {{"dog", "Hund"}});
+             std::string idx = std::string("dog") + '\0';
+             PutBig32(idx, 0xFFFFFFF0);
+             PutBig32(idx, 0xFFFFFF);
+             d.Write("s.idx", idx);
+             return std::vector<std::string>{ifo};
+         },
+         1,
+         {"s.idx: ", "\"dog\" points past the end of"}},
+        {"StarDict offset and size beyond 64 bits",
+         [](TempDir& d) {
+             std::string ifo = ReadFile(WriteStarDict(d, "s", "x", "m", {{"dog", "Hund"}}));
+             ifo += "idxoffsetbits=64\n";
+             ifo.replace(ifo.find("idxfilesize=12"), 14, "idxfilesize=16");
+             std::string idx = std::string("dog") + '\0';
+             PutBig32(idx, 0xFFFFFFFF);
+             PutBig32(idx, 0xFFFFFFFE);
+             PutBig32(idx, 0xFFFF);
+             d.Write("s.idx", idx);
+             return std::vector<std::string>{d.Write("s.ifo", ifo)};
+         },
+         1,
+         {"s.idx: ", "\"dog\" points past the end of"}},
         {"no source", [](TempDir&) { return std::vector<std::string>{}; }, 2, {"no source given", "--help"}},
         {"three sources",
          [](TempDir& d) {
              const std::string tsv = d.Write("g.tsv", "a\tb\n");
              return std::vector<std::string>{tsv, tsv, tsv};
          },
-         2, {"too many sources"}},
-        {"unknown option", [](TempDir&) { return std::vector<std::string>{"--fast", "x"}; }, 2, {"unknown option --fast"}},
-        {"option without its value", [](TempDir&) { return std::vector<std::string>{"x", "--name"}; }, 2,
+         2,
+         {"too many sources"}},
+        {"unknown option",
+         [](TempDir&) {
+             return std::vector<std::string>{"--fast", "x"};
+         },
+         2,
+         {"unknown option --fast"}},
+        {"option without its value",
+         [](TempDir&) {
+             return std::vector<std::string>{"x", "--name"};
+         },
+         2,
          {"--name needs a value"}},
         {"two-way source with another",
          [](TempDir& d) {
              const std::string ding = d.Write("de-en", "Haus :: house\n");
              return std::vector<std::string>{ding, d.Write("g.tsv", "a\tb\n")};
          },
-         2, {"two-way source", "de-en"}},
+         2,
+         {"two-way source", "de-en"}},
         {"name that is no folder name",
-         [](TempDir& d) { return std::vector<std::string>{"--name", "a/b", d.Write("g.tsv", "a\tb\n")}; }, 2,
+         [](TempDir& d) {
+             return std::vector<std::string>{"--name", "a/b", d.Write("g.tsv", "a\tb\n")};
+         },
+         2,
          {"\"a/b\" cannot be a folder name"}},
     };
     for (const BadCase& test : cases) {

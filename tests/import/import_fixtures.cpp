@@ -6,12 +6,14 @@
 #include "word_order.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <zlib.h>
-
-namespace {
 
 std::string Base64Number(unsigned long long value)
 {
@@ -23,6 +25,14 @@ std::string Base64Number(unsigned long long value)
     } while (value > 0);
     return text;
 }
+
+void PutBig32(std::string& out, unsigned long value)
+{
+    for (int i = 3; i >= 0; --i)
+        out += static_cast<char>((value >> (8 * i)) & 0xFF);
+}
+
+namespace {
 
 void PutLittle16(std::string& out, unsigned value)
 {
@@ -36,10 +46,26 @@ void PutLittle32(std::string& out, unsigned long value)
         out += static_cast<char>((value >> (8 * i)) & 0xFF);
 }
 
-void PutBig32(std::string& out, unsigned long value)
+// |data| deflated with |windowBits| (raw, or with a gzip wrapper) up to
+// |flush|.
+std::string Deflated(const std::string& data, int windowBits, int flush)
 {
-    for (int i = 3; i >= 0; --i)
-        out += static_cast<char>((value >> (8 * i)) & 0xFF);
+    z_stream stream{};
+    if (deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, windowBits, 8, Z_DEFAULT_STRATEGY) != Z_OK)
+        throw std::runtime_error("deflateInit2");
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.data()));
+    stream.avail_in = static_cast<uInt>(data.size());
+    std::string out;
+    int status;
+    do {
+        char buffer[4096];
+        stream.next_out = reinterpret_cast<Bytef*>(buffer);
+        stream.avail_out = sizeof buffer;
+        status = deflate(&stream, flush);
+        out.append(buffer, sizeof buffer - stream.avail_out);
+    } while (stream.avail_out == 0 || (flush == Z_FINISH && status != Z_STREAM_END));
+    deflateEnd(&stream);
+    return out;
 }
 
 } // namespace
@@ -97,22 +123,7 @@ std::string Dictzip(const std::string& data, std::size_t chunkSize, bool closing
 
 std::string Gzip(const std::string& data)
 {
-    z_stream stream{};
-    if (deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, 16 + MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK)
-        throw std::runtime_error("deflateInit2");
-    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.data()));
-    stream.avail_in = static_cast<uInt>(data.size());
-    std::string out;
-    int status;
-    do {
-        char buffer[4096];
-        stream.next_out = reinterpret_cast<Bytef*>(buffer);
-        stream.avail_out = sizeof buffer;
-        status = deflate(&stream, Z_FINISH);
-        out.append(buffer, sizeof buffer - stream.avail_out);
-    } while (status != Z_STREAM_END);
-    deflateEnd(&stream);
-    return out;
+    return Deflated(data, 16 + MAX_WBITS, Z_FINISH);
 }
 
 std::string WriteDictd(const TempDir& folder, const std::string& name, const std::vector<DictdEntry>& entries,
@@ -254,4 +265,117 @@ std::vector<std::string> FilesUnder(const std::string& folder)
         files.push_back(std::filesystem::relative(entry.path(), folder).string());
     std::sort(files.begin(), files.end());
     return files;
+}
+
+namespace {
+
+// |data| deflated on its own, raw, ending with a full flush (or the final
+// block when |last|): a piece that can follow any other flushed piece.
+std::string DeflatedPiece(const std::string& data, bool last)
+{
+    return Deflated(data, -MAX_WBITS, last ? Z_FINISH : Z_FULL_FLUSH);
+}
+
+} // namespace
+
+std::string ZeroChunksBetween(const std::string& head, std::size_t zeroChunks, const std::string& tail,
+                              std::size_t chunkSize, bool chunkTable)
+{
+    const std::string zeros(chunkSize, '\0');
+    const std::string headPiece = head.empty() ? "" : DeflatedPiece(head, false);
+    const std::string zeroPiece = DeflatedPiece(zeros, false);
+    const std::string tailPiece = DeflatedPiece(tail, true);
+    const uLong zerosCrc = crc32(0, reinterpret_cast<const Bytef*>(zeros.data()), static_cast<uInt>(zeros.size()));
+    uLong crc = crc32(0, reinterpret_cast<const Bytef*>(head.data()), static_cast<uInt>(head.size()));
+    for (std::size_t i = 0; i < zeroChunks; ++i)
+        crc = crc32_combine(crc, zerosCrc, static_cast<z_off_t>(chunkSize));
+    crc = crc32_combine(crc, crc32(0, reinterpret_cast<const Bytef*>(tail.data()), static_cast<uInt>(tail.size())),
+                        static_cast<z_off_t>(tail.size()));
+
+    std::string file = {'\x1f', '\x8b', 8, static_cast<char>(chunkTable ? 4 /* FEXTRA */ : 0), 0, 0, 0, 0, 2, 3};
+    if (chunkTable) {
+        const std::size_t chunks = (head.empty() ? 0 : 1) + zeroChunks + 1;
+        std::string extra = "RA";
+        PutLittle16(extra, static_cast<unsigned>(6 + 2 * chunks));
+        PutLittle16(extra, 1);
+        PutLittle16(extra, static_cast<unsigned>(chunkSize));
+        PutLittle16(extra, static_cast<unsigned>(chunks));
+        if (!head.empty())
+            PutLittle16(extra, static_cast<unsigned>(headPiece.size()));
+        for (std::size_t i = 0; i < zeroChunks; ++i)
+            PutLittle16(extra, static_cast<unsigned>(zeroPiece.size()));
+        PutLittle16(extra, static_cast<unsigned>(tailPiece.size()));
+        PutLittle16(file, static_cast<unsigned>(extra.size()));
+        file += extra;
+    }
+    file.reserve(file.size() + headPiece.size() + zeroChunks * zeroPiece.size() + tailPiece.size() + 8);
+    file += headPiece;
+    for (std::size_t i = 0; i < zeroChunks; ++i)
+        file += zeroPiece;
+    file += tailPiece;
+    PutLittle32(file, crc);
+    PutLittle32(file, static_cast<unsigned long>(head.size() + zeroChunks * chunkSize + tail.size()));
+    return file;
+}
+
+ChildOutcome RunInChild(const std::function<RunResult()>& work, unsigned cpuSeconds)
+{
+    int channel[2];
+    if (::pipe(channel) != 0)
+        throw std::runtime_error("pipe");
+    const pid_t child = ::fork();
+    if (child < 0)
+        throw std::runtime_error("fork");
+    if (child == 0) {
+        ::close(channel[0]);
+        if (cpuSeconds > 0) {
+            const rlimit limit = {cpuSeconds, cpuSeconds + 1};
+            ::setrlimit(RLIMIT_CPU, &limit);
+            ::alarm(2 * cpuSeconds + 30);
+        }
+        const RunResult run = work();
+        // Status, then the two texts, each after its length.
+        std::string message = std::to_string(run.out.size()) + "\n" + run.out + std::to_string(run.err.size()) + "\n" +
+                              run.err;
+        for (std::size_t done = 0; done < message.size();) {
+            const ssize_t n = ::write(channel[1], message.data() + done, message.size() - done);
+            if (n <= 0)
+                break;
+            done += static_cast<std::size_t>(n);
+        }
+        ::_exit(run.status);
+    }
+    ::close(channel[1]);
+    std::string message;
+    char buffer[4096];
+    for (ssize_t n; (n = ::read(channel[0], buffer, sizeof buffer)) != 0;) {
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            break;
+        message.append(buffer, static_cast<std::size_t>(n));
+    }
+    ::close(channel[0]);
+    ChildOutcome outcome;
+    int status = 0;
+    rusage usage{};
+    while (::wait4(child, &status, 0, &usage) < 0 && errno == EINTR) {
+    }
+    outcome.peakKilobytes = usage.ru_maxrss;
+    if (WIFEXITED(status))
+        outcome.status = WEXITSTATUS(status);
+    else if (WIFSIGNALED(status))
+        outcome.signal = WTERMSIG(status);
+    outcome.run.status = outcome.status;
+    // Two texts, each after its length and a line feed.
+    std::size_t at = 0;
+    for (std::string* text : {&outcome.run.out, &outcome.run.err}) {
+        const std::size_t feed = message.find('\n', at);
+        if (feed == std::string::npos)
+            break;
+        const std::size_t length = std::stoul(message.substr(at, feed - at));
+        *text = message.substr(feed + 1, length);
+        at = feed + 1 + length;
+    }
+    return outcome;
 }

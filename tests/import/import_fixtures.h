@@ -2,15 +2,21 @@
 
 #include "test_files.h"
 
-#include <memory>
-
+#include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 // Small source dictionaries written by the tests themselves, and the pair an
 // import wrote, loaded back through the data layer.
+
+// |value| in dictd's base 64.
+std::string Base64Number(unsigned long long value);
+
+// Appends |value| as four bytes, the highest first, as StarDict has it.
+void PutBig32(std::string& out, unsigned long value);
 
 // One dictd entry: its index keys (the first is the entry's own) and body.
 struct DictdEntry
@@ -78,3 +84,30 @@ RunResult RunImportCommand(const std::vector<std::string>& arguments);
 
 // Every file under |folder|, recursively, as paths relative to it.
 std::vector<std::string> FilesUnder(const std::string& folder);
+
+// A dictzip file (or, without |chunkTable|, a plain gzip file) whose data
+// is |head| (empty or one whole chunk), then |zeroChunks| chunks of
+// |chunkSize| zero bytes, then |tail|, which must fit one chunk. Made from
+// one compressed chunk repeated, so a gigabyte of data takes a few
+// megabytes and milliseconds.
+std::string ZeroChunksBetween(const std::string& head, std::size_t zeroChunks, const std::string& tail,
+                              std::size_t chunkSize, bool chunkTable = true);
+
+// The outcome of work done in a child process.
+struct ChildOutcome
+{
+    // How the child ended: its exit status, or the signal that ended it
+    // (0 when it exited).
+    int status = -1;
+    int signal = 0;
+    // The child's peak resident memory, in kilobytes.
+    long peakKilobytes = 0;
+    // What |work| returned as its run.
+    RunResult run{-1, "", ""};
+};
+
+// Runs |work| in a child process, which ends with the status of the run
+// |work| returns. |cpuSeconds|, when not 0, limits the child's processor
+// time; a child that uses it up is ended by SIGXCPU, and by SIGKILL after
+// |cpuSeconds| more of the clock.
+ChildOutcome RunInChild(const std::function<RunResult()>& work, unsigned cpuSeconds = 0);

@@ -2,11 +2,11 @@
 // look-alikes for what the format cannot hold, long entries split over
 // lines, dict.cfg that survives odd folder names, and the desktop entry.
 
-#include "desktop_entry.h"
 #include "import_error.h"
 #include "import_fixtures.h"
 #include "importer.h"
 #include "word_order.h"
+#include "write/desktop_entry.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -66,16 +66,22 @@ TEST_F(OutputFormat, LinesAreStrictlyAscendingInWordOrderAndLoadOneToOne)
 
 TEST_F(OutputFormat, ColonsBarsAndLineBreaksBecomeLookAlikes)
 {
+    // A bar may stand in a headword, but not once the inverse makes it a
+    // translation.
     const std::string ifo = WriteStarDict(dir, "s", "Look-alikes", "",
-                                           {{"re:", std::string("mvon | bis\r\nzu") + '\0'},
-                                            {"a\nb", std::string("mx") + '\0'}});
+                                          {{"re:", std::string("mvon | bis\r\nzu") + '\0'},
+                                           {"a\nb", std::string("mx") + '\0'},
+                                           {"either|or", std::string("mentweder") + '\0'}});
     const RunResult run = RunImportCommand({"--out", dir.PathOf("out"), ifo});
     ASSERT_EQ(run.status, 0) << run.err;
     const LoadedPair pair = LoadPair(dir.PathOf("out/dict.cfg"));
     EXPECT_EQ(pair.Translations(0, "re\u2236"), (std::vector<std::string>{"von \u00A6 bis", "zu"}));
     EXPECT_EQ(pair.Translations(0, "a b"), std::vector<std::string>{"x"});
     EXPECT_NE(run.out.find("colons in headwords replaced by \u2236 (U+2236): 1"), std::string::npos) << run.out;
-    EXPECT_NE(run.out.find("vertical bars in translations replaced by \u00A6 (U+00A6): 1"), std::string::npos) << run.out;
+    EXPECT_EQ(pair.Translations(0, "either|or"), std::vector<std::string>{"entweder"});
+    EXPECT_EQ(pair.Translations(1, "entweder"), std::vector<std::string>{"either\u00A6or"});
+    EXPECT_NE(run.out.find("vertical bars in translations replaced by \u00A6 (U+00A6): 2"), std::string::npos)
+        << run.out;
     EXPECT_NE(run.out.find("line breaks replaced by spaces: 1"), std::string::npos) << run.out;
 }
 
@@ -118,22 +124,87 @@ TEST_F(OutputFormat, ConfigurationSurvivesHashesAndBackslashesInPathsAndNames)
     EXPECT_EQ(pair.Translations(1, "Hund"), std::vector<std::string>{"dog"});
 }
 
-TEST_F(OutputFormat, DefaultFolderIsUnderTheDataHome)
+// Sets XDG_DATA_HOME for as long as it lives.
+class DataHome
+{
+public:
+    explicit DataHome(const std::string& path)
+    {
+        const char* previous = std::getenv("XDG_DATA_HOME");
+        m_had = previous != nullptr;
+        m_saved = previous ? previous : "";
+        setenv("XDG_DATA_HOME", path.c_str(), 1);
+    }
+    ~DataHome()
+    {
+        if (m_had)
+            setenv("XDG_DATA_HOME", m_saved.c_str(), 1);
+        else
+            unsetenv("XDG_DATA_HOME");
+    }
+
+private:
+    bool m_had;
+    std::string m_saved;
+};
+
+// The default folder is DATA_HOME/vordana/NAME, and NAME.cfg beside it is
+// the same configuration, by which a menu finds the pairs; a folder given
+// with --out gets no such twin.
+TEST_F(OutputFormat, DefaultFolderIsUnderTheDataHomeWithItsConfigurationBeside)
 {
     const std::string source = dir.Write("glossary.tsv", "dog\tHund\n");
-    const char* previous = std::getenv("XDG_DATA_HOME");
-    const std::string saved = previous ? previous : "";
-    setenv("XDG_DATA_HOME", dir.PathOf("data").c_str(), 1);
+    const DataHome home(dir.PathOf("data"));
     const RunResult run = RunImportCommand({source});
     const RunResult named = RunImportCommand({"--name", "mine", source});
-    if (previous)
-        setenv("XDG_DATA_HOME", saved.c_str(), 1);
-    else
-        unsetenv("XDG_DATA_HOME");
-    EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(named.status, 0) << named.err;
-    EXPECT_TRUE(LoadPair(dir.PathOf("data/vordana/glossary/dict.cfg")).loaded);
-    EXPECT_TRUE(LoadPair(dir.PathOf("data/vordana/mine/dict.cfg")).loaded);
+    const RunResult elsewhere = RunImportCommand({"--out", dir.PathOf("elsewhere"), "--name", "other", source});
+    for (const RunResult* each : {&run, &named, &elsewhere})
+        ASSERT_EQ(each->status, 0) << each->err;
+    for (const std::string name : {"glossary", "mine"}) {
+        SCOPED_TRACE(name);
+        const std::string config = dir.PathOf("data/vordana/" + name + "/dict.cfg");
+        EXPECT_TRUE(LoadPair(config).loaded);
+        EXPECT_EQ(ReadFile(dir.PathOf("data/vordana/" + name + ".cfg")), ReadFile(config));
+        EXPECT_EQ(LoadPair(dir.PathOf("data/vordana/" + name + ".cfg")).Translations(0, "dog"),
+                  std::vector<std::string>{"Hund"});
+    }
+    EXPECT_NE(run.out.find("Wrote " + dir.PathOf("data/vordana/glossary.cfg") + "\n"), std::string::npos) << run.out;
+    EXPECT_EQ(FilesUnder(dir.PathOf("data/vordana")),
+              (std::vector<std::string>{"glossary", "glossary.cfg", "glossary/dict.cfg", "glossary/lang1to2.txt",
+                                        "glossary/lang2to1.txt", "mine", "mine.cfg", "mine/dict.cfg",
+                                        "mine/lang1to2.txt", "mine/lang2to1.txt"}));
+    EXPECT_EQ(elsewhere.out.find(".cfg\nWrote"), std::string::npos) << elsewhere.out;
+}
+
+// NAME.cfg is replaced only with --force, like the files in the folder, and
+// goes with them when the import fails.
+TEST_F(OutputFormat, ConfigurationBesideTheFolderFollowsTheSameRules)
+{
+    const std::string source = dir.Write("glossary.tsv", "dog\tHund\n");
+    const DataHome home(dir.PathOf("data"));
+    const std::string twin = dir.PathOf("data/vordana/glossary.cfg");
+    std::filesystem::create_directories(dir.PathOf("data/vordana"));
+    dir.Write("data/vordana/glossary.cfg", "keep me\n");
+    const RunResult refused = RunImportCommand({source});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_NE(refused.err.find("glossary.cfg: already exists; use --force"), std::string::npos) << refused.err;
+    EXPECT_EQ(FilesUnder(dir.PathOf("data/vordana")), std::vector<std::string>{"glossary.cfg"});
+    EXPECT_EQ(ReadFile(twin), "keep me\n");
+
+    const RunResult forced = RunImportCommand({"--force", source});
+    EXPECT_EQ(forced.status, 0) << forced.err;
+    EXPECT_EQ(ReadFile(twin), ReadFile(dir.PathOf("data/vordana/glossary/dict.cfg")));
+
+    // A failure at the very end takes it back too.
+    std::filesystem::remove_all(dir.PathOf("data"));
+    CImportRequest request;
+    request.sources = {source};
+    request.progress = [&](const std::string& phase, double) {
+        if (phase == "Writing" && !std::filesystem::exists(dir.PathOf("data/vordana/glossary/dict.cfg")))
+            dir.Write("data/vordana/glossary/dict.cfg", "someone else's\n");
+    };
+    EXPECT_THROW(RunImport(request), CImportError);
+    EXPECT_EQ(FilesUnder(dir.PathOf("data/vordana")), (std::vector<std::string>{"glossary", "glossary/dict.cfg"}));
 }
 
 TEST_F(OutputFormat, LauncherStartsVordanaOnThePair)

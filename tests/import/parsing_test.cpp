@@ -1,8 +1,9 @@
 // The small parsers behind the readers, case by case.
 
-#include "dictd_entry.h"
-#include "source_info.h"
-#include "text_encoding.h"
+#include "clean/entry_filters.h"
+#include "clean/freedict_notation.h"
+#include "read/freedict_body.h"
+#include "read/source_info.h"
 #include "text_pieces.h"
 
 #include <gtest/gtest.h>
@@ -43,33 +44,40 @@ TEST(Tidy, TrimsAndMakesRunsOfSpacesOne)
         EXPECT_EQ(Tidy(text), tidy) << '"' << text << '"';
 }
 
-TEST(ParseDictdEntry, ClassifiesEveryKindOfLine)
+// A FreeDict body read and cleaned: what each kind of line becomes.
+TEST(FreeDictBody, ClassifiesEveryKindOfLine)
 {
     CImportStats stats;
-    CDictdEntry entry;
-    ParseDictdEntry("run /ɹˈʌn/ <v>\n"
-                    "         Note: vorab\n"
-                    "laufen <v, intr>, rennen <v>; sausen\n"
-                    "         Note: schnell\n"
-                    "      \"run for the bus\"  - zum Bus laufen\n"
-                    "   Synonyms: {race}, {dash}\n"
-                    " see: {running}\n"
-                    "         Note: " + std::string(70, 'n') + "\n"
-                    " [Am.] Laufmasche <fem>, M,  /ˈɛm/\n",
-                    false, entry, stats);
+    CEntry entry;
+    ReadFreeDictBody("run /ɹˈʌn/ <v>\n"
+                     "         Note: vorab\n"
+                     "laufen <v, intr>, rennen <v>; sausen\n"
+                     "         Note: schnell\n"
+                     "      \"run for the bus\"  - zum Bus laufen\n"
+                     "   Synonyms: {race}, {dash}\n"
+                     " see: {running}\n"
+                     "         Note: " +
+                         std::string(70, 'n') +
+                         "\n"
+                         " [Am.] Laufmasche <fem>, M,  /ˈɛm/\n",
+                     entry);
+    CCleanContext context;
+    context.stats = &stats;
+    ASSERT_TRUE(CleanEntry(entry, context));
     EXPECT_EQ(entry.headword, "run");
     const std::vector<std::pair<std::string, std::string>> expected = {
         {"laufen", "(v) (vorab)"}, {"rennen", "(v)"}, {"sausen", "(schnell)"}, {"Laufmasche", "(fem) [Am.]"}, {"M", ""}};
-    ASSERT_EQ(entry.translations.size(), expected.size());
-    for (std::size_t i = 0; i < expected.size(); ++i) {
-        EXPECT_EQ(entry.translations[i].bare, expected[i].first) << i;
-        EXPECT_EQ(entry.translations[i].extra, expected[i].second) << i;
-        EXPECT_TRUE(entry.translations[i].invertible);
+    std::vector<std::pair<std::string, std::string>> words;
+    for (const CSense& sense : entry.senses) {
+        EXPECT_EQ(sense.kind, CSenseKind::Translation);
+        for (const CEntryWord& word : sense.words)
+            words.emplace_back(word.text, word.label);
     }
-    EXPECT_EQ(stats.transformations["examples left out"], 1u);
-    EXPECT_EQ(stats.transformations["cross-references left out"], 2u);
-    EXPECT_EQ(stats.transformations["long notes left out"], 1u);
-    EXPECT_EQ(stats.transformations["pronunciations left out"], 1u);
+    EXPECT_EQ(words, expected);
+    EXPECT_EQ(stats.Of(CChange::ExamplesLeftOut), 1u);
+    EXPECT_EQ(stats.Of(CChange::CrossReferencesLeftOut), 2u);
+    EXPECT_EQ(stats.Of(CChange::LongNotesLeftOut), 1u);
+    EXPECT_EQ(stats.Of(CChange::PronunciationsLeftOut), 1u);
 }
 
 TEST(LooseKey, MatchesDictdNormalisedKeys)
@@ -114,28 +122,6 @@ TEST(LanguagesFromCodes, ReadsIsoCodesAtTheEndOfTheName)
         EXPECT_EQ(info.from, from) << name;
         EXPECT_EQ(info.to, to) << name;
     }
-}
-
-TEST(Utf8, ValidatesAndConverts)
-{
-    const std::pair<std::string, bool> cases[] = {
-        {"plain", true},
-        {"K\u00E4se \u20AC \U0001F600", true},
-        {"\xC3", false},
-        {"\xC0\xAF", false},         // overlong
-        {"\xED\xA0\x80", false},     // surrogate
-        {"\xF4\x90\x80\x80", false}, // above U+10FFFF
-        {"abcdefgh\xFF", false},
-        {"\xC2\x80 \xDF\xBF", true}, // the lowest and highest two-byte characters
-        {"\xC3" "A", false},            // a lead byte without its continuation
-        {"\xC1\xBF", false},           // overlong two-byte form
-        {"\xC3\xA4\x80", false},       // a continuation byte of its own
-    };
-    for (const auto& [text, valid] : cases)
-        EXPECT_EQ(IsValidUtf8(text), valid) << text;
-    EXPECT_EQ(EightBitToUtf8("K\xE4se \x80 \x81"), "K\u00E4se \u20AC \u0081");
-    EXPECT_EQ(Utf8PrefixLength("\u00E4\u00E4", 3), 2u);
-    EXPECT_EQ(Utf8PrefixLength("abc", 5), 3u);
 }
 
 } // namespace

@@ -1,0 +1,71 @@
+#pragma once
+
+// The clean stage: a list of small filters, each a rule for entries of any
+// source, run over every entry in order. A filter changes the entry in
+// place, counts what it changed, and may reject the entry, counting why:
+//
+//   LeaveOutExtras        examples and cross-references unless --full
+//   ParseNotation         the source's notation inside words and senses:
+//                         FreeDict's grammar, labels and pronunciations,
+//                         sense numbers, spacing of plain text
+//   AttachNotes           notes onto the translation before them
+//   CleanHeadword         pronunciation, grammar and sense number off a
+//                         headword line, or the fallback when none is left
+//   DropMatchingKeys      other keys that only respell the headword
+//   CleanWords            look-alikes, trims; empty translations out
+//   RequireTranslation    an entry with no translation left is skipped
+//   CleanKeys             look-alikes, trims; empty keys out
+//   RequireHeadword       an entry with no headword left is skipped
+//
+// What the dictionary format cannot hold becomes a look-alike: a colon in
+// a headword "∶" (U+2236), a vertical bar in a translation "¦" (U+00A6), a
+// line break a space; a NUL byte, which no text may hold, is dropped.
+
+#include "entry.h"
+#include "import_stats.h"
+
+#include <string>
+
+struct CCleanContext
+{
+    // Keep examples, cross-references and long notes.
+    bool full = false;
+    CImportStats* stats = nullptr;
+    // Room the filters reuse.
+    std::string scratch;
+};
+
+// Runs every filter over |entry|; false when one rejected it (the reason is
+// counted).
+bool CleanEntry(CEntry& entry, CCleanContext& context);
+
+// Replaces what the dictionary format cannot hold in |text|: |replaced|
+// (':' in a headword, '|' in a translation) and line breaks, by their
+// look-alikes, and drops NUL bytes; then trims spaces at both ends.
+void ReplaceLookAlikes(std::string& text, char replaced, CCleanContext& context);
+
+// Notes longer than this are left out unless everything is kept.
+inline constexpr std::size_t kShortNoteLimit = 60;
+
+// The clean stage as a sink: cleans each entry and hands what is left on.
+class CCleaningSink : public CEntrySink
+{
+public:
+    CCleaningSink(CEntrySink& next, bool full, CImportStats& stats) : m_next(next)
+    {
+        m_context.full = full;
+        m_context.stats = &stats;
+    }
+
+    void Add(CEntry& entry) override
+    {
+        if (CleanEntry(entry, m_context))
+            m_next.Add(entry);
+    }
+
+    void Expect(std::size_t entries) override { m_next.Expect(entries); }
+
+private:
+    CEntrySink& m_next;
+    CCleanContext m_context;
+};

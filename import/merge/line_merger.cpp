@@ -1,0 +1,141 @@
+#include "line_merger.h"
+
+#include "text_encoding.h"
+#include "translation_block.h"
+#include "word_order.h"
+#include "write/file_writer.h"
+
+#include <algorithm>
+#include <cstring>
+#include <unordered_set>
+
+namespace {
+
+// The loader reads lines through a buffer of 8192 bytes with its
+// terminating zero; a longer line would be cut into pieces.
+const std::size_t kMaxLineContent = 8190;
+// Groups up to this size find repeated translations by a linear scan.
+const std::size_t kLinearDedupLimit = 32;
+// How many records ahead the merge asks for their texts.
+const std::size_t kPrefetchAhead = 8;
+
+} // namespace
+
+std::size_t WriteDirection(CDirectionStore& store, CFileWriter& out, const std::function<void(double)>& progress,
+                           CImportStats& stats)
+{
+    store.Sort();
+    const auto& records = store.Records();
+
+    std::size_t written = 0;
+    std::string line;
+    std::vector<const char*> seenBlocks;
+    std::vector<std::pair<std::string_view, std::string_view>> seenTexts;
+    std::unordered_set<std::string> seenSet;
+    std::string key;
+    const std::size_t total = records.size();
+    std::size_t nextReport = 0;
+
+    for (std::size_t first = 0; first < total;) {
+        if (progress && first >= nextReport) {
+            progress(static_cast<double>(first) / static_cast<double>(total));
+            nextReport = first + 65536;
+        }
+        // Sorted records point all over the arena: asking for the words and
+        // blocks a few records ahead hides most of the cache misses.
+        if (first + kPrefetchAhead < total) {
+            __builtin_prefetch(records[first + kPrefetchAhead].word);
+            __builtin_prefetch(records[first + kPrefetchAhead].translations);
+        }
+        const CDirectionStore::CRecord& head = records[first];
+        std::size_t end = first + 1;
+        bool otherSpelling = false;
+        while (end < total && records[end].prefix == head.prefix &&
+               CompareWordsAfterPrefix(records[end].word, head.word, head.prefix) == 0) {
+            otherSpelling = otherSpelling ||
+                            (records[end].word != head.word && std::strcmp(records[end].word, head.word) != 0);
+            ++end;
+        }
+        const std::string_view word(head.word);
+        if (word.size() > kMaxHeadword) {
+            stats.Skip(CSkipReason::HeadwordTooLong, end - first);
+            first = end;
+            continue;
+        }
+        if (otherSpelling)
+            stats.Count(CChange::SpellingsMerged);
+
+        seenBlocks.clear();
+        seenTexts.clear();
+        seenSet.clear();
+        const std::size_t lineStart = word.size() + 3;
+        line.assign(word);
+        line += " : ";
+        for (std::size_t r = first; r < end; ++r) {
+            const char* block = records[r].translations;
+            if (std::find(seenBlocks.begin(), seenBlocks.end(), block) != seenBlocks.end())
+                continue;
+            seenBlocks.push_back(block);
+            for (CBlockItem item = ReadBlockItem(block); item.kind != 0; item = ReadBlockItem(item.next)) {
+                const std::string_view bare = item.text;
+                const std::string_view extra = item.label;
+                bool repeated;
+                if (seenTexts.size() < kLinearDedupLimit) {
+                    repeated = std::find(seenTexts.begin(), seenTexts.end(), std::make_pair(bare, extra)) !=
+                               seenTexts.end();
+                    if (!repeated) {
+                        seenTexts.emplace_back(bare, extra);
+                        if (seenTexts.size() == kLinearDedupLimit)
+                            for (const auto& [b, e] : seenTexts)
+                                seenSet.insert(std::string(b) + '\0' + std::string(e));
+                    }
+                } else {
+                    key.assign(bare);
+                    key += '\0';
+                    key += extra;
+                    repeated = !seenSet.insert(key).second;
+                }
+                if (repeated) {
+                    stats.Count(CChange::RepeatedTranslationsMerged);
+                    continue;
+                }
+                const std::size_t textLength = bare.size() + (extra.empty() ? 0 : 1 + extra.size());
+                const bool lineEmpty = line.size() == lineStart;
+                if (!lineEmpty && line.size() + 3 + textLength > kMaxLineContent) {
+                    // Continues on a line of its own under the same headword,
+                    // which the loader appends to the same entry.
+                    line += '\n';
+                    out.Write(line);
+                    line.resize(lineStart - 3);
+                    line += " : ";
+                } else if (!lineEmpty) {
+                    line += " | ";
+                }
+                const std::size_t room = kMaxLineContent - line.size();
+                if (textLength > room) {
+                    std::string whole(bare);
+                    if (!extra.empty())
+                        whole.append(" ").append(extra);
+                    whole.resize(Utf8PrefixLength(whole, room));
+                    while (!whole.empty() && whole.back() == ' ')
+                        whole.pop_back();
+                    line += whole;
+                    stats.Count(CChange::TranslationsShortened);
+                    continue;
+                }
+                line += bare;
+                if (!extra.empty()) {
+                    line += ' ';
+                    line += extra;
+                }
+            }
+        }
+        line += '\n';
+        out.Write(line);
+        ++written;
+        first = end;
+    }
+    if (progress)
+        progress(1.0);
+    return written;
+}

@@ -1,0 +1,228 @@
+#include "dictd_reader.h"
+
+#include "byte_source.h"
+#include "dictd_index.h"
+#include "entry_window.h"
+#include "freedict_body.h"
+#include "import_error.h"
+#include "resolve/source_probe.h"
+#include "text_encoding.h"
+#include "text_lines.h"
+#include "text_pieces.h"
+
+#include <algorithm>
+
+namespace {
+
+// No entry of any dictionary comes near this; an index that says more is
+// damaged, and believing it would cost that much memory.
+const std::uint64_t kMaxEntryLength = 16 << 20;
+
+std::string WithoutSuffix(const std::string& text, std::string_view suffix)
+{
+    return text.substr(0, text.size() - suffix.size());
+}
+
+// A bid for the database with index |index|, if its data file is there too.
+CBid DictdBid(int score, const std::string& index)
+{
+    CBid bid;
+    bid.score = score;
+    const std::string base = WithoutSuffix(index, ".index");
+    for (const char* suffix : {".dict.dz", ".dict"}) {
+        if (CSourceProbe::IsRegularFile(base + suffix)) {
+            bid.spec.path = index;
+            bid.spec.dataPath = base + suffix;
+            return bid;
+        }
+    }
+    bid.refusalFile = index;
+    bid.refusal = "dictd index without its data file " + base + ".dict.dz or " + base + ".dict";
+    return bid;
+}
+
+CBid Bid(CSourceProbe& probe)
+{
+    const std::string& argument = probe.Argument();
+    if (argument.ends_with(".index") && CSourceProbe::IsRegularFile(argument))
+        return DictdBid(10, argument);
+    for (const char* suffix : {".dict.dz", ".dict"}) {
+        if (argument.ends_with(suffix) && CSourceProbe::IsRegularFile(argument)) {
+            const std::string base = WithoutSuffix(argument, suffix);
+            if (CSourceProbe::IsRegularFile(base + ".index"))
+                return DictdBid(7, base + ".index");
+            // Data alone; a StarDict .ifo beside it bids higher.
+            CBid bid;
+            bid.score = 3;
+            bid.refusalFile = argument;
+            bid.refusal = "dictionary data without a dictd .index or StarDict .ifo file beside it";
+            return bid;
+        }
+    }
+    if (CSourceProbe::IsRegularFile(argument + ".index"))
+        return DictdBid(5, argument + ".index");
+    const std::string inFolder = probe.DictdFolder() + "/" + argument + ".index";
+    if (argument.find('/') == std::string::npos && CSourceProbe::IsRegularFile(inFolder))
+        return DictdBid(4, inFolder);
+    return {};
+}
+
+std::string FirstTitleLine(std::string_view body)
+{
+    CTextLines lines(body);
+    std::string_view line;
+    while (lines.Next(line)) {
+        line = Trim(line);
+        if (!line.empty() && !IsDatabaseKey(line))
+            return std::string(line);
+    }
+    return {};
+}
+
+// The keys of the entry at hand, read from the index when the clean stage
+// needs the entry's own key as its headword.
+class CIndexKey : public CHeadwordFallback
+{
+public:
+    CIndexKey(const CDictdIndex& index, bool utf8) : m_index(index), m_utf8(utf8) {}
+    void Point(const CDictdIndexLine& line) { m_line = &line; }
+    std::string Headword() override
+    {
+        std::string key;
+        std::string original;
+        m_index.Key(*m_line, key, original);
+        return Converted(key);
+    }
+    // A key as UTF-8: as it is in a UTF-8 database (checked), converted
+    // from 8-bit in any other.
+    std::string Converted(const std::string& key) const
+    {
+        if (!m_utf8)
+            return Windows1252ToUtf8(key);
+        if (!IsValidUtf8(key))
+            throw CImportError(m_index.Path(), CFilePosition::Line(m_index.LineNumber(*m_line)),
+                               "bad UTF-8 in the key of a UTF-8 database");
+        return key;
+    }
+
+private:
+    const CDictdIndex& m_index;
+    bool m_utf8;
+    const CDictdIndexLine* m_line = nullptr;
+};
+
+CSourceInfo Read(const CSourceSpec& spec, CReadContext& context)
+{
+    const std::string& indexPath = spec.path;
+    const std::string& dataPath = spec.dataPath;
+    CSourceInfo info;
+    std::string name = WithoutSuffix(indexPath, ".index");
+    name = name.substr(name.rfind('/') == std::string::npos ? 0 : name.rfind('/') + 1);
+    info.shortName = name.starts_with("freedict-") ? name.substr(9) : name;
+
+    CDictdIndex index(indexPath);
+    if (!index.anyEntry)
+        throw CImportError(indexPath, "empty index: it lists no entries");
+    auto& lines = index.lines;
+    // In the order of the data; keys of one entry stay in index order.
+    std::sort(lines.begin(), lines.end(), [](const CDictdIndexLine& a, const CDictdIndexLine& b) {
+        if (a.offset != b.offset)
+            return a.offset < b.offset;
+        return a.length != b.length ? a.length < b.length : a.start < b.start;
+    });
+
+    context.sinks[0]->Expect(lines.size());
+    std::unique_ptr<CByteSource> data = OpenByteSource(dataPath,
+                                                       dataPath.ends_with(".dz") || dataPath.ends_with(".gz"));
+    CEntryWindow window(*data);
+    CIndexKey keys(index, index.utf8);
+    CEntry entry;
+    entry.file = &dataPath;
+    std::string key;
+    std::string original;
+    std::string converted;
+    std::size_t entries = 0;
+    std::size_t nextProgress = 0;
+    // The index lines are visited once, front to back; those done are given
+    // back while the texts grow, which keeps the peak of a large import down.
+    const std::size_t releaseStep = kLargePageSize / sizeof(CDictdIndexLine);
+    std::size_t nextRelease = releaseStep;
+    for (std::size_t first = 0; first < lines.size();) {
+        if (first >= nextRelease) {
+            ReleaseLargePrefix(lines.data(), lines.capacity() * sizeof(CDictdIndexLine),
+                               first * sizeof(CDictdIndexLine));
+            nextRelease = first + releaseStep;
+        }
+        std::size_t end = first + 1;
+        while (end < lines.size() && lines[end].offset == lines[first].offset &&
+               lines[end].length == lines[first].length)
+            ++end;
+        const CDictdIndexLine& line = lines[first];
+        keys.Point(line);
+        if (context.progress && first >= nextProgress) {
+            context.progress(data->Consumed());
+            nextProgress = first + 4096;
+        }
+        if (line.length > kMaxEntryLength)
+            throw CImportError(indexPath, CFilePosition::Line(index.LineNumber(line)),
+                               "an entry of " + std::to_string(line.length) + " bytes, more than any dictionary holds");
+        std::string_view body;
+        if (!window.Get(line.offset, line.length, body)) {
+            index.Key(line, key, original);
+            throw CImportError(indexPath, CFilePosition::Line(index.LineNumber(line)),
+                               "the entry \"" + key + "\" points past the end of " + dataPath + " (offset " +
+                                   std::to_string(line.offset) + " + length " + std::to_string(line.length) + " > " +
+                                   std::to_string(window.End()) + " bytes)");
+        }
+        if (index.utf8) {
+            std::size_t bad = 0;
+            if (!IsValidUtf8(body, &bad)) {
+                index.Key(line, key, original);
+                throw CImportError(dataPath, CFilePosition::Byte(line.offset + bad),
+                                   "bad UTF-8 in the entry \"" + key + "\" of a UTF-8 database");
+            }
+        } else {
+            converted = Windows1252ToUtf8(body);
+            body = converted;
+        }
+
+        // Keys are needed only for bookkeeping entries and for entries with
+        // other keys; reading them again costs a seek each.
+        entry.Clear();
+        bool database = false;
+        for (std::size_t i = first; i < end; ++i)
+            database = database || lines[i].Bookkeeping();
+        if (database || end - first > 1) {
+            for (std::size_t i = first; i < end; ++i) {
+                keys.Point(lines[i]);
+                index.Key(lines[i], key, original);
+                if (IsDatabaseKey(key) && DatabaseField(key) == "short")
+                    info.title = FirstTitleLine(body);
+                entry.otherKeys.push_back(keys.Converted(original.empty() ? key : original));
+            }
+            keys.Point(line);
+        }
+        if (database) {
+            first = end;
+            continue;
+        }
+        ++entries;
+        ReadFreeDictBody(body, entry);
+        entry.otherKeysAre = COtherKeys::IndexKeys;
+        entry.position = CFilePosition::Byte(line.offset);
+        entry.fallback = &keys;
+        context.sinks[0]->Add(entry);
+        first = end;
+    }
+    data->Finish(index.reach);
+    if (context.progress)
+        context.progress(1.0);
+    context.stats->entriesRead.emplace_back(indexPath, entries);
+    LanguagesFromTitle(info);
+    LanguagesFromCodes(info, name);
+    return info;
+}
+
+} // namespace
+
+const CSourceFormat kDictdFormat = {"dictd", false, Bid, Read};

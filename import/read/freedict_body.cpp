@@ -1,0 +1,91 @@
+#include "freedict_body.h"
+
+#include "text_lines.h"
+#include "text_pieces.h"
+
+#include <cctype>
+
+namespace {
+
+CSenseKind Classify(std::string_view line, std::string_view& content, bool& blank)
+{
+    std::size_t indent = 0;
+    while (indent < line.size() && line[indent] == ' ')
+        ++indent;
+    content = Trim(line);
+    blank = content.empty();
+    if (blank)
+        return CSenseKind::Translation;
+    if (indent >= 2 && content.front() == '"')
+        return CSenseKind::Example;
+    // A label: a capitalised word or two and a colon, or FreeDict's "see:".
+    const std::size_t colon = content.find(':');
+    if (colon != std::string_view::npos && colon > 0 && colon <= 20 && colon + 1 < content.size() &&
+        content[colon + 1] == ' ' && (indent >= 1 || content.starts_with("see:"))) {
+        const std::string_view label = content.substr(0, colon);
+        bool labelLike = std::isalpha(static_cast<unsigned char>(label.front()));
+        for (const char c : label)
+            labelLike = labelLike && (std::isalpha(static_cast<unsigned char>(c)) || c == ' ' || c == '.');
+        if (labelLike) {
+            const std::string_view value = Trim(content.substr(colon + 1));
+            if (label == "Note" || label == "Notes") {
+                content = value;
+                return CSenseKind::Note;
+            }
+            if (value.find('{') != std::string_view::npos || label == "see" || label == "See" ||
+                label.starts_with("Synonym") || label.starts_with("Antonym"))
+                return CSenseKind::CrossReference;
+            return CSenseKind::Note;
+        }
+    }
+    return CSenseKind::Translation;
+}
+
+// Calls |visit| with each item of a translation line: the pieces between
+// commas and semicolons outside brackets.
+template <typename Visit>
+void SplitItems(std::string_view line, Visit visit)
+{
+    int depth = 0;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const char c = line[i];
+        if (c == '(' || c == '[' || c == '<' || c == '{')
+            ++depth;
+        else if ((c == ')' || c == ']' || c == '>' || c == '}') && depth > 0)
+            --depth;
+        else if ((c == ',' || c == ';') && depth == 0) {
+            visit(line.substr(start, i - start));
+            start = i + 1;
+        }
+    }
+    visit(line.substr(start));
+}
+
+} // namespace
+
+void ReadFreeDictBody(std::string_view body, CEntry& entry)
+{
+    entry.notation = CNotation::FreeDict;
+    CTextLines lines(body);
+    std::string_view line;
+    if (!lines.Next(line))
+        return;
+    entry.headword.assign(line);
+    while (lines.Next(line)) {
+        std::string_view content;
+        bool blank = false;
+        const CSenseKind kind = Classify(line, content, blank);
+        if (blank)
+            continue;
+        CSense& sense = entry.senses.Add();
+        sense.kind = kind;
+        if (kind != CSenseKind::Translation) {
+            sense.words.Add().text.assign(content);
+            continue;
+        }
+        if (const std::size_t number = SenseNumberLength(content))
+            content = Trim(content.substr(number));
+        SplitItems(content, [&](std::string_view item) { sense.words.Add().text.assign(item); });
+    }
+}

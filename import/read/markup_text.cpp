@@ -1,0 +1,124 @@
+#include "markup_text.h"
+
+#include "text_encoding.h"
+
+#include <cctype>
+#include <cstdlib>
+
+namespace {
+
+// The longest entity name looked for: nine characters, more than any
+// named entity or "#x10FFFF" needs.
+const std::size_t kLongestEntity = 9;
+
+// Decodes the entity at |text[at]| ("&amp;") into |out|; returns the length
+// consumed, or 0 when it is not a known entity.
+std::size_t DecodeEntity(std::string_view text, std::size_t at, std::string& out)
+{
+    // Only as far as the longest name: a text full of "&" without ";" would
+    // otherwise be searched to its end from each of them.
+    const std::size_t semicolon = text.substr(0, at + kLongestEntity + 2).find(';', at);
+    if (semicolon == std::string_view::npos)
+        return 0;
+    const std::string name(text.substr(at + 1, semicolon - at - 1));
+    struct CEntity
+    {
+        const char* name;
+        const char* text;
+    };
+    static const CEntity kEntities[] = {
+        {"amp", "&"}, {"lt", "<"}, {"gt", ">"}, {"quot", "\""}, {"apos", "'"}, {"nbsp", "\xC2\xA0"},
+    };
+    for (const CEntity& entity : kEntities) {
+        if (name == entity.name) {
+            out += entity.text;
+            return semicolon - at + 1;
+        }
+    }
+    if (name.size() > 1 && name[0] == '#') {
+        const bool hex = name[1] == 'x' || name[1] == 'X';
+        const std::string digits = name.substr(hex ? 2 : 1);
+        if (digits.empty())
+            return 0;
+        char* end = nullptr;
+        const unsigned long codePoint = std::strtoul(digits.c_str(), &end, hex ? 16 : 10);
+        if (*end != '\0')
+            return 0;
+        AppendUtf8(out, codePoint > 0x10FFFF ? 0xFFFD : static_cast<char32_t>(codePoint));
+        return semicolon - at + 1;
+    }
+    return 0;
+}
+
+std::string LowerTagName(std::string_view tag)
+{
+    std::size_t i = tag.front() == '/' ? 1 : 0;
+    std::string name;
+    while (i < tag.size() && (std::isalnum(static_cast<unsigned char>(tag[i])) || tag[i] == '-' || tag[i] == ':'))
+        name += static_cast<char>(std::tolower(static_cast<unsigned char>(tag[i++])));
+    return name;
+}
+
+bool BreaksLine(const std::string& name, bool closing)
+{
+    if (name == "br" || name == "hr")
+        return true;
+    return closing && (name == "p" || name == "div" || name == "li" || name == "tr" || name == "dd" || name == "dt" ||
+                       name == "h1" || name == "h2" || name == "h3" || name == "blockquote");
+}
+
+} // namespace
+
+std::string MarkupToText(std::string_view markup, CMarkup kind, bool full, CImportStats& stats)
+{
+    std::string out;
+    out.reserve(markup.size());
+    for (std::size_t i = 0; i < markup.size();) {
+        const char c = markup[i];
+        if (c == '&') {
+            const std::size_t used = DecodeEntity(markup, i, out);
+            if (used > 0) {
+                i += used;
+                continue;
+            }
+        }
+        if (c != '<') {
+            // Line ends in HTML source are only spacing.
+            out += kind == CMarkup::Html && (c == '\n' || c == '\r') ? ' ' : c;
+            ++i;
+            continue;
+        }
+        const std::size_t close = markup.find('>', i);
+        if (close == std::string_view::npos) {
+            out += markup.substr(i);
+            break;
+        }
+        const std::string_view tag = markup.substr(i + 1, close - i - 1);
+        i = close + 1;
+        if (tag.empty())
+            continue;
+        const bool closing = tag.front() == '/';
+        const std::string name = LowerTagName(tag);
+        if (BreaksLine(name, closing)) {
+            out += '\n';
+            continue;
+        }
+        // XDXF parts that are not translations: skip to their end tag.
+        if (kind == CMarkup::Xdxf && !closing && (name == "k" || name == "tr" || (name == "ex" && !full))) {
+            const std::string end = "</" + name + ">";
+            const std::size_t at = markup.find(end, i);
+            i = at == std::string_view::npos ? markup.size() : at + end.size();
+            stats.Count(name == "k"    ? CChange::KeywordsLeftOut
+                        : name == "tr" ? CChange::PronunciationsLeftOut
+                                       : CChange::ExamplesLeftOut);
+            continue;
+        }
+        if (kind == CMarkup::Html && !closing && (name == "script" || name == "style")) {
+            const std::string end = "</" + name;
+            const std::size_t at = markup.find(end, i);
+            const std::size_t after = at == std::string_view::npos ? std::string_view::npos : markup.find('>', at);
+            i = after == std::string_view::npos ? markup.size() : after + 1;
+        }
+    }
+    return out;
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "source_format.h"
+
+#include <string>
+
+// The whole text of a text source, from the file its probe opened: the
+// head read then and the rest read now, once, so that a pipe works too.
+// UTF-8 is taken as such; a text that is not valid UTF-8 is read as
+// Windows-1252, unless it starts with a UTF-8 byte order mark, which makes
+// bad UTF-8 an error. The mark itself is dropped.
+std::string ReadSourceText(COpenedText& source);
+
+// Calls |visit(line, number)| with each line of |text| that is neither
+// blank nor a comment ("#" first), and reports progress every few thousand
+// lines.
+template <typename Visit>
+void ForEachTextLine(const std::string& text, const CReadContext& context, Visit visit);
+
+// A text format's bid: |score| when the probe's file is text whose head
+// |looksLike| recognises, else none.
+CBid TextBid(CSourceProbe& probe, int score, bool (*looksLike)(const std::string& head));
+
+// What a text source says about itself: its name, without folder and
+// extension, and the languages whose codes end that name ("de-en").
+CSourceInfo TextSourceInfo(const std::string& path);
+
+// True when a non-comment line among the first of |head| passes |test|.
+bool AnyHeadLine(const std::string& head, bool (*test)(std::string_view));
+
+#include "text_lines.h"
+#include "text_pieces.h"
+
+template <typename Visit>
+void ForEachTextLine(const std::string& text, const CReadContext& context, Visit visit)
+{
+    CTextLines lines(text);
+    std::string_view line;
+    while (lines.Next(line)) {
+        if (context.progress && lines.Number() % 8192 == 0)
+            context.progress(static_cast<double>(lines.Consumed()) / static_cast<double>(text.size()));
+        if (Trim(line).empty() || line.front() == '#')
+            continue;
+        visit(line, lines.Number());
+    }
+    if (context.progress)
+        context.progress(1.0);
+}

@@ -1,0 +1,50 @@
+#include "tsv_reader.h"
+
+#include "text_source.h"
+
+namespace {
+
+CBid Bid(CSourceProbe& probe)
+{
+    return TextBid(probe, 1, LooksLikeTabSeparated);
+}
+
+CSourceInfo Read(const CSourceSpec& spec, CReadContext& context)
+{
+    const std::string text = ReadSourceText(*spec.text);
+    CEntry entry;
+    entry.file = &spec.path;
+    std::size_t entries = 0;
+    ForEachTextLine(text, context, [&](std::string_view line, std::size_t number) {
+        ++entries;
+        const std::size_t tab = line.find('\t');
+        if (tab == std::string_view::npos) {
+            context.stats->Skip(CSkipReason::LineWithoutTab);
+            return;
+        }
+        entry.Clear();
+        entry.notation = CNotation::Plain;
+        entry.headword.assign(line.substr(0, tab));
+        entry.position = CFilePosition::Line(number);
+        for (std::size_t start = tab + 1;;) {
+            const std::size_t next = line.find('\t', start);
+            entry.senses.Add().words.Add().text.assign(
+                line.substr(start, next == std::string_view::npos ? next : next - start));
+            if (next == std::string_view::npos)
+                break;
+            start = next + 1;
+        }
+        context.sinks[0]->Add(entry);
+    });
+    context.stats->entriesRead.emplace_back(spec.path, entries);
+    return TextSourceInfo(spec.path);
+}
+
+} // namespace
+
+bool LooksLikeTabSeparated(const std::string& head)
+{
+    return AnyHeadLine(head, [](std::string_view line) { return line.find('\t') != std::string_view::npos; });
+}
+
+const CSourceFormat kTabSeparatedFormat = {"tab-separated text", false, Bid, Read};

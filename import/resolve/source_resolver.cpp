@@ -1,0 +1,25 @@
+#include "source_resolver.h"
+
+#include "import_error.h"
+#include "source_probe.h"
+
+CSourceSpec ResolveSource(const std::string& argument, const std::string& dictdFolder)
+{
+    if (argument.empty())
+        throw CImportError("\"\"", "an empty name is no dictionary");
+    CSourceProbe probe(argument, dictdFolder);
+    CBid best;
+    for (const CSourceFormat* const* format = SourceFormats(); *format; ++format) {
+        CBid bid = (*format)->bid(probe);
+        if (bid.score > best.score) {
+            best = std::move(bid);
+            best.spec.format = *format;
+        }
+    }
+    if (best.score == 0)
+        throw CImportError(argument, probe.Refusal());
+    if (!best.refusal.empty())
+        throw CImportError(best.refusalFile, best.refusal);
+    best.spec.argument = argument;
+    return best.spec;
+}

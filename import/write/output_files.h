@@ -1,0 +1,71 @@
+#pragma once
+
+#include "file_writer.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+// The files of one import, written so that a failed or interrupted import
+// leaves nothing behind and an existing file is replaced only when asked:
+// each file goes to a hidden temporary file in its final folder first, and
+// only Commit renames them all into place. Without Commit, the destructor
+// removes the temporary files and every folder this object created; with
+// RemoveOutputOnSignals (interrupt_cleanup.h) a signal does the same.
+class COutputFiles
+{
+public:
+    explicit COutputFiles(bool force) : m_force(force) {}
+    ~COutputFiles();
+    COutputFiles(const COutputFiles&) = delete;
+    COutputFiles& operator=(const COutputFiles&) = delete;
+
+    // Throws CImportError when |path| exists and replacing was not asked
+    // for, or is a folder. Call for every file before writing any.
+    void CheckTarget(const std::string& path) const;
+
+    // Creates the folder |path| and any missing parents.
+    void CreateFolders(const std::string& path);
+
+    // Takes the folder |path| for this import alone until this object goes:
+    // another import writing there at the same time fails here, rather
+    // than both leaving a pair mixed from the two.
+    void Lock(const std::string& path);
+
+    // A temporary file that becomes |path| on Commit, open for writing. The
+    // caller closes it (CFileWriter::Close) before Commit.
+    std::unique_ptr<CFileWriter> Begin(const std::string& path);
+
+    // Moves every file into place, all or none: when one cannot be, those
+    // already moved are taken back (a replaced file is put back) and
+    // CImportError is thrown.
+    void Commit();
+
+private:
+    struct CPending
+    {
+        std::string temporary;
+        std::string target;
+        int slot = -1;
+        // A link to the file the target replaces, while committing.
+        std::string backup;
+    };
+    struct CFolder
+    {
+        std::string path;
+        int slot = -1;
+    };
+
+    void Forget(CPending& pending);
+
+    bool m_force;
+    bool m_committed = false;
+    int m_lock = -1;
+    // Owned one by one, so that the paths registered for signals stay put.
+    std::vector<std::unique_ptr<CPending>> m_files;
+    std::vector<std::unique_ptr<CFolder>> m_createdFolders;
+};
+
+// |path| made absolute against the working directory and free of "." and
+// ".." steps and of a slash at the end; the folders on it need not exist.
+std::string AbsolutePath(const std::string& path);
