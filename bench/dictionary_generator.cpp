@@ -64,12 +64,20 @@ std::string MakeHeadword(CRandom& random)
     return word;
 }
 
-std::string MakeRest(CRandom& random)
+std::string MakeRest(CRandom& random, LineShape shape)
 {
     std::string rest = " :";
     const std::size_t translations = random.Between(1, 4);
     for (std::size_t t = 0; t < translations; ++t) {
         rest += t == 0 ? " " : " | ";
+        if (shape == LineShape::Words) {
+            AppendLetters(random, 3, 12, &rest);
+            if (random.Chance(8)) {
+                rest.push_back(' ');
+                AppendLetters(random, 3, 12, &rest);
+            }
+            continue;
+        }
         const std::size_t words = random.Between(1, 3);
         for (std::size_t w = 0; w < words; ++w) {
             if (w > 0)
@@ -91,7 +99,7 @@ std::string Folded(const std::string& word)
     return folded;
 }
 
-std::vector<GeneratedEntry> MakeEntries(std::size_t count, CRandom& random)
+std::vector<GeneratedEntry> MakeEntries(std::size_t count, CRandom& random, LineShape shape)
 {
     std::vector<GeneratedEntry> entries;
     entries.reserve(count);
@@ -103,7 +111,7 @@ std::vector<GeneratedEntry> MakeEntries(std::size_t count, CRandom& random)
         // it on loading; draw another so the entry count is exact.
         if (!seen.insert(Folded(headword)).second)
             continue;
-        entries.push_back({std::move(headword), MakeRest(random)});
+        entries.push_back({std::move(headword), MakeRest(random, shape)});
     }
     return entries;
 }
@@ -134,10 +142,26 @@ bool ParseEntryOrder(const std::string& name, EntryOrder* order)
     return false;
 }
 
-std::string GenerateDictionaryText(std::size_t entries, EntryOrder order, std::uint64_t seed)
+const char* LineShapeName(LineShape shape)
+{
+    return shape == LineShape::Words ? "words" : "phrases";
+}
+
+bool ParseLineShape(const std::string& name, LineShape* shape)
+{
+    for (LineShape candidate : {LineShape::Phrases, LineShape::Words}) {
+        if (name == LineShapeName(candidate)) {
+            *shape = candidate;
+            return true;
+        }
+    }
+    return false;
+}
+
+std::string GenerateDictionaryText(std::size_t entries, EntryOrder order, std::uint64_t seed, LineShape shape)
 {
     CRandom random(seed);
-    std::vector<GeneratedEntry> generated = MakeEntries(entries, random);
+    std::vector<GeneratedEntry> generated = MakeEntries(entries, random, shape);
 
     const auto less = [](const GeneratedEntry& left, const GeneratedEntry& right) {
         return CompareWords(left.headword.c_str(), right.headword.c_str()) < 0;
@@ -171,9 +195,9 @@ std::string GenerateDictionaryText(std::size_t entries, EntryOrder order, std::u
 }
 
 bool WriteDictionaryFile(const std::string& path, std::size_t entries, EntryOrder order, std::uint64_t seed,
-                         std::string* error)
+                         std::string* error, LineShape shape)
 {
-    const std::string text = GenerateDictionaryText(entries, order, seed);
+    const std::string text = GenerateDictionaryText(entries, order, seed, shape);
     std::FILE* file = std::fopen(path.c_str(), "wb");
     if (!file) {
         *error = "cannot create " + path + ": " + std::strerror(errno);

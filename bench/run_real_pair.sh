@@ -1,18 +1,24 @@
 #!/usr/bin/env bash
 # The window's start-up, load, memory and direction switch on the real
 # FreeDict English-German pair, under Xvfb with the xcb platform as people
-# run it, in the files' own order and with their lines shuffled. Installs
+# run it: as vordana-import writes it, in the dictd files' own order and
+# with those lines shuffled. Installs
 # the FreeDict packages when it can and skips with a message when they are
 # not available. Expects build-bench/ built by bench/run_benchmarks.sh, or
 # builds it.
 #
 #   bench/run_real_pair.sh [repetitions]
+#
+# BENCH_BUILD names another build folder to measure (default build-bench);
+# the pairs stay in build-bench/real-pair/ whichever build runs on them.
+# REAL_PAIR_ORDERS picks some of the orders (default "imported source
+# shuffled").
 set -euo pipefail
 
 cd "$(dirname "$0")/.."
-build=build-bench
+build=${BENCH_BUILD:-build-bench}
 results="$build/bench-results"
-pairs="$build/real-pair"
+pairs=build-bench/real-pair
 repetitions="${1:-5}"
 . scripts/packages.sh
 
@@ -24,14 +30,21 @@ if ! scripts/install-packages.sh "${BENCH_PACKAGES[@]}" >&2 ||
     exit 0
 fi
 
-if [ ! -x "$build/bench/startup_benchmark" ]; then
+if [ ! -x "$build/bench/startup_benchmark" ] || [ ! -x "$build/import/vordana-import" ]; then
     cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DVORDANA_BENCH=ON -DVORDANA_TESTS=OFF
-    cmake --build "$build" -j2 --target startup_benchmark
+    cmake --build "$build" -j2 --target startup_benchmark vordana-import
 fi
 mkdir -p "$results" "$pairs"
 
-# The pair in the source's order, converted once by the stand-in script.
-# (Once vordana-import is on this branch, it should do this instead.)
+# The pair as vordana-import writes it: its own headwords and translations,
+# lines in vordana's word order.
+if [ ! -s "$pairs/imported/dict.cfg" ]; then
+    echo "Importing the FreeDict pair into $pairs/imported ..."
+    "$build/import/vordana-import" --out "$pairs/imported" --force freedict-eng-deu freedict-deu-eng \
+        > "$results/real-pair-import.log"
+fi
+# The pair in the source's order, converted once by the stand-in script
+# (the figures from before vordana-import are for these files).
 if [ ! -s "$pairs/source/dict.cfg" ]; then
     echo "Converting the FreeDict pair into $pairs/source ..."
     bench/freedict_to_pair.sh "$dictd/freedict-eng-deu" "$dictd/freedict-deu-eng" "$pairs/source"
@@ -44,10 +57,10 @@ if [ ! -s "$pairs/shuffled/dict.cfg" ]; then
     done
     cp "$pairs/source/dict.cfg" "$pairs/shuffled/dict.cfg"
 fi
-wc -lc "$pairs/source/lang1to2.txt" "$pairs/source/lang2to1.txt"
+wc -lc "$pairs"/{imported,source}/lang{1to2,2to1}.txt
 
 echo "Load average before the run: $(cut -d' ' -f1-3 /proc/loadavg)"
-for order in source shuffled; do
+for order in ${REAL_PAIR_ORDERS:-imported source shuffled}; do
     limit=1.1
     [ "$order" = shuffled ] && limit=1.2
     echo

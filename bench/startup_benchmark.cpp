@@ -629,6 +629,10 @@ struct PairFacts
     double fileBytes = 0;
     // 0 for the generated pair, whose goals are those of the data layer.
     double loadLimit = 0;
+    // A given pair's limits on the start-up against the reference and on the
+    // peak against the files.
+    double startupLimit = 1.3;
+    double memoryLimit = 1.5;
     bool sample = false;
 };
 
@@ -773,12 +777,12 @@ void PrintSummary(const std::map<std::string, std::vector<double>>& figures, std
     };
     if (facts.loadLimit > 0) {
         goal("from the spawn until shown / reference load of the two files", median("spawn_to_shown_ms") / reference,
-             1.3, "x", false);
+             facts.startupLimit, "x", false);
         goal("CDictPair::Load / reference", median("pair_ms") / reference, facts.loadLimit, "x", false);
         if (facts.sample)
             goal("peak when shown - sample pair's, / both files' size",
-                 (median("peak_shown_kb") - median("sample_peak_shown_kb")) * 1024 / facts.fileBytes, 1.5, "x",
-                 false);
+                 (median("peak_shown_kb") - median("sample_peak_shown_kb")) * 1024 / facts.fileBytes, facts.memoryLimit,
+                 "x", false);
         goal("switching direction, slower of the two ways",
              std::max(median("switch_to_1_ms"), median("switch_to_0_ms")), 150, " ms", false);
         return;
@@ -918,10 +922,14 @@ int main(int argc, char** argv)
             facts.label = argv[++i];
         } else if (argument == "--load-limit" && i + 1 < argc) {
             facts.loadLimit = std::atof(argv[++i]);
+        } else if (argument == "--startup-limit" && i + 1 < argc) {
+            facts.startupLimit = std::atof(argv[++i]);
+        } else if (argument == "--memory-limit" && i + 1 < argc) {
+            facts.memoryLimit = std::atof(argv[++i]);
         } else {
             std::fprintf(stderr, "usage: startup_benchmark [--entries N] [--repetitions N]\n"
                                  "       startup_benchmark --folder DIR [--sample DIR] [--label TEXT] "
-                                 "[--load-limit X] [--repetitions N]\n");
+                                 "[--load-limit X] [--startup-limit X] [--memory-limit X] [--repetitions N]\n");
             return 2;
         }
     }

@@ -23,6 +23,31 @@ void SetArenaChunkAdvice(ChunkAdvice advice)
     g_chunkAdvice = advice;
 }
 
+char* AllocateArenaChunk(std::size_t size)
+{
+    char* raw;
+    if (size % kLargeChunkAlignment == 0) {
+        raw = static_cast<char*>(std::aligned_alloc(kLargeChunkAlignment, size));
+        CheckAllocation(raw);
+        if (g_chunkAdvice)
+            g_chunkAdvice(raw, size);
+    } else {
+        raw = static_cast<char*>(std::malloc(size));
+        CheckAllocation(raw);
+    }
+    return raw;
+}
+
+char* AllocateTable(std::size_t size)
+{
+    if (size >= kLargeChunkAlignment) {
+        if (size > SIZE_MAX - kLargeChunkAlignment)
+            CheckAllocation(nullptr);
+        size = (size + kLargeChunkAlignment - 1) / kLargeChunkAlignment * kLargeChunkAlignment;
+    }
+    return AllocateArenaChunk(size);
+}
+
 struct CArena::Chunk
 {
     Chunk* previous;
@@ -71,17 +96,8 @@ char* CArena::AllocateInNewChunk(std::size_t size)
     if (capacity > SIZE_MAX - header) {
         CheckAllocation(nullptr);
     }
-    char* raw;
-    if (!large && m_chunkSize >= kLargeChunkAlignment) {
-        // Whole large units: the chunk is aligned to one and sized in them.
-        raw = static_cast<char*>(std::aligned_alloc(kLargeChunkAlignment, m_chunkSize));
-        CheckAllocation(raw);
-        if (g_chunkAdvice)
-            g_chunkAdvice(raw, m_chunkSize);
-    } else {
-        raw = static_cast<char*>(std::malloc(header + capacity));
-        CheckAllocation(raw);
-    }
+    // Ordinary chunks of 2 MiB and more are whole large units.
+    char* raw = AllocateArenaChunk(header + capacity);
     m_reserved += header + capacity;
     if (!large && m_chunkSize < kLargestChunkSize)
         m_chunkSize *= 2;

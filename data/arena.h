@@ -3,9 +3,11 @@
 #include <cstddef>
 
 // Hands out many small blocks from a few large ones and releases them all
-// at once. A dictionary keeps its entries, words and translations here, which
-// makes loading a million lines a matter of bumping a pointer instead of a
-// million calls to the allocator, and FreeAll a handful of frees.
+// at once, which makes storing a million small texts a matter of bumping a
+// pointer instead of a million calls to the allocator, and freeing them a
+// handful of frees. The configuration reader keeps its pairs here; a
+// dictionary keeps its nodes in a CPackedArena (packed_arena.h), which
+// takes its chunks from AllocateArenaChunk below.
 //
 // Chunks grow from 256 KiB to 4 MiB; those of 2 MiB and more are whole
 // multiples of kLargeChunkAlignment, aligned to it, and passed to the chunk
@@ -24,6 +26,17 @@ using ChunkAdvice = void (*)(void* chunk, std::size_t size);
 // Sets the advice for every arena's later large chunks; null for none (the
 // default).
 void SetArenaChunkAdvice(ChunkAdvice advice);
+
+// A chunk of |size| bytes for an arena, checked with CheckAllocation, to be
+// freed with std::free. A chunk of whole large units is aligned to them and
+// given to the chunk advice.
+char* AllocateArenaChunk(std::size_t size);
+
+// A block of |size| bytes for a large table that is filled at once,
+// checked and freed alike. From one large unit on it is made of whole units
+// and given the chunk advice as a chunk is, so filling it costs a fault per
+// unit rather than one per page.
+char* AllocateTable(std::size_t size);
 
 class CArena
 {

@@ -6,8 +6,9 @@
 #include <cstring>
 
 CDictionary::CDictionary()
-    : m_selected(nullptr), m_fileSize(0), m_progress(nullptr), m_count(0), m_bytesRead(0),
-      m_cursor{nullptr, nullptr, 0}
+    : m_selected(nullptr), m_fileSize(0), m_progress(nullptr), m_count(0), m_bytesRead(0), m_index(m_arena),
+      m_chain(m_arena),
+      m_positions(m_arena), m_open{nullptr, nullptr, nullptr}, m_cursor{nullptr, CTranslationWalk(m_arena, nullptr), 0}
 {
 }
 
@@ -16,30 +17,30 @@ CDictionary::~CDictionary()
     FreeAll();
 }
 
-CDictEntry* CDictionary::NewEntry(const char* word, std::size_t length)
+CDictEntry* CDictionary::NewEntry(const char* word, std::size_t length, ArenaRef* ref)
 {
-    void* block = m_arena.AllocateAligned(sizeof(CDictEntry) + length + 1);
-    CDictEntry* entry = static_cast<CDictEntry*>(block);
-    entry->firstTranslation = nullptr;
-    entry->lastTranslation = nullptr;
-    entry->lower = nullptr;
-    entry->higher = nullptr;
-    entry->nextInBucket = nullptr;
-    char* text = reinterpret_cast<char*>(entry + 1);
+    char* block = m_arena.Allocate(sizeof(CDictEntry) + length + 1, ref);
+    CDictEntry* entry = reinterpret_cast<CDictEntry*>(block);
+    entry->SetHigher(0);
+    entry->SetLastRun(0);
+    entry->count = 0;
+    char* text = block + sizeof(CDictEntry);
     std::memcpy(text, word, length);
     text[length] = '\0';
+    m_open = {entry, &entry->count, text + length + 1};
     return entry;
 }
 
 CDictEntry* CDictionary::InsertWord(const char* word)
 {
     int highestOrder = 0;
-    if (CDictEntry* highest = m_chain.Highest()) {
+    if (const ArenaRef highestRef = m_chain.Highest()) {
+        CDictEntry* highest = Entry(highestRef);
         highestOrder = CompareWords(highest->Word(), word);
         if (highestOrder == 0)
             return highest;
         if (highestOrder > 0 && !m_index.IsBuilt())
-            m_index.Rehash(CWordIndex::BucketsFor(static_cast<std::size_t>(m_count)), m_chain.Lowest(), nullptr);
+            m_index.Build(CWordIndex::SlotsFor(static_cast<std::size_t>(m_count)), m_chain.Lowest(), m_chain.Pending());
     }
     // A word in order needs no hash until the index exists.
     std::size_t length = 0;
@@ -47,27 +48,28 @@ CDictEntry* CDictionary::InsertWord(const char* word)
     if (m_index.IsBuilt()) {
         hash = HashWord(word, &length);
         if (highestOrder > 0) {
-            if (CDictEntry* existing = m_index.Find(word, hash))
-                return existing;
+            if (const ArenaRef existing = m_index.Find(word, hash))
+                return Entry(existing);
         }
     } else {
         length = std::strlen(word);
     }
-    CDictEntry* entry = NewEntry(word, length);
+    ArenaRef ref = 0;
+    CDictEntry* entry = NewEntry(word, length, &ref);
     if (m_index.IsBuilt()) {
         const std::size_t entries = static_cast<std::size_t>(m_count);
         if (m_index.IsFull(entries))
-            m_index.Rehash(m_index.GrownBucketCount(entries, ExpectedEntries()), m_chain.Lowest(), m_chain.Pending());
-        m_index.Add(entry, hash);
+            m_index.Grow(m_index.GrownSlotCount(entries, ExpectedEntries()));
+        m_index.Add(ref, hash);
     }
     ++m_count;
     m_positions.MarkStale();
     // Pending entries are all below the highest entry, which only ever rises,
     // so a word above it can be neither equal to one of them nor below one.
     if (highestOrder <= 0)
-        m_chain.Append(entry);
+        m_chain.Append(ref);
     else
-        m_chain.AddPending(entry);
+        m_chain.AddPending(ref);
     return entry;
 }
 
@@ -90,16 +92,30 @@ void CDictionary::AddTranslation(CDictEntry* entry, const char* text)
 {
     if (!entry)
         return;
-    const std::size_t length = std::strlen(text);
-    void* block = m_arena.AllocateAligned(sizeof(CTranslation) + length + 1);
-    CTranslation* translation = static_cast<CTranslation*>(block);
-    translation->next = nullptr;
-    std::memcpy(reinterpret_cast<char*>(translation + 1), text, length + 1);
-    if (entry->lastTranslation)
-        entry->lastTranslation->next = translation;
-    else
-        entry->firstTranslation = translation;
-    entry->lastTranslation = translation;
+    const std::size_t size = std::strlen(text) + 1;
+    // The entry's last run grows in place while nothing came after it.
+    if (entry == m_open.entry && *m_open.count < kMaxRunTranslations && m_arena.Extend(m_open.end, size)) {
+        std::memcpy(m_open.end, text, size);
+        m_open.end += size;
+        ++*m_open.count;
+        return;
+    }
+    ArenaRef ref = 0;
+    char* block = m_arena.Allocate(sizeof(CTranslationRun) + size, &ref);
+    CTranslationRun* run = reinterpret_cast<CTranslationRun*>(block);
+    run->count = 1;
+    std::memcpy(block + sizeof(CTranslationRun), text, size);
+    // The new run becomes the ring's last: it names the first, and the one
+    // that was last names it.
+    if (const ArenaRef last = entry->LastRun()) {
+        CTranslationRun* lastRun = ResolveRun(m_arena, last);
+        run->SetNext(lastRun->Next());
+        lastRun->SetNext(ref);
+    } else {
+        run->SetNext(ref);
+    }
+    entry->SetLastRun(ref);
+    m_open = {entry, &run->count, block + sizeof(CTranslationRun) + size};
 }
 
 CDictEntry* CDictionary::EntryAt(int position) const
@@ -107,7 +123,7 @@ CDictEntry* CDictionary::EntryAt(int position) const
     if (position < 0 || position >= m_count)
         return nullptr;
     Order();
-    return m_positions.Find(position);
+    return Entry(m_positions.Find(position));
 }
 
 CDictEntry* CDictionary::NextEntry(CDictEntry* entry) const
@@ -116,7 +132,22 @@ CDictEntry* CDictionary::NextEntry(CDictEntry* entry) const
         return nullptr;
     if (m_chain.HasPending())
         m_chain.MergePending(m_positions, m_count);
-    return entry->higher;
+    const ArenaRef higher = entry->Higher();
+    return higher ? Entry(higher) : nullptr;
+}
+
+CDictEntry* CDictionary::PreviousEntry(CDictEntry* entry) const
+{
+    if (!entry)
+        return nullptr;
+    Order();
+    const ArenaRef lower = m_positions.FindLower(entry);
+    return lower ? Entry(lower) : nullptr;
+}
+
+CTranslationWalk CDictionary::TranslationsOf(const CDictEntry* entry) const
+{
+    return CTranslationWalk(m_arena, entry);
 }
 
 char* CDictionary::CopyWord(const CDictEntry* entry) const
@@ -137,18 +168,18 @@ char* CDictionary::CopyTranslation(int position)
 {
     if (!m_selected || position < 0)
         return nullptr;
-    CTranslation* translation = m_selected->firstTranslation;
+    CTranslationWalk walk(m_arena, m_selected);
     int reached = 0;
-    if (m_cursor.entry == m_selected && m_cursor.translation && m_cursor.position <= position) {
-        translation = m_cursor.translation;
+    if (m_cursor.entry == m_selected && m_cursor.position <= position) {
+        walk = m_cursor.walk;
         reached = m_cursor.position;
     }
-    for (; translation && reached < position; ++reached)
-        translation = translation->next;
-    if (!translation)
+    for (; !walk.AtEnd() && reached < position; ++reached)
+        walk.Next();
+    if (walk.AtEnd())
         return nullptr;
-    m_cursor = {m_selected, translation, reached};
-    return CopyText(translation->Text(), std::strlen(translation->Text()));
+    m_cursor = {m_selected, walk, reached};
+    return CopyText(walk.Text(), std::strlen(walk.Text()));
 }
 
 void CDictionary::ReportProgress(int value)
@@ -165,7 +196,8 @@ void CDictionary::FreeAll()
     m_chain.Clear();
     m_selected = nullptr;
     m_count = 0;
-    m_cursor = {nullptr, nullptr, 0};
+    m_open = {nullptr, nullptr, nullptr};
+    m_cursor = {nullptr, CTranslationWalk(m_arena, nullptr), 0};
 }
 
 std::size_t CDictionary::BytesReserved() const

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "arena.h"
 #include "dict_entry.h"
 #include "entry_chain.h"
+#include "packed_arena.h"
 #include "position_table.h"
 #include "progress_callback.h"
 #include "word_index.h"
@@ -15,15 +15,23 @@
 // translations in the order they were read.
 //
 // Invariants, as seen through every public member:
-// - the entries form one doubly linked chain in strictly ascending word
-//   order, from the lowest (no lower neighbour) to the highest (no higher);
+// - the entries form one chain in strictly ascending word order, each with
+//   its lower and higher neighbour (PreviousEntry, NextEntry), from the
+//   lowest (no lower neighbour) to the highest (no higher);
 // - no two entries compare equal; the first spelling of a word is the one
 //   kept;
-// - an entry's translations form a singly linked list in insertion order.
+// - an entry's translations are kept in insertion order (TranslationsOf).
 //
 // The dictionary owns its entries, their words and translations; they live
 // in its arena and are released together by FreeAll. Members named Copy...
 // return fresh copies that the caller frees with std::free.
+//
+// Memory is what decides whether a large dictionary fits, so the nodes are
+// small (dict_entry.h): packed without alignment and linked by 32-bit
+// references into the arena, an entry's headword and the translations of
+// its first line in one block, no lower link (the position table finds the
+// lower neighbour), and nothing for the word index, which keeps its own
+// table while it lives.
 //
 // Why it is built the way it is: dictionary files come in any order, and a
 // walk down the chain per insertion would make a file in descending or random
@@ -61,6 +69,14 @@ public:
 
     // The next higher entry, or null for the highest entry or a null one.
     CDictEntry* NextEntry(CDictEntry* entry) const;
+
+    // The next lower entry, or null for the lowest entry or a null one.
+    // Found by the entry's word: a binary search over the position table,
+    // then a few steps up the chain.
+    CDictEntry* PreviousEntry(CDictEntry* entry) const;
+
+    // The entry's translations in insertion order; none for a null entry.
+    CTranslationWalk TranslationsOf(const CDictEntry* entry) const;
 
     // A fresh copy of the entry's headword, or null for a null entry.
     char* CopyWord(const CDictEntry* entry) const;
@@ -112,7 +128,10 @@ public:
     std::size_t BytesReserved() const;
 
 private:
-    CDictEntry* NewEntry(const char* word, std::size_t length);
+    CDictEntry* Entry(ArenaRef ref) const { return ResolveEntry(m_arena, ref); }
+    // A new entry for |word| of |length| bytes, named |ref|, without
+    // translations or links.
+    CDictEntry* NewEntry(const char* word, std::size_t length, ArenaRef* ref);
     // How many entries the file being loaded will give, judged from the
     // share read so far; 0 when no file is being loaded.
     double ExpectedEntries() const;
@@ -125,7 +144,7 @@ private:
     long long m_fileSize;
     ProgressCallback m_progress;
 
-    CArena m_arena;
+    CPackedArena m_arena;
     int m_count;
     // Bytes of the file read so far while LoadFile runs, else 0.
     long long m_bytesRead;
@@ -141,12 +160,23 @@ private:
     mutable CEntryChain m_chain;
     mutable CPositionTable m_positions;
 
+    // The run of translations written last, which the next translation of
+    // the same entry joins in place while nothing else has been allocated
+    // since.
+    struct OpenRun
+    {
+        const CDictEntry* entry;
+        unsigned char* count;
+        char* end;
+    };
+    OpenRun m_open;
+
     // Where the last CopyTranslation stopped, so asking for the translations
     // in turn costs one step each.
     struct TranslationCursor
     {
         const CDictEntry* entry;
-        CTranslation* translation;
+        CTranslationWalk walk;
         int position;
     };
     TranslationCursor m_cursor;

@@ -1,6 +1,6 @@
 #include "entry_chain.h"
 
-#include "text_helpers.h"
+#include "arena.h"
 #include "word_order.h"
 
 #include <algorithm>
@@ -10,80 +10,92 @@
 namespace {
 
 // A pending entry with the start of its word, so that most comparisons of
-// the sort need not look at the word itself.
+// the sort need not look at the word itself. Two halves rather than one
+// 64-bit number keep the item at 12 bytes.
 struct SortItem
 {
-    std::uint64_t prefix;
-    CDictEntry* entry;
+    std::uint32_t prefixHigh;
+    std::uint32_t prefixLow;
+    ArenaRef entry;
+
+    std::uint64_t Prefix() const { return std::uint64_t{prefixHigh} << 32 | prefixLow; }
 };
 
-bool operator<(const SortItem& left, const SortItem& right)
+SortItem MakeItem(const CPackedArena& arena, ArenaRef entry)
 {
-    if (left.prefix != right.prefix)
-        return left.prefix < right.prefix;
-    return CompareWordsAfterPrefix(left.entry->Word(), right.entry->Word(), left.prefix) < 0;
+    const std::uint64_t prefix = FoldedPrefix(ResolveEntry(arena, entry)->Word());
+    return {static_cast<std::uint32_t>(prefix >> 32), static_cast<std::uint32_t>(prefix), entry};
 }
 
 } // namespace
 
-CEntryChain::CEntryChain() : m_lowest(nullptr), m_highest(nullptr), m_pending(nullptr), m_pendingCount(0)
+CEntryChain::CEntryChain(const CPackedArena& arena)
+    : m_arena(arena), m_lowest(0), m_highest(0), m_pending(0), m_pendingCount(0)
 {
 }
 
-void CEntryChain::Append(CDictEntry* entry)
+void CEntryChain::Append(ArenaRef entry)
 {
     LinkAbove(m_highest, entry);
     m_highest = entry;
 }
 
-void CEntryChain::AddPending(CDictEntry* entry)
+void CEntryChain::AddPending(ArenaRef entry)
 {
-    entry->higher = m_pending;
+    ResolveEntry(m_arena, entry)->SetHigher(m_pending);
     m_pending = entry;
     ++m_pendingCount;
 }
 
 void CEntryChain::MergePending(CPositionTable& positions, int count)
 {
-    SortItem* sorted = static_cast<SortItem*>(std::malloc(m_pendingCount * sizeof(SortItem)));
-    CheckAllocation(sorted);
+    const CPackedArena& arena = m_arena;
+    const auto less = [&arena](const SortItem& left, const SortItem& right) {
+        if (left.prefixHigh != right.prefixHigh)
+            return left.prefixHigh < right.prefixHigh;
+        if (left.prefixLow != right.prefixLow)
+            return left.prefixLow < right.prefixLow;
+        return CompareWordsAfterPrefix(ResolveEntry(arena, left.entry)->Word(),
+                                       ResolveEntry(arena, right.entry)->Word(), left.Prefix()) < 0;
+    };
+    SortItem* sorted = reinterpret_cast<SortItem*>(AllocateTable(m_pendingCount * sizeof(SortItem)));
     int sortedCount = 0;
-    for (CDictEntry* entry = m_pending; entry; entry = entry->higher)
-        sorted[sortedCount++] = {FoldedPrefix(entry->Word()), entry};
-    std::sort(sorted, sorted + sortedCount);
+    for (ArenaRef entry = m_pending; entry; entry = ResolveEntry(arena, entry)->Higher())
+        sorted[sortedCount++] = MakeItem(arena, entry);
+    std::sort(sorted, sorted + sortedCount, less);
 
     // An ordinary merge of two ascending lists. The chain always outlasts
     // the pending entries, since its highest entry is above all of them.
     CPositionTable::Recorder recorder = positions.Begin(count);
-    CDictEntry* chain = m_lowest;
-    CDictEntry* last = nullptr;
+    ArenaRef chain = m_lowest;
+    ArenaRef last = 0;
     int next = 0;
-    const std::uint64_t noPrefix = 0;
-    std::uint64_t chainPrefix = FoldedPrefix(chain->Word());
+    SortItem chainItem = MakeItem(arena, chain);
     while (next < sortedCount) {
-        CDictEntry* taken;
-        if (sorted[next] < SortItem{chainPrefix, chain}) {
+        ArenaRef taken;
+        if (less(sorted[next], chainItem)) {
             taken = sorted[next++].entry;
         } else {
             taken = chain;
-            chain = chain->higher;
-            chainPrefix = chain ? FoldedPrefix(chain->Word()) : noPrefix;
+            chain = ResolveEntry(arena, chain)->Higher();
+            if (chain)
+                chainItem = MakeItem(arena, chain);
         }
         LinkAbove(last, taken);
         last = taken;
         recorder.Record(taken);
     }
     LinkAbove(last, chain);
-    for (; chain; chain = chain->higher)
+    for (; chain; chain = ResolveEntry(arena, chain)->Higher())
         recorder.Record(chain);
 
     std::free(sorted);
-    m_pending = nullptr;
+    m_pending = 0;
     m_pendingCount = 0;
 }
 
 void CEntryChain::Clear()
 {
-    m_lowest = m_highest = m_pending = nullptr;
+    m_lowest = m_highest = m_pending = 0;
     m_pendingCount = 0;
 }

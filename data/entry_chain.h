@@ -3,32 +3,33 @@
 #include "dict_entry.h"
 #include "position_table.h"
 
-// The entries of a store in word order: a doubly linked chain through lower
-// and higher, plus the entries that arrived below its highest word and wait,
-// linked through higher, for the next MergePending.
+// The entries of a store in word order: a chain up through higher, plus the
+// entries that arrived below its highest word and wait, linked through
+// higher, for the next MergePending.
 //
-// Invariants: the chain is strictly ascending from Lowest() (no lower
-// neighbour) to Highest() (no higher one); every pending entry sorts below
-// Highest() and equals no other entry. LinkAbove is the only code that links
-// two chain neighbours; AddPending the only one that links the pending list.
+// Invariants: the chain is strictly ascending from Lowest() to Highest(),
+// whose higher is 0; every pending entry sorts below Highest() and equals no
+// other entry. LinkAbove is the only code that links two chain neighbours;
+// AddPending the only one that links the pending list.
 //
 // The chain holds the entries of its store and owns none of them.
 class CEntryChain
 {
 public:
-    CEntryChain();
+    explicit CEntryChain(const CPackedArena& arena);
 
-    CDictEntry* Lowest() const { return m_lowest; }
-    CDictEntry* Highest() const { return m_highest; }
-    CDictEntry* Pending() const { return m_pending; }
+    ArenaRef Lowest() const { return m_lowest; }
+    ArenaRef Highest() const { return m_highest; }
+    ArenaRef Pending() const { return m_pending; }
     bool HasPending() const { return m_pendingCount > 0; }
 
-    // Makes |entry| the highest. REQUIRES: it sorts above Highest().
-    void Append(CDictEntry* entry);
+    // Makes |entry|, whose higher is 0, the highest. REQUIRES: it sorts
+    // above Highest().
+    void Append(ArenaRef entry);
 
     // Puts |entry| aside until the next MergePending. REQUIRES: it sorts below
     // Highest() and equals no entry of the chain or the pending list.
-    void AddPending(CDictEntry* entry);
+    void AddPending(ArenaRef entry);
 
     // Sorts the pending entries into the chain and records the whole chain,
     // |count| entries, in |positions| on the way. REQUIRES: HasPending().
@@ -39,18 +40,18 @@ public:
 
 private:
     // Links |entry| directly above |lower|, or makes it the lowest when
-    // |lower| is null.
-    void LinkAbove(CDictEntry* lower, CDictEntry* entry)
+    // |lower| is 0.
+    void LinkAbove(ArenaRef lower, ArenaRef entry)
     {
-        entry->lower = lower;
         if (lower)
-            lower->higher = entry;
+            ResolveEntry(m_arena, lower)->SetHigher(entry);
         else
             m_lowest = entry;
     }
 
-    CDictEntry* m_lowest;
-    CDictEntry* m_highest;
-    CDictEntry* m_pending;
+    const CPackedArena& m_arena;
+    ArenaRef m_lowest;
+    ArenaRef m_highest;
+    ArenaRef m_pending;
     int m_pendingCount;
 };

@@ -1,10 +1,12 @@
 #include "position_table.h"
 
 #include "text_helpers.h"
+#include "word_order.h"
 
 #include <cstdlib>
 
-CPositionTable::CPositionTable() : m_slots(nullptr), m_slotCount(0), m_current(false)
+CPositionTable::CPositionTable(const CPackedArena& arena)
+    : m_arena(arena), m_slots(nullptr), m_slotCount(0), m_current(false)
 {
 }
 
@@ -18,26 +20,49 @@ CPositionTable::Recorder CPositionTable::Begin(int count)
     Clear();
     m_slotCount = static_cast<std::size_t>((count + kStride - 1) / kStride);
     if (m_slotCount > 0) {
-        m_slots = static_cast<CDictEntry**>(std::malloc(m_slotCount * sizeof(CDictEntry*)));
+        m_slots = static_cast<ArenaRef*>(std::malloc(m_slotCount * sizeof(ArenaRef)));
         CheckAllocation(m_slots);
     }
     m_current = true;
     return Recorder(m_slots);
 }
 
-void CPositionTable::Rebuild(CDictEntry* lowest, int count)
+void CPositionTable::Rebuild(ArenaRef lowest, int count)
 {
     Recorder recorder = Begin(count);
-    for (CDictEntry* entry = lowest; entry; entry = entry->higher)
+    for (ArenaRef entry = lowest; entry; entry = ResolveEntry(m_arena, entry)->Higher())
         recorder.Record(entry);
 }
 
-CDictEntry* CPositionTable::Find(int position) const
+ArenaRef CPositionTable::Find(int position) const
 {
-    CDictEntry* entry = m_slots[position / kStride];
+    ArenaRef entry = m_slots[position / kStride];
     for (int step = position % kStride; step > 0; --step)
-        entry = entry->higher;
+        entry = ResolveEntry(m_arena, entry)->Higher();
     return entry;
+}
+
+ArenaRef CPositionTable::FindLower(const CDictEntry* entry) const
+{
+    // The slots [0, below) hold words below the entry's, the rest do not.
+    std::size_t below = 0;
+    std::size_t notBelow = m_slotCount;
+    while (below < notBelow) {
+        const std::size_t middle = below + (notBelow - below) / 2;
+        if (CompareWords(ResolveEntry(m_arena, m_slots[middle])->Word(), entry->Word()) < 0)
+            below = middle + 1;
+        else
+            notBelow = middle;
+    }
+    if (below == 0)
+        return 0;
+    ArenaRef lower = m_slots[below - 1];
+    for (;;) {
+        const ArenaRef higher = ResolveEntry(m_arena, lower)->Higher();
+        if (!higher || ResolveEntry(m_arena, higher) == entry)
+            return lower;
+        lower = higher;
+    }
 }
 
 void CPositionTable::Clear()

@@ -5,7 +5,8 @@
 #include <cstddef>
 
 // Every kStride-th entry of a store's chain, so that the entry at any
-// position is at most kStride - 1 steps up from a slot.
+// position is at most kStride - 1 steps up from a slot, and the entry below
+// any entry is found by its word in a binary search over the slots.
 //
 // Invariants, while current: slot i holds the entry at position
 // i * kStride of the chain the table was recorded from. A change to the chain
@@ -18,7 +19,7 @@ class CPositionTable
 public:
     static const int kStride = 16;
 
-    CPositionTable();
+    explicit CPositionTable(const CPackedArena& arena);
     ~CPositionTable();
     CPositionTable(const CPositionTable&) = delete;
     CPositionTable& operator=(const CPositionTable&) = delete;
@@ -29,7 +30,7 @@ public:
     class Recorder
     {
     public:
-        void Record(CDictEntry* entry)
+        void Record(ArenaRef entry)
         {
             if (m_position % kStride == 0)
                 m_slots[m_position / kStride] = entry;
@@ -38,9 +39,9 @@ public:
 
     private:
         friend class CPositionTable;
-        explicit Recorder(CDictEntry** slots) : m_slots(slots), m_position(0) {}
+        explicit Recorder(ArenaRef* slots) : m_slots(slots), m_position(0) {}
 
-        CDictEntry** m_slots;
+        ArenaRef* m_slots;
         int m_position;
     };
 
@@ -50,22 +51,27 @@ public:
     Recorder Begin(int count);
 
     // Records the chain that starts at |lowest| and holds |count| entries.
-    void Rebuild(CDictEntry* lowest, int count);
+    void Rebuild(ArenaRef lowest, int count);
 
     bool IsCurrent() const { return m_current; }
     void MarkStale() { m_current = false; }
 
     // The entry at |position|. REQUIRES: current, and 0 <= |position| < the
     // count given to Begin.
-    CDictEntry* Find(int position) const;
+    ArenaRef Find(int position) const;
+
+    // The entry directly below |entry| in the chain, 0 for the lowest.
+    // REQUIRES: current, and |entry| is in the chain.
+    ArenaRef FindLower(const CDictEntry* entry) const;
 
     // Frees the slots; the table is stale afterwards.
     void Clear();
 
-    std::size_t BytesReserved() const { return m_slotCount * sizeof(CDictEntry*); }
+    std::size_t BytesReserved() const { return m_slotCount * sizeof(ArenaRef); }
 
 private:
-    CDictEntry** m_slots;
+    const CPackedArena& m_arena;
+    ArenaRef* m_slots;
     std::size_t m_slotCount;
     bool m_current;
 };

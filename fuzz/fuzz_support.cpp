@@ -45,20 +45,20 @@ void CheckSelection(CDictionary& dictionary, int position)
     if (count > 0 && !entry)
         FuzzFail("EntryAt returned null for a valid position");
 
-    const CTranslation* expected = entry ? entry->firstTranslation : nullptr;
+    CTranslationWalk expected = dictionary.TranslationsOf(entry);
     for (int n = 0;; ++n) {
         char* copy = dictionary.CopyTranslation(n);
         if (!copy) {
-            if (expected)
+            if (!expected.AtEnd())
                 FuzzFail("CopyTranslation stopped before the last translation");
             break;
         }
-        if (!expected)
+        if (expected.AtEnd())
             FuzzFail("CopyTranslation returned more translations than the entry has");
-        if (std::strcmp(copy, expected->Text()) != 0)
+        if (std::strcmp(copy, expected.Text()) != 0)
             FuzzFail("CopyTranslation returned a different text");
         std::free(copy);
-        expected = expected->next;
+        expected.Next();
     }
     if (dictionary.CopyTranslation(-1))
         FuzzFail("CopyTranslation(-1) returned a text");
@@ -122,11 +122,11 @@ int FuzzCheckDictionary(CDictionary& dictionary)
     int count = 0;
     const CDictEntry* previous = nullptr;
     for (CDictEntry* entry = dictionary.EntryAt(0); entry; entry = dictionary.NextEntry(entry), ++count) {
-        if (entry->lower != previous)
+        if (dictionary.PreviousEntry(entry) != previous)
             FuzzFail("lower link does not point at the previous entry");
         if (previous && CompareWords(previous->Word(), entry->Word()) >= 0)
             FuzzFail("chain is not strictly ascending");
-        if (!entry->firstTranslation)
+        if (dictionary.TranslationsOf(entry).AtEnd())
             FuzzFail("entry without a translation");
         if (count > dictionary.Count())
             FuzzFail("chain is longer than Count()");

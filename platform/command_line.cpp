@@ -1,6 +1,6 @@
 #include "command_line.h"
 
-#include <string_view>
+#include <algorithm>
 
 namespace {
 
@@ -37,7 +37,7 @@ CommandLine Mistake(std::string error)
 
 } // namespace
 
-CommandLine ParseCommandLine(int argc, const char* const* argv)
+CommandLine ParseCommandLine(int argc, const char* const* argv, const std::vector<std::string_view>& flags)
 {
     CommandLine line;
     bool haveOperand = false;
@@ -68,6 +68,11 @@ CommandLine ParseCommandLine(int argc, const char* const* argv)
             version.request = CommandLine::Version;
             return version;
         }
+        if (std::find(flags.begin(), flags.end(), argument) != flags.end()) {
+            if (std::find(line.flags.begin(), line.flags.end(), argument) == line.flags.end())
+                line.flags.emplace_back(argument);
+            continue;
+        }
 
         std::string_view name = argument.substr(argument.starts_with("--") ? 1 : 0);
         bool hasValue = false;
@@ -81,10 +86,12 @@ CommandLine ParseCommandLine(int argc, const char* const* argv)
                 known = &option;
         if (!known)
             return Mistake("unknown option '" + std::string(argument) + "'");
+        line.qtArguments.emplace_back(argument);
         if (known->takesValue && !hasValue) {
             if (i + 1 >= argc)
                 return Mistake("option '" + std::string(argument) + "' needs a value");
             ++i;
+            line.qtArguments.emplace_back(argv[i]);
         }
     }
     return line;

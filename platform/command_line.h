@@ -2,11 +2,15 @@
 
 // The program's command line, read before Qt starts so that --help,
 // --version and mistakes need no display. Qt's own options (-platform NAME,
-// -style=NAME, ...) are recognised and left for Qt, which reads them again
-// from the same arguments; everything else that starts with a dash is a
-// mistake. At most one operand, a file name, may follow.
+// -style=NAME, ...) are recognised and handed to Qt, alone: Qt reads every
+// argument it is given as a possible option, "--" and the file name
+// included. The program may name flags of its own; everything else that
+// starts with a dash is a mistake. At most one operand, a file name, may
+// follow.
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 struct CommandLine
 {
@@ -23,8 +27,14 @@ struct CommandLine
     std::string fileName;
     // For BadUsage: what is wrong, one line without the program's name.
     std::string error;
+    // Qt's options with their values, as given and in their order: all that
+    // Qt is to see after the program's name.
+    std::vector<std::string> qtArguments;
+    // The program's own flags that were given, as written in |flags|.
+    std::vector<std::string> flags;
 };
 
-// Reads argv[1] to argv[argc - 1]. "--" ends the options; --help and
-// --version win over anything after them, a mistake over anything after it.
-CommandLine ParseCommandLine(int argc, const char* const* argv);
+// Reads argv[1] to argv[argc - 1]. |flags| are the program's own options
+// ("--name", without a value). "--" ends the options; --help and --version
+// win over anything after them, a mistake over anything after it.
+CommandLine ParseCommandLine(int argc, const char* const* argv, const std::vector<std::string_view>& flags = {});

@@ -10,10 +10,14 @@
 #include <QFontMetrics>
 #include <QPainter>
 
+#include <cmath>
+
 struct PlatformDC
 {
     QFont font;
     QPainter* painter;
+    // What the font's metrics are multiplied by when they are reported.
+    double metricsScale;
 };
 
 CDC::~CDC()
@@ -25,17 +29,23 @@ namespace {
 
 // A window's device context starts with the system font, which is larger
 // than the dialog font its controls are drawn in: there a line of it
-// (height plus internal leading) is 19 pixels where a line of the 8-point
-// dialog font is 13. Its stand-in here keeps that proportion to the font
-// of the window's dialog.
-QFont SystemFontFor(const QWidget* widget)
+// (height plus internal leading) is 19 pixels beside a dialog font whose
+// characters are 13 pixels high, and its height is 16. The stand-in here is
+// the window's dialog font with every metric scaled alike, so that its line
+// keeps that proportion to the dialog font's height. A font of a larger
+// size would not do: its leading grows in steps (DejaVu Sans gives lines
+// of 18 and 21 pixels there, none of 19).
+double SystemFontScale(const QFont& dialogFont)
 {
-    QFont font = widget ? widget->window()->font() : QApplication::font();
-    if (font.pointSizeF() > 0)
-        font.setPointSizeF(font.pointSizeF() * 19 / 13);
-    else
-        font.setPixelSize(font.pixelSize() * 19 / 13);
-    return font;
+    const QFontMetrics metrics(dialogFont);
+    const int height = metrics.ascent() + metrics.descent();
+    const int line = 2 * height - QFontInfo(dialogFont).pixelSize();
+    return line > 0 ? 19.0 * height / (13.0 * line) : 1.0;
+}
+
+long Scaled(long value, double scale)
+{
+    return std::lround(value * scale);
 }
 
 } // namespace
@@ -43,15 +53,16 @@ QFont SystemFontFor(const QWidget* widget)
 CDC* CDC::ForWindow(HWND window)
 {
     const QWidget* widget = IsWindow(window) ? window->Widget() : nullptr;
+    const QFont font = widget ? widget->window()->font() : QApplication::font();
     CDC* dc = new CDC;
-    dc->m_hDC = new PlatformDC{SystemFontFor(widget), nullptr};
+    dc->m_hDC = new PlatformDC{font, nullptr, SystemFontScale(font)};
     return dc;
 }
 
 CPaintDC::CPaintDC(CWnd* /*window*/)
 {
     QPainter* painter = CurrentClientPainter();
-    m_hDC = new PlatformDC{painter ? painter->font() : QApplication::font(), painter};
+    m_hDC = new PlatformDC{painter ? painter->font() : QApplication::font(), painter, 1.0};
 }
 
 BOOL GetTextMetricsA(HDC dc, TEXTMETRICA* metrics)
@@ -60,14 +71,16 @@ BOOL GetTextMetricsA(HDC dc, TEXTMETRICA* metrics)
         return FALSE;
     const QFontMetrics font(dc->font);
     const QFontInfo info(dc->font);
+    const double scale = dc->metricsScale;
     *metrics = TEXTMETRICA{};
-    metrics->tmAscent = font.ascent();
-    metrics->tmDescent = font.descent();
-    metrics->tmHeight = metrics->tmAscent + metrics->tmDescent;
-    metrics->tmInternalLeading = std::max(0L, metrics->tmHeight - static_cast<long>(info.pixelSize()));
-    metrics->tmExternalLeading = std::max(0, font.leading());
-    metrics->tmAveCharWidth = font.averageCharWidth();
-    metrics->tmMaxCharWidth = font.maxWidth();
+    const long height = font.ascent() + font.descent();
+    metrics->tmHeight = Scaled(height, scale);
+    metrics->tmAscent = Scaled(font.ascent(), scale);
+    metrics->tmDescent = metrics->tmHeight - metrics->tmAscent;
+    metrics->tmInternalLeading = Scaled(std::max(0L, height - static_cast<long>(info.pixelSize())), scale);
+    metrics->tmExternalLeading = Scaled(std::max(0, font.leading()), scale);
+    metrics->tmAveCharWidth = Scaled(font.averageCharWidth(), scale);
+    metrics->tmMaxCharWidth = Scaled(font.maxWidth(), scale);
     metrics->tmWeight = info.bold() ? 700 : 400;
     metrics->tmItalic = info.italic() ? 1 : 0;
     metrics->tmDigitizedAspectX = metrics->tmDigitizedAspectY = 96;

@@ -34,9 +34,9 @@ struct TEXTMETRICA
 };
 typedef TEXTMETRICA TEXTMETRIC;
 
-// Fills |metrics| from the real metrics of the context's font. tmHeight is
-// ascent plus descent; tmInternalLeading is what of it lies above the em
-// square.
+// Fills |metrics| from the real metrics of the context's font, scaled
+// alike for a window's context (see ForWindow). tmHeight is ascent plus
+// descent; tmInternalLeading is what of it lies above the em square.
 BOOL GetTextMetricsA(HDC dc, TEXTMETRICA* metrics);
 
 // Draws |icon| at its standard size with its top left corner at x, y.
@@ -55,7 +55,10 @@ public:
     HDC GetSafeHdc() const { return m_hDC; }
     BOOL DrawIcon(int x, int y, HICON icon) { return ::DrawIcon(m_hDC, x, y, icon); }
 
-    // A context for |window| with the default font, drawing nowhere.
+    // A context for |window| with the default font, drawing nowhere. The
+    // system font stands in for that font: the window's dialog font, its
+    // metrics scaled so that its line (height plus internal leading) is to
+    // the dialog font's height as 19 to 13, as on the original platform.
     static CDC* ForWindow(HWND window);
 };
 

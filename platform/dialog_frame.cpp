@@ -73,8 +73,13 @@ void DialogFrame::resizeEvent(QResizeEvent* event)
 
 void DialogFrame::setVisible(bool visible)
 {
+    // Qt shows a window again on each change of its state (showNormal,
+    // showMaximized); only a window that was hidden is told about anew; a
+    // window manager reads hints written again in the middle of restoring a
+    // window, and reports a stale size after it.
+    const bool appearing = visible && !isVisible();
     QWidget::setVisible(visible);
-    if (visible && !m_window->Destroying())
+    if (appearing && !m_window->Destroying())
         m_window->Shown();
 }
 

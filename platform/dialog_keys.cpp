@@ -36,6 +36,12 @@ private:
     static bool HandleKey(DialogWindow* dialog, PlatformWindow* focus, QKeyEvent* key)
     {
         const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+        if (const UINT command = FindAccelerator(
+                dialog->Accelerators(), key->key(), modifiers.testFlag(Qt::ControlModifier),
+                modifiers.testFlag(Qt::ShiftModifier), modifiers.testFlag(Qt::AltModifier))) {
+            SendMessage(dialog, WM_COMMAND, MAKEWPARAM(command, 1), 0);
+            return true;
+        }
         if (key->key() == Qt::Key_Space && modifiers == Qt::AltModifier) {
             dialog->ShowSystemMenu();
             return true;

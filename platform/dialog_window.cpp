@@ -9,6 +9,7 @@
 #include "menu.h"
 #include "resource_types.h"
 #include "text_codec.h"
+#include "win_app.h"
 #include "win_messages.h"
 #include "win_styles.h"
 #include "window_manager_hints.h"
@@ -25,9 +26,14 @@
 
 namespace {
 
-Qt::WindowFlags FlagsFor(DWORD style)
+// A window with an owner is a dialog to the window system: Qt then marks
+// it transient for its owner (WM_TRANSIENT_FOR on X11), so that a window
+// manager keeps it above its owner and minimises and restores the two
+// together; a plain window of its own could be minimised away from an
+// owner that takes no input while it is open.
+Qt::WindowFlags FlagsFor(DWORD style, bool owned)
 {
-    Qt::WindowFlags flags = Qt::Window;
+    Qt::WindowFlags flags = owned ? Qt::Dialog : Qt::Window;
     if (!(style & WS_CAPTION))
         return flags | Qt::FramelessWindowHint;
     flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
@@ -95,6 +101,17 @@ void WatchDisabledDialogs()
     }
 }
 
+// The window manager's frame round a dialog changed, and with it the
+// outer size the layout subtracts: maximising under openbox drops the
+// borders after the new size has come. The layout runs again then, from
+// the final sizes.
+void FrameExtentsChanged(QWidget* frame)
+{
+    auto* dialog = dynamic_cast<DialogWindow*>(WindowOfWidget(frame));
+    if (dialog && dialog->Widget() == frame && !dialog->Destroying())
+        dialog->OuterSizeChanged();
+}
+
 } // namespace
 
 DialogWindow::DialogWindow(const DialogTemplate& dialog, PlatformWindow* owner)
@@ -103,9 +120,9 @@ DialogWindow::DialogWindow(const DialogTemplate& dialog, PlatformWindow* owner)
     text = dialog.caption ? dialog.caption : "";
     BindWidget(m_frame, this);
     if (owner && owner->Widget())
-        m_frame->setParent(owner->Widget()->window(), FlagsFor(style));
+        m_frame->setParent(owner->Widget()->window(), FlagsFor(style, true));
     else
-        m_frame->setWindowFlags(FlagsFor(style));
+        m_frame->setWindowFlags(FlagsFor(style, false));
 
     const QFont font = TemplateFont(dialog.fontName, dialog.fontPointSize);
     m_frame->setFont(font);
@@ -136,6 +153,7 @@ DialogWindow::DialogWindow(const DialogTemplate& dialog, PlatformWindow* owner)
     if (style & WS_SYSMENU)
         m_systemMenu = NewSystemMenu();
     WatchDisabledDialogs();
+    WatchFrameExtents(FrameExtentsChanged);
     // A window that starts disabled does not take the focus when it shows.
     m_frame->setAttribute(Qt::WA_ShowWithoutActivating, (style & WS_DISABLED) != 0);
     ShowText();
@@ -202,12 +220,31 @@ void DialogWindow::FrameResized()
         m_sizingLive = true;
         ApplySizingLimits();
     }
-    EnforceSizing();
+    HoldMinimum();
+}
+
+void DialogWindow::OuterSizeChanged()
+{
+    // Only a window resized since it showed has a minimum and a layout to
+    // redo; the minimum is an outer size, the window system's a client's.
+    if (!m_sizingLive)
+        return;
+    ApplySizingLimits();
+    if (NonClientSize() != m_lastNonClientSize)
+        SendSize(true);
+}
+
+QSize DialogWindow::NonClientSize() const
+{
+    return OuterGeometry(m_frame).size() - m_client->size();
 }
 
 void DialogWindow::ShowText()
 {
-    m_frame->setWindowTitle(DecodeText(text));
+    // A title bar left empty shows the program's name, as X11 window
+    // managers do by themselves; Wayland compositors and the decorations Qt
+    // draws there would show nothing. The window's text stays empty.
+    m_frame->setWindowTitle(DecodeText(text.empty() ? std::string(AfxGetAppName()) : text));
 }
 
 PlatformWindow* DialogWindow::FindChild(int childId) const
@@ -273,14 +310,29 @@ bool DialogWindow::SetMenu(HMENU menu)
             UpdateIcons();
         }
     }
-    const HWND self = this;
-    FillMenuBar(m_menuBar, m_menu, [self](UINT command) {
-        SendMessage(self, WM_COMMAND, MAKEWPARAM(command, 0), 0);
-    });
+    FillMenus();
     m_menuBar->setVisible(m_menu != nullptr);
     m_frame->SetParts(m_menu ? m_menuBar : nullptr, m_client);
     SendSize();
     return true;
+}
+
+bool DialogWindow::SetAccelerators(HACCEL table)
+{
+    m_accelerators = table;
+    if (m_menuBar)
+        FillMenus();
+    return true;
+}
+
+void DialogWindow::FillMenus()
+{
+    const HWND self = this;
+    FillMenuBar(
+        m_menuBar, m_menu, [self](UINT command) { SendMessage(self, WM_COMMAND, MAKEWPARAM(command, 0), 0); },
+        [self](UINT command) {
+            return IsWindow(self) ? AcceleratorText(self->Accelerators(), command) : std::string();
+        });
 }
 
 void DialogWindow::ShowSystemMenu()
@@ -298,7 +350,7 @@ void DialogWindow::ShowSystemMenu()
     delete popup.data();
 }
 
-void DialogWindow::SendSize()
+void DialogWindow::SendSize(bool evenIfSame)
 {
     UINT kind = SIZE_RESTORED;
     int width = m_client->width();
@@ -309,10 +361,11 @@ void DialogWindow::SendSize()
     } else if (m_frame->isMaximized()) {
         kind = SIZE_MAXIMIZED;
     }
-    if (kind == m_lastSizeKind && QSize(width, height) == m_lastSize)
+    if (!evenIfSame && kind == m_lastSizeKind && QSize(width, height) == m_lastSize)
         return;
     m_lastSizeKind = kind;
     m_lastSize = QSize(width, height);
+    m_lastNonClientSize = NonClientSize();
     SendMessage(this, WM_SIZE, kind, MAKELPARAM(static_cast<UINT>(width), static_cast<UINT>(height)));
 }
 
@@ -324,9 +377,12 @@ RECT DialogWindow::AskSizing(RECT proposed)
 
 void DialogWindow::ApplySizingLimits()
 {
-    if (!(style & WS_THICKFRAME) || m_destroying || !WindowSystemHoldsMinimum())
+    // A maximised window's frame (often none) is not the one its minimum
+    // is for.
+    if (!(style & WS_THICKFRAME) || m_destroying || m_frame->isMaximized() || m_frame->isFullScreen() ||
+        m_frame->isMinimized())
         return;
-    const QRect outer = m_frame->frameGeometry();
+    const QRect outer = OuterGeometry(m_frame);
     const RECT tiny = {outer.left(), outer.top(), outer.left() + 1, outer.top() + 1};
     const RECT smallest = AskSizing(tiny);
     if (smallest.right == tiny.right && smallest.bottom == tiny.bottom)
@@ -335,35 +391,44 @@ void DialogWindow::ApplySizingLimits()
     const QSize minimum(std::max(0, static_cast<int>(smallest.right - smallest.left) - frame.width()),
                         std::max(0, static_cast<int>(smallest.bottom - smallest.top) - frame.height()));
     // Given to the window system only: Qt's widget would resize itself to
-    // it at once, restating its place; EnforceSizing brings the size up.
-    if (QWindow* native = m_frame->windowHandle())
-        native->setMinimumSize(minimum);
-    else
+    // it at once, restating its place; HoldMinimum brings the size up where
+    // nothing else does.
+    if (QWindow* native = m_frame->windowHandle()) {
+        if (native->minimumSize() != minimum)
+            native->setMinimumSize(minimum);
+    } else {
         m_frame->setMinimumSize(minimum);
+    }
 }
 
-void DialogWindow::EnforceSizing()
+QSize DialogWindow::SizeAccepted(QSize asked)
 {
-    if (!(style & WS_THICKFRAME) || m_destroying || !m_sizingLive || m_enforcingSize || !m_frame->isVisible() ||
-        m_frame->isMinimized())
-        return;
-    const QRect outer = m_frame->frameGeometry();
-    const RECT now = {outer.left(), outer.top(), outer.left() + outer.width(), outer.top() + outer.height()};
-    const RECT accepted = AskSizing(now);
-    if (accepted.right == now.right && accepted.bottom == now.bottom)
-        return;
-    m_enforcingSize = true;
+    const QRect outer = OuterGeometry(m_frame);
     const QSize frame = outer.size() - m_frame->size();
-    const int width = static_cast<int>(accepted.right - accepted.left) - frame.width();
-    const int height = static_cast<int>(accepted.bottom - accepted.top) - frame.height();
-    if (ResizeKeepingPlace(m_frame, width, height)) {
-        // A window manager in the middle of a drag may overrule the request:
-        // look again shortly, until the size holds.
-        QTimer::singleShot(100, m_frame, [this] { EnforceSizing(); });
-    } else {
-        m_frame->resize(width, height);
-    }
-    m_enforcingSize = false;
+    const RECT proposed = {outer.left(), outer.top(), outer.left() + asked.width() + frame.width(),
+                           outer.top() + asked.height() + frame.height()};
+    const RECT accepted = AskSizing(proposed);
+    return QSize(static_cast<int>(accepted.right - accepted.left) - frame.width(),
+                 static_cast<int>(accepted.bottom - accepted.top) - frame.height());
+}
+
+void DialogWindow::HoldMinimum()
+{
+    if (!(style & WS_THICKFRAME) || m_destroying || !m_sizingLive || !m_frame->isVisible() || m_frame->isMinimized() ||
+        m_frame->isMaximized() || m_frame->isFullScreen())
+        return;
+    const QSize now = m_frame->size();
+    if (SizeAccepted(now) == now || WindowSystemHoldsMinimum())
+        return;
+    // The size seen here may already be overtaken by requests of others on
+    // their way: the window system compares and corrects in one step, from
+    // the size it has then. So the window ends at what the sizing handler
+    // makes of the last size asked, never larger.
+    const auto accepted = [this](QSize size) {
+        return SizeAccepted(size);
+    };
+    if (!CorrectSizeKeepingPlace(m_frame, accepted))
+        m_frame->resize(SizeAccepted(now));
 }
 
 void DialogWindow::UpdateIcons()

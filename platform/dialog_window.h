@@ -46,23 +46,34 @@ public:
 
     HMENU SystemMenu() const override { return m_systemMenu; }
     bool SetMenu(HMENU menu) override;
+    // The table stays its owner's; the menus show its keys from now on.
+    bool SetAccelerators(HACCEL table) override;
+    HACCEL Accelerators() const override { return m_accelerators; }
 
     // Pops up the system menu at the window's top left corner.
     void ShowSystemMenu();
 
     // Sends WM_SIZE for the client area's present size, unless that size
-    // was the last one sent: Qt delivers a hidden window's resizes when it
-    // shows, long after the window was told about them.
-    void SendSize();
+    // was the last one sent (and not |evenIfSame|): Qt delivers a hidden
+    // window's resizes when it shows, long after the window was told about
+    // them.
+    void SendSize(bool evenIfSame = false);
+
+    // The window manager changed the frame round the window, and with it
+    // the outer size the window's minimum and layout are reckoned in: the
+    // minimum given again, and WM_SIZE again if a layout ran with the old
+    // frame.
+    void OuterSizeChanged();
 
     // Window managers resize windows themselves and never show the program
     // a proposed rectangle, so the window's WM_SIZING handler is asked
     // instead: for the smallest rectangle it accepts, which becomes the
-    // window's minimum size, and about every size the window gets, which it
-    // may enlarge. Both start with the first resize after the window shows.
-    // Under X11 only the second: see WindowSystemHoldsMinimum.
+    // window's minimum size and is given to the window system, and, where
+    // nothing holds the window to that (no window manager), about the
+    // sizes others ask for, which it may enlarge. Both start with the first
+    // resize after the window shows.
     void ApplySizingLimits();
-    void EnforceSizing();
+    void HoldMinimum();
 
     // Tells the window it is going away, so that no more messages are sent
     // while its widgets are torn down.
@@ -70,9 +81,15 @@ public:
 
 private:
     void ApplyStackingOrder();
+    void FillMenus();
+    // The outer size less the client area's: frame and menu bar.
+    QSize NonClientSize() const;
     void UpdateIcons();
     // The outer rectangle the sizing handler makes of |proposed|.
     RECT AskSizing(RECT proposed);
+    // The frame size it makes of a frame size |asked|, the window staying
+    // where it is.
+    QSize SizeAccepted(QSize asked);
 
     // The frame goes with its owner's frame if that goes first.
     QPointer<DialogFrame> m_frame;
@@ -83,9 +100,10 @@ private:
     std::vector<ControlWindow*> m_stacking;
     HMENU m_systemMenu = nullptr;
     HMENU m_menu = nullptr;
+    HACCEL m_accelerators = nullptr;
     bool m_destroying = false;
-    bool m_enforcingSize = false;
     bool m_sizingLive = false;
     UINT m_lastSizeKind = SIZE_RESTORED;
     QSize m_lastSize;
+    QSize m_lastNonClientSize;
 };

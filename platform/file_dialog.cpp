@@ -48,19 +48,25 @@ std::vector<FileDialogFilter> ParseFileDialogFilter(const std::string& filter)
     return filters;
 }
 
-std::string FileDialogStartFolder()
+std::string ImportedPairsFolder()
 {
     namespace fs = std::filesystem;
-    fs::path data;
     const char* dataHome = std::getenv("XDG_DATA_HOME");
     const char* home = std::getenv("HOME");
     if (dataHome && fs::path(dataHome).is_absolute())
-        data = dataHome;
-    else if (home && *home)
-        data = fs::path(home) / ".local" / "share";
+        return (fs::path(dataHome) / "vordana").string();
+    if (home && *home)
+        return (fs::path(home) / ".local" / "share" / "vordana").string();
+    return {};
+}
+
+std::string FileDialogStartFolder()
+{
+    namespace fs = std::filesystem;
+    const std::string pairs = ImportedPairsFolder();
     std::error_code error;
-    if (!data.empty() && fs::is_directory(data / "vordana", error))
-        return (data / "vordana").string();
+    if (!pairs.empty() && fs::is_directory(pairs, error))
+        return pairs;
     const fs::path working = fs::current_path(error);
     return error ? std::string(".") : working.string();
 }

@@ -51,7 +51,11 @@ struct FileDialogFilter
 };
 std::vector<FileDialogFilter> ParseFileDialogFilter(const std::string& filter);
 
-// The folder the dialog opens in: vordana/ in the user's data folder
-// ($XDG_DATA_HOME when set to an absolute path, else ~/.local/share) when it
-// exists, else the working directory. Creates nothing.
+// Where imported pairs live: vordana/ in the user's data folder
+// ($XDG_DATA_HOME when set to an absolute path, else ~/.local/share),
+// whether it exists or not; empty when neither variable says where.
+std::string ImportedPairsFolder();
+
+// The folder the dialog opens in: ImportedPairsFolder() when it exists,
+// else the working directory. Creates nothing.
 std::string FileDialogStartFolder();

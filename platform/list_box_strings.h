@@ -39,7 +39,9 @@ public:
 
     // The first item from |start| on, going round to the beginning, that
     // |matches|; -1 when there is none. Decodes the items in order, so a
-    // search of a million words takes a single pass.
+    // search of a million words takes a single pass: |matches| is asked
+    // about each item at most once, from |start| to the last and then from
+    // the first.
     int FindFrom(int start, const std::function<bool(std::string_view)>& matches) const;
 
     void Append(std::string_view text);

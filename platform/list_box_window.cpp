@@ -58,7 +58,8 @@ bool IsAscii(const QString& text)
 }
 
 // |item| begins with |prefix|, the letters A to Z compared without regard
-// to case; |prefix| is already in lower case.
+// to case; |prefix| is already in lower case. The length of an ASCII item
+// is that of its folded form, so equality is a prefix of the same length.
 bool StartsWithFolded(std::string_view item, const std::string& prefix)
 {
     if (item.size() < prefix.size())
@@ -79,6 +80,22 @@ QString SearchForm(const QString& text)
     return text.normalized(QString::NormalizationForm_C).toUpper().toCaseFolded();
 }
 
+// Whether an item that is not plain ASCII may begin with |wanted| (in its
+// search form), judged from its first bytes, so that most items of a German
+// or French list are never decoded. A first ASCII character stays ASCII,
+// folded, unless a combining mark after it makes another character of it,
+// one that is not ASCII.
+bool MayBeginWith(std::string_view item, const QString& wanted)
+{
+    const auto first = static_cast<unsigned char>(item[0]);
+    if (first & 0x80)
+        return true;
+    if (wanted.front().unicode() < 0x80)
+        return Folded(item[0]) == wanted.front().unicode();
+    const bool standsAlone = item.size() == 1 || !(static_cast<unsigned char>(item[1]) & 0x80);
+    return !standsAlone;
+}
+
 int CompareFolded(std::string_view left, std::string_view right)
 {
     const std::size_t common = std::min(left.size(), right.size());
@@ -89,8 +106,11 @@ int CompareFolded(std::string_view left, std::string_view right)
     return left.size() < right.size() ? -1 : left.size() > right.size() ? 1 : 0;
 }
 
-// Typing in the list jumps to the first item that begins with what was
-// typed, as list boxes do; a pause starts a new search.
+// Typing in the list jumps to an item equal to what was typed, else to the
+// first item that begins with it, as list boxes do; a pause starts a new
+// search. Equal wins because in the list's order an item that only begins
+// with the text often comes first: "Grossist" before "groß", capitals
+// before small letters in Cyrillic and Greek.
 class ListBoxView : public QListView
 {
 public:
@@ -121,16 +141,36 @@ public:
         // A new search starts after the current item, so that typing the
         // same letter again moves on; a longer prefix may stay on it.
         const int start = (fresh ? current + 1 : std::max(current, 0)) % count;
+        // Stepping through the items that begin with one letter looks for
+        // nothing equal to it.
+        const bool stepping = wanted.size() == 1 && m_prefix.size() > 1;
         // Items are compared as they are shown, decoded. An item of plain
         // ASCII folds to ASCII, letter by letter: it is compared as bytes,
-        // which keeps a search through a million English words quick.
+        // which keeps a search through a million English words quick. One
+        // pass finds the first equal item and notes the first that begins
+        // with the text on the way.
         const bool wantedIsAscii = IsAscii(wanted);
         const std::string asciiWanted = wantedIsAscii ? wanted.toStdString() : std::string();
-        const int found = items.FindFrom(start, [&](std::string_view item) {
-            if (IsAscii(item))
-                return wantedIsAscii && StartsWithFolded(item, asciiWanted);
-            return SearchForm(DecodeText(item.data(), item.size())).startsWith(wanted);
+        int firstBeginning = -1;
+        int position = start;
+        const int equal = items.FindFrom(start, [&](std::string_view item) {
+            const int here = position;
+            position = position + 1 == count ? 0 : position + 1;
+            bool begins = false;
+            bool same = false;
+            if (IsAscii(item)) {
+                begins = wantedIsAscii && StartsWithFolded(item, asciiWanted);
+                same = begins && item.size() == asciiWanted.size();
+            } else if (MayBeginWith(item, wanted)) {
+                const QString shown = SearchForm(DecodeText(item.data(), item.size()));
+                begins = shown.startsWith(wanted);
+                same = begins && shown.size() == wanted.size();
+            }
+            if (begins && firstBeginning < 0)
+                firstBeginning = here;
+            return begins && (stepping || same);
         });
+        const int found = equal >= 0 ? equal : firstBeginning;
         if (found >= 0)
             m_window->SelectByUser(found);
     }

@@ -3,6 +3,7 @@
 #include "text_codec.h"
 #include "win_types.h"
 
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -38,7 +39,8 @@ std::map<HMENU, std::unique_ptr<CMenu>>& SubMenuWrappers()
     return *wrappers;
 }
 
-QAction* AddItem(const PlatformMenu::Item& item, QWidget* into, const std::function<void(UINT)>& choose)
+QAction* AddItem(const PlatformMenu::Item& item, QWidget* into, const std::function<void(UINT)>& choose,
+                 const std::function<std::string(UINT)>& keysOf)
 {
     if (item.flags & MF_SEPARATOR) {
         auto* separator = new QAction(into);
@@ -54,11 +56,17 @@ QAction* AddItem(const PlatformMenu::Item& item, QWidget* into, const std::funct
     }
     if (item.flags & MF_POPUP) {
         auto* popup = new QMenu(DecodeText(item.text), into);
-        FillQMenu(popup, item.popup, choose);
+        FillQMenu(popup, item.popup, choose, keysOf);
         action->setMenu(popup);
     } else {
         const UINT id = item.id;
         QObject::connect(action, &QAction::triggered, action, [choose, id] { choose(id); });
+        if (const std::string keys = keysOf ? keysOf(id) : std::string(); !keys.empty()) {
+            // Shown only: as a shortcut of its own it would fire beside the
+            // window's handling of the key, or instead of it.
+            action->setShortcut(QKeySequence(QString::fromStdString(keys), QKeySequence::PortableText));
+            action->setShortcutContext(Qt::WidgetShortcut);
+        }
     }
     into->addAction(action);
     return action;
@@ -67,7 +75,8 @@ QAction* AddItem(const PlatformMenu::Item& item, QWidget* into, const std::funct
 // Replaces what |into| (a QMenu or a QMenuBar) shows with the items of
 // |source|.
 template <typename MenuWidget>
-void Refill(MenuWidget* into, HMENU source, const std::function<void(UINT)>& choose)
+void Refill(MenuWidget* into, HMENU source, const std::function<void(UINT)>& choose,
+            const std::function<std::string(UINT)>& keysOf)
 {
     // The pop-ups of the last filling are children of the menu, which
     // clear() leaves behind.
@@ -76,7 +85,7 @@ void Refill(MenuWidget* into, HMENU source, const std::function<void(UINT)>& cho
     if (!IsMenu(source))
         return;
     for (const PlatformMenu::Item& item : source->items)
-        AddItem(item, into, choose);
+        AddItem(item, into, choose, keysOf);
 }
 
 } // namespace
@@ -210,12 +219,15 @@ CMenu* CMenu::FromHandle(HMENU menu)
     return wrapper.get();
 }
 
-void FillQMenu(QMenu* menu, HMENU source, const std::function<void(UINT)>& choose)
+void FillQMenu(QMenu* menu, HMENU source, const std::function<void(UINT)>& choose,
+               const std::function<std::string(UINT)>& keysOf)
 {
-    QObject::connect(menu, &QMenu::aboutToShow, menu, [menu, source, choose] { Refill(menu, source, choose); });
+    QObject::connect(menu, &QMenu::aboutToShow, menu,
+                     [menu, source, choose, keysOf] { Refill(menu, source, choose, keysOf); });
 }
 
-void FillMenuBar(QMenuBar* bar, HMENU source, const std::function<void(UINT)>& choose)
+void FillMenuBar(QMenuBar* bar, HMENU source, const std::function<void(UINT)>& choose,
+                 const std::function<std::string(UINT)>& keysOf)
 {
-    Refill(bar, source, choose);
+    Refill(bar, source, choose, keysOf);
 }

@@ -65,8 +65,12 @@ public:
 
 // Fills |menu| with the items of |source|; |choose| gets the id of the
 // command the user picks. Pop-ups are filled afresh each time they open, so
-// items appended later show too.
-void FillQMenu(QMenu* menu, HMENU source, const std::function<void(UINT)>& choose);
+// items appended later show too. |keysOf|, when given, names the key of a
+// command ("Ctrl+O", or empty), shown in the item's shortcut column; the
+// key itself is the window's to handle.
+void FillQMenu(QMenu* menu, HMENU source, const std::function<void(UINT)>& choose,
+               const std::function<std::string(UINT)>& keysOf = {});
 
 // Fills a menu bar the same way.
-void FillMenuBar(QMenuBar* bar, HMENU source, const std::function<void(UINT)>& choose);
+void FillMenuBar(QMenuBar* bar, HMENU source, const std::function<void(UINT)>& choose,
+                 const std::function<std::string(UINT)>& keysOf = {});

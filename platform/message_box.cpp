@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QPushButton>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -67,8 +68,13 @@ int ShowMessageBox(HWND owner, const char* text, const char* caption, UINT type)
     QPointer<QMessageBox> box = new QMessageBox(IconFor(type), DecodeText(shownCaption),
                                                 DecodeText(text ? text : ""), QMessageBox::NoButton, parent);
     const std::vector<ButtonChoice> choices = ButtonsFor(type);
+    std::vector<QPushButton*> buttons;
     for (const ButtonChoice& choice : choices)
-        box->addButton(choice.button);
+        buttons.push_back(box->addButton(choice.button));
+    // Said outright: left to itself, Qt lets the platform theme's button
+    // order decide, and the GTK theme's puts No first for Yes and No.
+    const std::size_t named = (type & MB_DEFMASK) >> 8;
+    box->setDefaultButton(buttons[std::min(named, buttons.size() - 1)]);
     box->exec();
     const QMessageBox::StandardButton pressed = box ? box->standardButton(box->clickedButton()) : QMessageBox::NoButton;
     delete box.data();

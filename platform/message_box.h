@@ -2,7 +2,8 @@
 
 // Message boxes: a text, a caption, the buttons and icon the type asks for
 // (MB_YESNO, MB_ICONQUESTION, ...). Returns the id of the button pressed.
-// Without a caption the application's name is used.
+// Without a caption the application's name is used. Enter presses the first
+// button (Yes, OK, Abort, Retry) unless MB_DEFBUTTON2..4 names another.
 
 #include "win_types.h"
 

@@ -2,6 +2,8 @@
 
 #include "wnd.h"
 
+#include <QCoreApplication>
+
 #include <unordered_set>
 
 namespace {
@@ -87,6 +89,23 @@ LRESULT SendMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
     if (window->attached)
         return window->attached->WindowProc(message, wParam, lParam);
     return window->DefaultProc(message, wParam, lParam);
+}
+
+bool PostMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (!IsWindow(window) || !qApp)
+        return false;
+    // The widget tells whether the window is still the same one when the
+    // message comes: a new window may have its handle by then.
+    QPointer<QWidget> widget = window->Widget();
+    QMetaObject::invokeMethod(
+        qApp,
+        [window, widget, message, wParam, lParam] {
+            if (widget && IsWindow(window) && window->Widget() == widget)
+                SendMessage(window, message, wParam, lParam);
+        },
+        Qt::QueuedConnection);
+    return true;
 }
 
 void BindWidget(QWidget* widget, PlatformWindow* window)

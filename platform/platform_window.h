@@ -8,6 +8,7 @@
 // Handles stay valid until the window is destroyed; a destroyed handle is
 // recognised by IsWindow and ignored by the calls that take one.
 
+#include "accelerators.h"
 #include "win_styles.h"
 #include "window_api.h"
 
@@ -54,6 +55,11 @@ struct PlatformWindow
     // false for a window that cannot show a menu bar.
     virtual bool SetMenu(HMENU /*menu*/) { return false; }
     virtual HMENU SystemMenu() const { return nullptr; }
+
+    // The keys that send commands to the window; only a dialog has them.
+    // False for a window that cannot take them.
+    virtual bool SetAccelerators(HACCEL /*table*/) { return false; }
+    virtual HACCEL Accelerators() const { return nullptr; }
 
     // Moves the child |child| to the top of this window's stacking order
     // (|after| null) or directly below |after|. Windows whose children have

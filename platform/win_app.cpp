@@ -7,6 +7,7 @@
 
 #include <QApplication>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -87,6 +88,16 @@ void CWinApp::SetCommandLineFile(const std::string& path)
     m_haveCommandLineFile = true;
 }
 
+bool CWinApp::HasCommandLineFlag(std::string_view flag) const
+{
+    return std::find(m_commandLineFlags.begin(), m_commandLineFlags.end(), flag) != m_commandLineFlags.end();
+}
+
+void CWinApp::SetCommandLineFlags(std::vector<std::string> flags)
+{
+    m_commandLineFlags = std::move(flags);
+}
+
 CWinApp* AfxGetApp()
 {
     return g_application;
@@ -113,7 +124,7 @@ int RunApplication(int argc, char** argv)
         return 1;
     application->SetNameFromExecutable(argc > 0 ? argv[0] : nullptr);
 
-    const CommandLine line = ParseCommandLine(argc, argv);
+    const CommandLine line = ParseCommandLine(argc, argv, application->GetCommandLineFlags());
     switch (line.request) {
     case CommandLine::Help:
         std::fputs(application->GetUsageText().c_str(), stdout);
@@ -130,8 +141,19 @@ int RunApplication(int argc, char** argv)
     }
     if (!line.fileName.empty())
         application->SetCommandLineFile(line.fileName);
+    application->SetCommandLineFlags(line.flags);
 
-    const std::unique_ptr<QApplication> qt = StartQtOrExit(argc, argv, AfxGetAppName());
+    // Qt keeps the arguments it is given for the life of the application.
+    static std::vector<std::string> qtArguments;
+    static std::vector<char*> qtArgv;
+    qtArguments.assign(1, argc > 0 ? argv[0] : AfxGetAppName());
+    qtArguments.insert(qtArguments.end(), line.qtArguments.begin(), line.qtArguments.end());
+    for (std::string& argument : qtArguments)
+        qtArgv.push_back(argument.data());
+    qtArgv.push_back(nullptr);
+    int qtArgc = static_cast<int>(qtArguments.size());
+
+    const std::unique_ptr<QApplication> qt = StartQtOrExit(qtArgc, qtArgv.data(), AfxGetAppName());
     InstallDialogKeys();
     QApplication::setApplicationName(QString::fromUtf8(AfxGetAppName()));
     if (!application->InitInstance())

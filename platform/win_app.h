@@ -9,6 +9,8 @@
 #include "cmd_target.h"
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 class CWnd;
 
@@ -55,12 +57,20 @@ public:
     const char* GetCommandLineFile() const;
     void SetCommandLineFile(const std::string& path);
 
+    // The program's own command-line flags ("--name", no value); none here.
+    virtual std::vector<std::string_view> GetCommandLineFlags() const { return {}; }
+    // Whether |flag|, one of those, was given. Set by the entry point
+    // before InitInstance runs.
+    bool HasCommandLineFlag(std::string_view flag) const;
+    void SetCommandLineFlags(std::vector<std::string> flags);
+
     DECLARE_MESSAGE_MAP()
 
 private:
     std::string m_name;
     std::string m_commandLineFile;
     bool m_haveCommandLineFile = false;
+    std::vector<std::string> m_commandLineFlags;
 };
 
 CWinApp* AfxGetApp();
@@ -73,5 +83,6 @@ void AfxEnableControlContainer();
 
 // Reads the command line, starts Qt and runs the application object; what
 // main() calls. --help and --version print and return 0, a mistake on the
-// command line returns 2, both before Qt starts; no display returns 1.
+// command line returns 2, both before Qt starts; no display returns 1. Qt
+// sees its own options only.
 int RunApplication(int argc, char** argv);

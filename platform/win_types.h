@@ -77,6 +77,13 @@ const UINT MB_ICONWARNING = MB_ICONEXCLAMATION;
 const UINT MB_ICONASTERISK = 0x40;
 const UINT MB_ICONINFORMATION = MB_ICONASTERISK;
 const UINT MB_ICONMASK = 0xF0;
+// The default button, the one Enter presses: the first unless one of
+// these names another.
+const UINT MB_DEFBUTTON1 = 0x0;
+const UINT MB_DEFBUTTON2 = 0x100;
+const UINT MB_DEFBUTTON3 = 0x200;
+const UINT MB_DEFBUTTON4 = 0x300;
+const UINT MB_DEFMASK = 0xF00;
 
 // Menu item flags.
 const UINT MF_STRING = 0x0;

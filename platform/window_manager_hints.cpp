@@ -2,8 +2,12 @@
 
 #include "win_styles.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QGuiApplication>
+#include <QPointer>
+#include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include <xcb/xcb.h>
 
@@ -11,6 +15,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -32,6 +37,75 @@ xcb_atom_t Atom(xcb_connection_t* connection, const char* name)
     std::free(reply);
     return atom;
 }
+
+// Qt's connection to the X server; null on other window systems.
+xcb_connection_t* X11Connection()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return nullptr;
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+
+// The screen number the connection was opened for, from DISPLAY's ".n".
+int DefaultScreenNumber(xcb_connection_t* connection)
+{
+    const xcb_setup_t* setup = xcb_get_setup(connection);
+    const QByteArray display = qgetenv("DISPLAY");
+    const int dot = display.lastIndexOf('.');
+    const int colon = display.lastIndexOf(':');
+    const int screen = dot > colon ? display.mid(dot + 1).toInt() : 0;
+    return screen < xcb_setup_roots_length(setup) ? screen : 0;
+}
+
+// Whether a window manager manages the screen: it owns the selection WM_Sn.
+// Asked each time, as one may come or go.
+bool WindowManagerRuns(xcb_connection_t* connection)
+{
+    const std::string name = "WM_S" + std::to_string(DefaultScreenNumber(connection));
+    const xcb_atom_t selection = Atom(connection, name.c_str());
+    if (selection == XCB_ATOM_NONE)
+        return false;
+    xcb_get_selection_owner_reply_t* reply = xcb_get_selection_owner_reply(
+        connection, xcb_get_selection_owner(connection, selection), nullptr);
+    const bool owned = reply && reply->owner != XCB_NONE;
+    std::free(reply);
+    return owned;
+}
+
+// Tells of a new _NET_FRAME_EXTENTS on a window of the program once Qt,
+// which reads the property again when it next needs it, has handled the
+// event.
+class FrameExtentsWatch : public QAbstractNativeEventFilter
+{
+public:
+    FrameExtentsWatch(xcb_atom_t atom, void (*changed)(QWidget*)) : m_atom(atom), m_changed(changed) {}
+
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
+    {
+        if (type != "xcb_generic_event_t")
+            return false;
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        if ((event->response_type & 0x7F) != XCB_PROPERTY_NOTIFY)
+            return false;
+        const auto* property = static_cast<const xcb_property_notify_event_t*>(message);
+        if (property->atom != m_atom)
+            return false;
+        if (QWidget* frame = QWidget::find(static_cast<WId>(property->window))) {
+            QPointer<QWidget> watched = frame;
+            void (*changed)(QWidget*) = m_changed;
+            QTimer::singleShot(0, frame, [watched, changed] {
+                if (watched)
+                    changed(watched);
+            });
+        }
+        return false;
+    }
+
+private:
+    xcb_atom_t m_atom;
+    void (*m_changed)(QWidget*);
+};
 
 } // namespace
 
@@ -61,11 +135,8 @@ MotifHints MotifHintsFor(DWORD style)
 
 void TellWindowManager(QWidget* frame, DWORD style)
 {
-    if (!frame || !(style & WS_CAPTION) || QGuiApplication::platformName() != QLatin1String("xcb"))
-        return;
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
-    if (!connection)
+    xcb_connection_t* connection = X11Connection();
+    if (!frame || !(style & WS_CAPTION) || !connection)
         return;
     const xcb_atom_t atom = Atom(connection, "_MOTIF_WM_HINTS");
     if (atom == XCB_ATOM_NONE)
@@ -78,25 +149,60 @@ void TellWindowManager(QWidget* frame, DWORD style)
     xcb_flush(connection);
 }
 
-bool ResizeKeepingPlace(QWidget* frame, int width, int height)
+bool CorrectSizeKeepingPlace(QWidget* frame, const std::function<QSize(QSize)>& accepted)
 {
-    if (!frame || !frame->isWindow() || !frame->testAttribute(Qt::WA_WState_Created) ||
-        QGuiApplication::platformName() != QLatin1String("xcb"))
+    xcb_connection_t* connection = X11Connection();
+    if (!frame || !frame->isWindow() || !frame->testAttribute(Qt::WA_WState_Created) || !connection)
         return false;
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
-    if (!connection)
-        return false;
+    const auto window = static_cast<xcb_window_t>(frame->winId());
     const qreal ratio = frame->devicePixelRatioF();
-    const uint32_t size[2] = {static_cast<uint32_t>(std::max(1, qRound(width * ratio))),
-                              static_cast<uint32_t>(std::max(1, qRound(height * ratio)))};
-    xcb_configure_window(connection, static_cast<xcb_window_t>(frame->winId()),
-                         XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT, size);
+    xcb_grab_server(connection);
+    xcb_get_geometry_reply_t* geometry = xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window),
+                                                                nullptr);
+    if (geometry) {
+        const QSize now(qRound(geometry->width / ratio), qRound(geometry->height / ratio));
+        const QSize wanted = accepted(now);
+        if (wanted != now) {
+            const uint32_t size[2] = {static_cast<uint32_t>(std::max(1, qRound(wanted.width() * ratio))),
+                                      static_cast<uint32_t>(std::max(1, qRound(wanted.height() * ratio)))};
+            xcb_configure_window(connection, window, XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT, size);
+        }
+        std::free(geometry);
+    }
+    xcb_ungrab_server(connection);
     xcb_flush(connection);
     return true;
 }
 
 bool WindowSystemHoldsMinimum()
 {
-    return QGuiApplication::platformName() != QLatin1String("xcb");
+    const QString platform = QGuiApplication::platformName();
+    if (platform == QLatin1String("wayland"))
+        return true;
+    xcb_connection_t* connection = X11Connection();
+    return connection && WindowManagerRuns(connection);
+}
+
+QRect OuterGeometry(const QWidget* window)
+{
+    xcb_connection_t* connection = X11Connection();
+    if (connection && !WindowManagerRuns(connection))
+        return window->geometry();
+    // The widget's own frame geometry keeps the frame it had at its last
+    // move or resize; the native window's asks for the frame anew once the
+    // window manager has changed it.
+    if (const QWindow* native = window->windowHandle())
+        return native->frameGeometry();
+    return window->frameGeometry();
+}
+
+void WatchFrameExtents(void (*changed)(QWidget* frame))
+{
+    static FrameExtentsWatch* watch = nullptr;
+    xcb_connection_t* connection = X11Connection();
+    if (watch || !changed || !connection)
+        return;
+    // Never removed: it lives as long as the application.
+    watch = new FrameExtentsWatch(Atom(connection, "_NET_FRAME_EXTENTS"), changed);
+    qApp->installNativeEventFilter(watch);
 }

@@ -9,6 +9,11 @@
 
 #include "win_types.h"
 
+#include <QRect>
+#include <QSize>
+
+#include <functional>
+
 class QWidget;
 
 // The Motif hints for a window of |style|: the functions the user may apply
@@ -25,17 +30,32 @@ MotifHints MotifHintsFor(DWORD style);
 // The window manager picks them up whether or not the window is mapped.
 void TellWindowManager(QWidget* frame, DWORD style);
 
-// Asks the window system to make |frame|'s window |size| (the window's own
-// area, without the window manager's frame) and nothing else. Qt's own
-// resize also restates the window's place, from a position it may not
-// know, and so can move the title bar off the screen. False where this is
-// not needed (not X11); the caller then resizes through Qt.
-bool ResizeKeepingPlace(QWidget* frame, int width, int height);
+// Makes |frame|'s window the size |accepted| makes of its present size (the
+// window's own area, without the window manager's frame), keeping its place:
+// reading the size and changing it are one step for the X server, which
+// handles no other program's request in between, so a correction never
+// undoes a later request of someone else. Qt's own resize would also
+// restate the window's place, from a position it may not know. False where
+// this is not needed (not X11); the caller then resizes through Qt.
+bool CorrectSizeKeepingPlace(QWidget* frame, const std::function<QSize(QSize)>& accepted);
 
-// Whether the smallest size a window accepts should be given to the window
-// system. Not on X11: a window manager holding a minimum keeps the edge
-// opposite the dragged one in place, so dragging the left border past it
-// would stop that border, where the sizing rule keeps the left and top
-// edges and moves the others. There the layer brings each smaller size up
-// itself, after the window manager has applied it.
+// Whether something holds a window to the minimum size given to the window
+// system: a window manager on X11, Qt itself under Wayland. Not on X11
+// without a window manager, nor on Qt's offscreen platform: there the layer
+// brings each smaller size up itself. Asks the X server each time, as a
+// window manager may come or go.
 bool WindowSystemHoldsMinimum();
+
+// |window|'s rectangle with the frame a window manager draws round it, in
+// screen coordinates, as the window system has it now. On X11 without a
+// window manager there is no frame: Qt's reckoning of one there mixes the
+// server's size of the window with its own, which lags behind it while
+// resizes are on their way.
+QRect OuterGeometry(const QWidget* window);
+
+// Calls |changed| with the frame each time the window manager changes the
+// frame it draws round one of the program's windows (_NET_FRAME_EXTENTS on
+// X11), after Qt has seen the change: the window's outer size then changes
+// without its own. Nothing happens on other window systems, which report no
+// such frame. Set once for the whole program.
+void WatchFrameExtents(void (*changed)(QWidget* frame));

@@ -5,6 +5,7 @@
 #include "message_box.h"
 #include "platform_window.h"
 #include "win_app.h"
+#include "window_manager_hints.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -75,6 +76,11 @@ LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam)
     return ::SendMessage(m_hWnd, message, wParam, lParam);
 }
 
+bool CWnd::PostMessage(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return ::PostMessage(m_hWnd, message, wParam, lParam);
+}
+
 LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     const CurrentMessage outer = m_current;
@@ -94,7 +100,9 @@ LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 bool CWnd::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     const UINT id = LOWORD(wParam);
-    const UINT code = HIWORD(wParam);
+    // A key of the window's accelerators (code 1, from no control) is a
+    // command as a menu item's is.
+    const UINT code = lParam == 0 && HIWORD(wParam) == 1 ? 0 : HIWORD(wParam);
     LRESULT ignored = 0;
     if (DispatchMessage(WM_COMMAND, code, id, wParam, lParam, &ignored))
         return true;
@@ -180,7 +188,7 @@ void CWnd::GetWindowRect(LPRECT rect) const
     if (!IsWindow(m_hWnd) || !rect)
         return;
     const QWidget* widget = m_hWnd->Widget();
-    QRect area = widget->frameGeometry();
+    QRect area = OuterGeometry(widget);
     if (!m_hWnd->IsTopLevel())
         area = QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
     *rect = RECT{area.left(), area.top(), area.left() + area.width(), area.top() + area.height()};
@@ -203,7 +211,7 @@ bool CWnd::SetWindowPos(const CWnd* insertAfter, int x, int y, int cx, int cy, U
     cy = std::max(cy, 0);
     if (m_hWnd->IsTopLevel()) {
         // Positions and sizes are the outer window's, frame included.
-        const QRect outer = widget->frameGeometry();
+        const QRect outer = OuterGeometry(widget);
         if (!(flags & SWP_NOMOVE))
             widget->move(x, y);
         if (!(flags & SWP_NOSIZE)) {
@@ -314,6 +322,11 @@ CMenu* CWnd::GetSystemMenu(bool /*revert*/) const
 bool CWnd::SetMenu(CMenu* menu)
 {
     return IsWindow(m_hWnd) && m_hWnd->SetMenu(menu ? menu->m_hMenu : nullptr);
+}
+
+bool CWnd::SetAccelerators(HACCEL table)
+{
+    return IsWindow(m_hWnd) && m_hWnd->SetAccelerators(table);
 }
 
 CDC* CWnd::GetDC()

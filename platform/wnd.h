@@ -4,6 +4,7 @@
 // receives the window's messages through its message map, and wraps the
 // window services the program calls.
 
+#include "accelerators.h"
 #include "cmd_target.h"
 #include "cstring.h"
 #include "geometry.h"
@@ -44,6 +45,8 @@ public:
 
     // Messages.
     LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+    // Queued for the event loop; see ::PostMessage.
+    bool PostMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
     virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam);
     // The default handling of the message being handled now.
@@ -79,6 +82,10 @@ public:
     HICON SetIcon(HICON icon, bool big);
     CMenu* GetSystemMenu(bool revert) const;
     bool SetMenu(CMenu* menu);
+    // Keys of |table| send its commands to the window while it has the
+    // focus (see accelerators.h); null for none. The table stays the
+    // caller's and must outlive the window or be replaced.
+    bool SetAccelerators(HACCEL table);
     CDC* GetDC();
     int ReleaseDC(CDC* dc);
 

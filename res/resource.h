@@ -24,3 +24,6 @@
 
 #define ID_FILE_READCONFIG              2001
 #define ID_APP_ABOUT_SHEET              2002
+// Keys only: they click the language buttons.
+#define ID_CHOOSE_LANGUAGE1 2003
+#define ID_CHOOSE_LANGUAGE2 2004

@@ -6,6 +6,8 @@ BUILD_PACKAGES=(cmake make g++ pkg-config qt6-base-dev libxcb1-dev fonts-dejavu-
 # The installation test runs the desktop's validators, man, cpack (whose
 # dependency list comes from dpkg-shlibdeps, in dpkg-dev) and lintian; the
 # import test reads the installed FreeDict English-German pair; the window
-# manager test runs openbox and takes screenshots with imagemagick.
-TEST_PACKAGES=(libgtest-dev xvfb xauth xdotool x11-utils openbox imagemagick desktop-file-utils appstream lintian man-db dpkg-dev file dict-freedict-eng-deu dict-freedict-deu-eng)
+# manager test runs openbox and takes screenshots with imagemagick; one
+# end-to-end run uses the GTK platform theme; the window tests run once
+# more under weston, through Qt's Wayland plugin.
+TEST_PACKAGES=(libgtest-dev xvfb xauth xdotool x11-utils openbox imagemagick desktop-file-utils appstream lintian man-db dpkg-dev file dict-freedict-eng-deu dict-freedict-deu-eng qt6-gtk-platformtheme weston qt6-wayland)
 BENCH_PACKAGES=(libbenchmark-dev time dictzip python3 xvfb xauth dict-freedict-eng-deu dict-freedict-deu-eng)

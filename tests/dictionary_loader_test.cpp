@@ -41,11 +41,11 @@ void ExpectChainIsStrictlyAscending(CDictionary& dictionary)
     int count = 0;
     CDictEntry* previous = nullptr;
     for (CDictEntry* entry = dictionary.EntryAt(0); entry; entry = dictionary.NextEntry(entry), ++count) {
-        ASSERT_EQ(previous, entry->lower);
+        ASSERT_EQ(previous, dictionary.PreviousEntry(entry));
         if (previous) {
             ASSERT_LT(CompareWords(previous->Word(), entry->Word()), 0);
         }
-        ASSERT_NE(nullptr, entry->firstTranslation);
+        ASSERT_FALSE(dictionary.TranslationsOf(entry).AtEnd());
         previous = entry;
     }
     EXPECT_EQ(dictionary.Count(), count);
@@ -207,7 +207,7 @@ TEST(DictionaryLoader, FilesOfUnknownOrZeroSizeReportNoProgress)
     EXPECT_EQ(1, result);
     CDictionary dictionary;
     ASSERT_EQ(1, dictionary.LoadFile("/proc/self/status"));
-    EXPECT_NE(nullptr, dictionary.InsertWord("name")->firstTranslation);
+    EXPECT_FALSE(dictionary.TranslationsOf(dictionary.InsertWord("name")).AtEnd());
 }
 
 TEST(DictionaryLoader, EmptyFileAddsAndReportsNothing)

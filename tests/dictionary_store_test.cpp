@@ -168,6 +168,61 @@ TEST(DictionaryStore, TranslationsInInsertionOrderInAnyAccessOrder)
     EXPECT_EQ("t4", Take(dictionary.CopyTranslation(4)));
 }
 
+// Checks the translations of the entry at |position| one by one, naming
+// the first that differs rather than printing texts that may be megabytes.
+void ExpectTranslations(CDictionary& dictionary, int position, const std::vector<std::string>& expected)
+{
+    dictionary.SelectEntry(position);
+    for (std::size_t n = 0; n <= expected.size(); ++n) {
+        const std::string copy = Take(dictionary.CopyTranslation(static_cast<int>(n)));
+        if (n == expected.size()) {
+            EXPECT_EQ("<null>", copy) << "a translation after the last";
+        } else if (copy != expected[n]) {
+            ADD_FAILURE() << "translation " << n << " of " << expected.size() << " differs";
+            return;
+        }
+    }
+}
+
+// Translations that cannot all follow their headword in one block: more
+// than one run counts, runs cut by another entry's translations and by the
+// ends of the arena's chunks, and texts larger than a whole chunk.
+struct ManyTranslationsCase
+{
+    const char* label;
+    int count;
+    std::size_t padding;
+    // Every this many, the other entry gets a translation in between; 0 never.
+    int interleave;
+};
+
+TEST(DictionaryStore, KeepsEveryTranslationOfAnEntryInOrder)
+{
+    const ManyTranslationsCase cases[] = {
+        {"more than a run counts", 1000, 0, 0},
+        {"over several chunks, cut by another entry", 70000, 12, 997},
+        {"texts larger than a chunk", 3, std::size_t{9} << 20, 1},
+    };
+    for (const ManyTranslationsCase& c : cases) {
+        SCOPED_TRACE(c.label);
+        CDictionary dictionary;
+        CDictEntry* entry = dictionary.InsertWord("w");
+        CDictEntry* other = dictionary.InsertWord("z");
+        std::vector<std::string> expected[2];
+        for (int i = 0; i < c.count; ++i) {
+            expected[0].push_back(std::to_string(i) + std::string(c.padding, 'x'));
+            dictionary.AddTranslation(entry, expected[0].back().c_str());
+            if (c.interleave && i % c.interleave == 0) {
+                expected[1].push_back("o" + std::to_string(i));
+                dictionary.AddTranslation(other, expected[1].back().c_str());
+            }
+        }
+        ExpectTranslations(dictionary, 0, expected[0]);
+        ExpectTranslations(dictionary, 1, expected[1]);
+        EXPECT_EQ(entry, dictionary.PreviousEntry(other));
+    }
+}
+
 TEST(DictionaryStore, CopiesAreFresh)
 {
     CDictionary dictionary;
@@ -294,14 +349,14 @@ TEST_P(DictionaryModelTest, MatchesAMapModel)
 
     // Upwards through NextEntry, by position, and downwards through lower.
     CDictEntry* entry = dictionary.EntryAt(0);
-    EXPECT_EQ(nullptr, entry->lower);
+    EXPECT_EQ(nullptr, dictionary.PreviousEntry(entry));
     for (std::size_t position = 0; position < expected.size(); ++position) {
         SCOPED_TRACE(position);
         ASSERT_NE(nullptr, entry);
         EXPECT_EQ(expected[position]->spelling, entry->Word());
         EXPECT_EQ(entry, dictionary.EntryAt(static_cast<int>(position)));
         if (position > 0) {
-            EXPECT_EQ(entry->lower->higher, entry);
+            EXPECT_EQ(dictionary.NextEntry(dictionary.PreviousEntry(entry)), entry);
         }
         entry = dictionary.NextEntry(entry);
     }

@@ -34,13 +34,14 @@ TEST(OutOfMemoryDeathTest, LoadingUnderAMemoryLimitEndsWithTheMessage)
 {
     if (kAddressSanitizer)
         GTEST_SKIP() << "AddressSanitizer reserves more address space than any limit would leave";
-    // Short translations make the store many times larger than the file.
+    // The store holds about a byte for each byte of these lines, so a file
+    // of twice the limit's headroom cannot fit under it.
     std::string line = "w:";
     for (int i = 0; i < 2000; ++i)
         line += "x|";
     line += "\n";
     std::string content;
-    for (int i = 0; i < 2000; ++i)
+    for (int i = 0; i < 8000; ++i)
         content += line;
     TempDir dir;
     const std::string path = dir.Write("big.txt", content);

@@ -3,6 +3,12 @@
 #include "dict_main_dialog.h"
 #include "huge_pages.h"
 
+namespace {
+
+const char kFromMenu[] = "--from-menu";
+
+} // namespace
+
 BEGIN_MESSAGE_MAP(CDictApp, CWinApp)
     ON_COMMAND(ID_HELP, CWinApp::OnHelp)
 END_MESSAGE_MAP()
@@ -19,6 +25,8 @@ BOOL CDictApp::InitInstance()
 
     CDictMainDialog dialog;
     dialog.SetStartupConfig(GetCommandLineFile());
+    if (HasCommandLineFlag(kFromMenu))
+        dialog.StartFromMenu(DefaultMenuStartPlaces());
     m_pMainWnd = &dialog;
     dialog.DoModal();
     m_pMainWnd = nullptr;
@@ -28,17 +36,26 @@ BOOL CDictApp::InitInstance()
     return FALSE;
 }
 
+std::vector<std::string_view> CDictApp::GetCommandLineFlags() const
+{
+    return {kFromMenu};
+}
+
 std::string CDictApp::GetUsageText() const
 {
     const std::string name = AfxGetAppName();
-    return "Usage: " + name + " [OPTION]... [CONFIG]\n"
+    return "Usage: " + name +
+           " [OPTION]... [CONFIG]\n"
            "Looks up words in the bilingual dictionary that the configuration file\n"
            "CONFIG names. Without CONFIG it reads dict.cfg in the working directory.\n"
            "With CONFIG it first changes to the folder that holds it, so relative\n"
            "dictionary paths in CONFIG are taken from there.\n"
            "\n"
-           "  -h, --help     show this help and exit\n"
-           "      --version  show the version and exit\n"
+           "  -h, --help       show this help and exit\n"
+           "      --version    show the version and exit\n"
+           "      --from-menu  start as the desktop's menu entry does: without CONFIG,\n"
+           "                   open a pair imported into ~/.local/share/vordana, or\n"
+           "                   offer to import the dictionaries installed on the system\n"
            "\n"
            "Qt's own options, such as -platform NAME or -style NAME, work as well.\n";
 }

@@ -13,6 +13,9 @@ public:
 
     BOOL InitInstance() override;
 
+    // --from-menu, which the desktop entry passes.
+    std::vector<std::string_view> GetCommandLineFlags() const override;
+
     // vordana [CONFIG]: what the argument means, and the version.
     std::string GetUsageText() const override;
     std::string GetVersionText() const override;

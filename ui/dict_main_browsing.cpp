@@ -5,6 +5,7 @@
 
 #include "dictionary.h"
 #include "file_dialog.h"
+#include "imported_pairs.h"
 #include "progress_sink.h"
 #include "resource.h"
 
@@ -35,30 +36,43 @@ void CDictMainDialog::SetStartupConfig(const char* path)
 
 void CDictMainDialog::LoadStartupConfig()
 {
-    std::error_code error;
-    std::string path;
-    if (m_startupConfig.empty()) {
-        path = (std::filesystem::current_path(error) / "dict.cfg").string();
-    } else {
-        // Made absolute before the change of folder, so the file is still
-        // found, and every message names it in full.
-        std::filesystem::path absolute = std::filesystem::absolute(m_startupConfig, error);
-        if (error)
-            absolute = m_startupConfig;
-        path = absolute.string();
-        std::error_code ignored;
-        std::filesystem::current_path(absolute.parent_path(), ignored);
-    }
     m_dictionaries.SetProgressCallback(ProgressSink);
+    if (!m_startupConfig.empty()) {
+        LoadFromItsFolder(m_startupConfig);
+        return;
+    }
+    if (m_fromMenu) {
+        OpenFromMenu();
+        return;
+    }
+    std::error_code error;
+    const std::string path = (std::filesystem::current_path(error) / "dict.cfg").string();
+    LoadConfig(path.c_str());
+}
+
+void CDictMainDialog::LoadFromItsFolder(const std::string& given)
+{
+    // Made absolute before the change of folder, so the file is still
+    // found, and every message names it in full.
+    std::error_code error;
+    std::filesystem::path absolute = std::filesystem::absolute(given, error);
+    if (error)
+        absolute = given;
+    const std::string path = absolute.string();
+    std::error_code ignored;
+    std::filesystem::current_path(absolute.parent_path(), ignored);
     LoadConfig(path.c_str());
 }
 
 void CDictMainDialog::LoadConfig(const char* path)
 {
-    if (m_dictionaries.Load(path))
+    if (m_dictionaries.Load(path)) {
         SelectLanguage(0);
-    else
+        if (m_fromMenu)
+            RememberOpenedPair(m_menuPlaces.pairsFolder, path);
+    } else {
         ShowConfigError(path);
+    }
 }
 
 void CDictMainDialog::ShowConfigError(const char* path)

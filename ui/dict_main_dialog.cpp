@@ -4,6 +4,8 @@
 #include "dict_property_sheet.h"
 #include "resource.h"
 
+#include <iterator>
+
 BEGIN_MESSAGE_MAP(CDictMainDialog, CDialog)
     ON_WM_SYSCOMMAND()
     ON_WM_PAINT()
@@ -16,6 +18,8 @@ BEGIN_MESSAGE_MAP(CDictMainDialog, CDialog)
     ON_COMMAND(ID_FILE_READCONFIG, OnReadConfigFile)
     ON_COMMAND(ID_APP_ABOUT_SHEET, OnAbout)
     ON_BN_DOUBLECLICKED(IDCANCEL, OnCancel)
+    ON_COMMAND(ID_CHOOSE_LANGUAGE1, OnChooseLanguage1)
+    ON_COMMAND(ID_CHOOSE_LANGUAGE2, OnChooseLanguage2)
 END_MESSAGE_MAP()
 
 CDictMainDialog::CDictMainDialog(CWnd* parent)
@@ -27,6 +31,7 @@ CDictMainDialog::CDictMainDialog(CWnd* parent)
 CDictMainDialog::~CDictMainDialog()
 {
     DestroyWindow();
+    DestroyAcceleratorTable(m_shortcuts);
 }
 
 void CDictMainDialog::DoDataExchange(CDataExchange* exchange)
@@ -58,6 +63,7 @@ BOOL CDictMainDialog::OnInitDialog()
 
     LoadStartupConfig();
     BuildMenus();
+    InstallShortcuts();
     return TRUE;
 }
 
@@ -70,6 +76,28 @@ void CDictMainDialog::BuildMenus()
     m_menuBar.AppendMenu(MF_POPUP, reinterpret_cast<std::uintptr_t>(m_fileMenu.GetSafeHmenu()), "&File");
     m_menuBar.AppendMenu(MF_STRING, ID_APP_ABOUT_SHEET, "&About");
     SetMenu(&m_menuBar);
+}
+
+void CDictMainDialog::InstallShortcuts()
+{
+    const ACCEL keys[] = {
+        {FVIRTKEY | FCONTROL, '1', ID_CHOOSE_LANGUAGE1},
+        {FVIRTKEY | FCONTROL, '2', ID_CHOOSE_LANGUAGE2},
+        {FVIRTKEY | FCONTROL, 'O', ID_FILE_READCONFIG},
+        {FVIRTKEY | FCONTROL, 'Q', IDCANCEL},
+    };
+    m_shortcuts = CreateAcceleratorTable(keys, static_cast<int>(std::size(keys)));
+    SetAccelerators(m_shortcuts);
+}
+
+void CDictMainDialog::OnChooseLanguage1()
+{
+    m_language1Button.SendMessage(BM_CLICK);
+}
+
+void CDictMainDialog::OnChooseLanguage2()
+{
+    m_language2Button.SendMessage(BM_CLICK);
 }
 
 void CDictMainDialog::OnSysCommand(UINT id, LPARAM lParam)

@@ -2,6 +2,7 @@
 
 #include "dict_pair.h"
 #include "framework.h"
+#include "menu_start.h"
 
 #include <string>
 
@@ -18,6 +19,14 @@ public:
     // after changing to the folder that holds it, as a file chosen from the
     // File menu is loaded. Null keeps dict.cfg.
     void SetStartupConfig(const char* path);
+
+    // Starts as the desktop's menu entry asks (vordana --from-menu): instead
+    // of dict.cfg in the working directory, the pair opened last from the
+    // menu, else the only one imported, else the person chooses one from
+    // the folder of |places|; with none imported, offers to import the
+    // dictionaries installed on the system. Every pair opened is recorded
+    // in that folder. A configuration given to SetStartupConfig wins.
+    void StartFromMenu(const CMenuStartPlaces& places);
 
     // The pair the window shows, for tests.
     CDictPair& Pair() { return m_dictionaries; }
@@ -43,6 +52,9 @@ protected:
     void OnReadConfigFile();
     void OnLanguage1();
     void OnLanguage2();
+    // Ctrl+1 and Ctrl+2: what a click on the button does.
+    void OnChooseLanguage1();
+    void OnChooseLanguage2();
     // Shows the translations of the selected word, one per line.
     void ShowTranslations();
     // Shows the About sheet.
@@ -53,10 +65,19 @@ protected:
 private:
     // Creates the menu bar with its File pop-up and makes it the window's.
     void BuildMenus();
+    // Ctrl+1 and Ctrl+2 for the language buttons, Ctrl+O and Ctrl+Q for
+    // the File menu's items, which show them.
+    void InstallShortcuts();
 
     // Loads the configuration given by SetStartupConfig, else "dict.cfg"
-    // from the working directory.
+    // from the working directory, else starts as from the menu.
     void LoadStartupConfig();
+    // The start from the menu (see StartFromMenu).
+    void OpenFromMenu();
+    // Offers to import what the system has, and opens what was imported.
+    void OfferSystemDictionaries();
+    // Loads |path| as a configuration named at start: from its folder.
+    void LoadFromItsFolder(const std::string& path);
     // Loads the configuration at |path|, showing direction 0 on success and
     // the configuration error otherwise.
     void LoadConfig(const char* path);
@@ -72,8 +93,11 @@ private:
     CDictPair m_dictionaries;
     // Empty for dict.cfg in the working directory.
     std::string m_startupConfig;
+    bool m_fromMenu = false;
+    CMenuStartPlaces m_menuPlaces;
     CMenu m_menuBar;
     CMenu m_fileMenu;
+    HACCEL m_shortcuts = nullptr;
     CButton m_quitButton;
     CEdit m_translationBox;
     CButton m_language2Button;

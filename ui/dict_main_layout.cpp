@@ -11,10 +11,12 @@ namespace {
 // Captions are read into buffers of this size.
 const int kCaptionBuffer = 255;
 
+// In characters: "Română" is 6 long, not 8.
 int CaptionLength(const CWnd& control)
 {
     char caption[kCaptionBuffer];
-    return control.GetWindowText(caption, kCaptionBuffer);
+    const int bytes = control.GetWindowText(caption, kCaptionBuffer);
+    return ShownLength(std::string_view(caption, static_cast<std::size_t>(bytes)));
 }
 
 } // namespace

@@ -79,6 +79,46 @@ INSTANTIATE_TEST_SUITE_P(
                   "unknown option '--frobnicate'"}),
     [](const testing::TestParamInfo<ParseCase>& info) { return std::string(info.param.name); });
 
+TEST(ParseCommandLine, HandsQtItsOwnOptionsAndNothingElse)
+{
+    struct Case
+    {
+        const char* name;
+        std::vector<const char*> arguments;
+        std::vector<std::string> qtArguments;
+        std::vector<std::string> flags;
+    };
+    const Case cases[] = {
+        {"nothing", {}, {}, {}},
+        {"a file only", {"my.cfg"}, {}, {}},
+        {"options and their values in order",
+         {"-style=fusion", "-platform", "offscreen", "my.cfg", "--reverse"},
+         {"-style=fusion", "-platform", "offscreen", "--reverse"},
+         {}},
+        {"after -- a Qt option is the file", {"--", "-reverse"}, {}, {}},
+        {"a Qt option before --", {"-reverse", "--", "-widgetcount"}, {"-reverse"}, {}},
+        {"the program's flag is its own", {"--from-menu", "-reverse", "--from-menu"}, {"-reverse"}, {"--from-menu"}},
+        {"the program's flag after -- is the file", {"--", "--from-menu"}, {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<const char*> argv{"vordana"};
+        argv.insert(argv.end(), c.arguments.begin(), c.arguments.end());
+        const CommandLine line = ParseCommandLine(static_cast<int>(argv.size()), argv.data(), {"--from-menu"});
+        EXPECT_EQ(CommandLine::Run, line.request);
+        EXPECT_EQ(c.qtArguments, line.qtArguments);
+        EXPECT_EQ(c.flags, line.flags);
+    }
+}
+
+TEST(ParseCommandLine, AFlagTheProgramDoesNotNameIsAMistake)
+{
+    const char* argv[] = {"vordana", "--from-menu"};
+    const CommandLine line = ParseCommandLine(2, argv);
+    EXPECT_EQ(CommandLine::BadUsage, line.request);
+    EXPECT_EQ("unknown option '--from-menu'", line.error);
+}
+
 // ---------------------------------------------------------------------------
 // The real program in a child process.
 

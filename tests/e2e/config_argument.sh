@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Starts the real vordana under Xvfb from a folder without a configuration,
 # once with the relative path of a configuration whose dictionary paths are
-# relative to its own folder, and once with the path of a missing one.
+# relative to its own folder, once with the path of a missing one, and once
+# with a configuration named like one of Qt's options after "--".
 #   config_argument.sh <vordana binary> <sample folder>
 set -euo pipefail
 binary=$(realpath "$1")
@@ -81,4 +82,17 @@ grep -q -x "Can not open configuration file $work/elsewhere/missing.cfg" "$work/
   fail "standard error does not name $work/elsewhere/missing.cfg"
 quit
 
-echo "config argument: a configuration named on the command line loads from its folder; a missing one is named in full"
+# 3. After "--" the argument is the configuration's name and nothing else:
+# Qt must not take it as its option too. -widgetcount would make Qt count
+# its widgets on standard error when the program ends.
+cp "$work/dicts/sample.cfg" "$work/dicts/-widgetcount"
+cd "$work/dicts"
+"$binary" -- -widgetcount > "$work/out.txt" 2> "$work/err.txt" &
+pid=$!
+wait_for have_main_window || fail "no main window appeared for a configuration named -widgetcount"
+error_box && fail "a Config Error box appeared for the configuration named -widgetcount"
+quit
+grep -q '^lang1to2   =  en-ro.txt$' "$work/out.txt" || fail "the configuration -widgetcount was not read: $(cat "$work/out.txt")"
+grep -q 'Widgets left' "$work/err.txt" && fail "Qt took -widgetcount after -- as its own option"
+
+echo "config argument: a configuration named on the command line loads from its folder; a missing one is named in full; after -- nothing reaches Qt as an option"

@@ -11,7 +11,7 @@ samples=$(realpath "$2")
 screenshots=${3:-}
 [ -z "$screenshots" ] || screenshots=$(realpath "$screenshots")
 
-for tool in xvfb-run openbox xdotool xwininfo xprop; do
+for tool in xvfb-run openbox xdotool xwininfo xprop xev; do
   if ! command -v "$tool" > /dev/null; then
     echo "window manager test skipped: $tool is not installed"
     exit 77
@@ -25,21 +25,18 @@ if [ -z "${VORDANA_WM_INSIDE:-}" ]; then
 fi
 
 work=$(mktemp -d)
-# openbox's own settings, not the user's.
-openbox --sm-disable --config-file /etc/xdg/openbox/rc.xml > "$work/openbox.txt" 2>&1 &
-openbox_pid=$!
 pid=""
+openbox_pid=""
 cleanup() {
   [ -z "$pid" ] || kill "$pid" 2>/dev/null || true
-  kill "$openbox_pid" 2>/dev/null || true
+  [ -z "$openbox_pid" ] || kill "$openbox_pid" 2>/dev/null || true
   rm -rf "$work"
 }
 trap cleanup EXIT
 
 test_name="window manager test"
 source "$(dirname "${BASH_SOURCE[0]}")/x11_helpers.sh"
-wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-wait_for wm_running || fail "openbox did not start"
+start_openbox
 
 # A dictionary large enough that the progress window stays a while: the
 # second file is read beside the first, so only the first one's time counts.
@@ -88,12 +85,16 @@ find_progress() {
 has_extents() { [ -n "$(extents "$1")" ]; }
 hints=""
 progress_frame=""
+progress_owner=""
 framed_progress() {
   find_progress && has_extents "$progress" || return 1
   hints=$(xprop -id "$progress" _MOTIF_WM_HINTS 2>/dev/null | sed -n 's/.*= //p' | tr -d ' ')
   [ -n "$hints" ] || return 1
   progress_frame=$(frame_top_left "$progress") || return 1
+  progress_owner=$(xprop -id "$progress" WM_TRANSIENT_FOR 2>/dev/null | sed -n 's/.*window id # //p')
   if [ -n "$screenshots" ]; then
+    # Once openbox has read its hints, which take buttons away.
+    sleep 0.2
     read -r pw ph <<< "$(outer_size "$progress")"
     import -window root -crop "${pw}x${ph}+0+0" "$screenshots/progress-window.png" || true
   fi
@@ -107,6 +108,7 @@ IFS=, read -r flags functions decorations _ <<< "$hints"
 [ $((decorations & 8)) -eq 8 ] || fail "the progress window has no title bar ($hints)"
 read -r fx fy <<< "$progress_frame"
 [ "${fy:-0}" -ge 0 ] || fail "the progress window's title bar is above the screen (frame at $fx,$fy)"
+[ -n "$progress_owner" ] || fail "the progress window is transient for no window"
 kill "$pid"; wait "$pid" 2>/dev/null || true; pid=""
 
 # --- The main window on the sample dictionary.
@@ -153,6 +155,55 @@ question_gone() { ! vordana_windows | grep -q -v "^$window\$"; }
 wait_for question_gone || fail "No did not close the quit question"
 kill -0 "$pid" 2>/dev/null || fail "No to the quit question ended the program"
 
+# The About sheet and the system menu's About box are dialogs of the main
+# window: transient for it, with no minimise or maximise function asked
+# for. openbox draws a minimise button on every dialog whatever it is told;
+# minimising one takes its owner along, and activating the owner brings
+# both back, so no window is left on the screen that ignores the keys.
+transient_for() { xprop -id "$1" WM_TRANSIENT_FOR 2>/dev/null | sed -n 's/.*window id # //p'; }
+check_owned() {
+  local what=$1 dialog=$2 owner
+  owner=$(transient_for "$dialog")
+  [ -n "$owner" ] && [ $((owner)) -eq "$window" ] || fail "the $what is transient for '$owner', not for the main window $window"
+  xprop -id "$dialog" _NET_WM_WINDOW_TYPE | grep -q _NET_WM_WINDOW_TYPE_DIALOG || fail "the $what is not a dialog to openbox"
+  local dialog_hints
+  dialog_hints=$(xprop -id "$dialog" _MOTIF_WM_HINTS 2>/dev/null | sed -n 's/.*= //p' | tr -d ' ')
+  IFS=, read -r _ functions decorations _ <<< "$dialog_hints"
+  [ $((functions & (8 | 16))) -eq 0 ] && [ $((decorations & (32 | 64))) -eq 0 ] ||
+    fail "the $what asks for minimise or maximise ($dialog_hints)"
+  xprop -id "$dialog" _NET_WM_ALLOWED_ACTIONS | grep -q MAXIMIZE && fail "openbox lets the $what be maximised"
+  return 0
+}
+dialog=""
+find_dialog() { dialog=$(vordana_windows | grep -v "^$window\$" | head -n 1 || true); [ -n "$dialog" ]; }
+dialog_gone() { ! vordana_windows | grep -q -v "^$window\$"; }
+mapped() { xwininfo -id "$1" 2>/dev/null | grep -q 'IsViewable'; }
+unmapped() { ! mapped "$1"; }
+xdotool key alt+a
+wait_for find_dialog || fail "Alt+A did not open the About sheet"
+check_owned "About sheet" "$dialog"
+xdotool windowminimize "$dialog"
+wait_for unmapped "$window" || fail "minimising the About sheet left the main window on the screen"
+xdotool windowactivate "$window" 2>/dev/null || true
+wait_for mapped "$window" || fail "activating the main window did not bring it back"
+wait_for mapped "$dialog" || fail "the About sheet did not come back with the main window"
+wait_for focused "$dialog" || fail "the About sheet did not take the focus back"
+xdotool key Escape
+wait_for dialog_gone || fail "Escape did not close the About sheet after it came back"
+# The system menu sits at the left end of the menu bar; Up and Return
+# choose its last item, About.
+xdotool windowactivate --sync "$window" 2>/dev/null || true
+wait_for focused "$window" || fail "the main window did not take the focus back"
+xdotool mousemove --window "$window" 10 10 click 1
+sleep 0.5
+xdotool key Up Return
+wait_for find_dialog || fail "the system menu's About did not open the About box"
+[ "$(xdotool getwindowname "$dialog")" = "About vordana" ] || fail "the system menu opened '$(xdotool getwindowname "$dialog")'"
+check_owned "About box" "$dialog"
+wait_for focused "$dialog" || fail "the About box did not take the focus"
+xdotool key Return
+wait_for dialog_gone || fail "Return did not close the About box"
+
 # Maximising and restoring, by double clicks on the title bar as openbox
 # binds them, leaves the title bar on the screen.
 maximized() { xprop -id "$window" _NET_WM_STATE | grep -q MAXIMIZED_VERT; }
@@ -191,6 +242,15 @@ if [ -n "$screenshots" ]; then
   sleep 0.5
   read -r w h <<< "$(outer_size "$window")"
   import -window root -crop "${w}x${h}+0+0" "$screenshots/main-window.png"
+  # The File menu, with its keys in the shortcut column.
+  xdotool key alt+f
+  sleep 0.5
+  import -window root -crop "${w}x${h}+0+0" "$screenshots/file-menu.png"
+  # The first Escape closes the menu, the second leaves the menu bar.
+  xdotool key Escape
+  sleep 0.3
+  xdotool key Escape
+  sleep 0.3
   # The About sheet, from the menu bar.
   xdotool key alt+a
   sheet=""
@@ -206,25 +266,65 @@ if [ -n "$screenshots" ]; then
   wait_for sheet_gone || fail "Escape did not close the About sheet"
 fi
 
-# Drag the left border to the right, past the minimum: the left edge
-# follows the mouse, the width stays at the minimum, the right edge moves.
+# Drag the left border to the right, past the minimum: openbox holds the
+# window to the minimum it was given, so the left border stops there and
+# the right one stays where it was.
 at_minimum_width() { read -r w _ <<< "$(outer_size "$window")"; [ "$w" -eq 512 ]; }
 wait_for at_minimum_width ||
   fail "after the corner drag the window is $(outer_size "$window") outside, not 512 wide, the minimum"
 read -r x y w h <<< "$(geometry "$window")"
 edge_x=$((x - left)); edge_y=$((y + h / 2))
+right_edge=$((x + w + right))
 xdotool mousemove "$edge_x" "$edge_y" mousedown 1
 for step in 1 2 3 4 5; do
   xdotool mousemove $((edge_x + step * 60)) "$edge_y"; sleep 0.1
 done
 xdotool mouseup 1
-left_followed() {
+sleep 0.5
+left_stopped() {
   read -r fx _ <<< "$(frame_top_left "$window")"
   read -r w _ <<< "$(outer_size "$window")"
-  [ "$fx" -ge $((edge_x + 250)) ] && [ "$w" -eq 512 ]
+  [ "$fx" -eq "$edge_x" ] && [ "$w" -eq 512 ]
 }
-wait_for left_followed ||
-  fail "after dragging the left border 300 pixels right the frame is at $(frame_top_left "$window"), $(outer_size "$window") outside"
+wait_for left_stopped ||
+  fail "after dragging the left border 300 pixels right the frame is at $(frame_top_left "$window"), $(outer_size "$window") outside, not at $edge_x and 512 wide"
+read -r x _ w _ <<< "$(geometry "$window")"
+[ $((x + w + right)) -eq "$right_edge" ] || fail "dragging the left border moved the right one from $right_edge to $((x + w + right))"
+
+# A drag held past the minimum makes no more configure events than the
+# same drag held above it: the window manager stops at the minimum instead
+# of the window pushing back against each step.
+configure_events() {
+  local distance=$1 events=$work/events.txt
+  xdotool windowsize "$window" 800 600
+  wait_for at_800 || fail "the window did not take 800 by 600 before a drag"
+  read -r x y w h <<< "$(geometry "$window")"
+  local ex=$((x + w + right - 1)) ey=$((y + h / 2))
+  xev -id "$window" -event structure > "$events" 2>&1 &
+  local xev_pid=$!
+  # xev selects the window's events as it starts.
+  sleep 0.3
+  xdotool mousemove "$ex" "$ey" mousedown 1
+  for step in 1 2 3 4 5; do
+    xdotool mousemove $((ex - step * distance / 5)) "$ey"; sleep 0.1
+  done
+  # Held still a while, as a person deciding.
+  sleep 1
+  xdotool mouseup 1
+  sleep 0.3
+  kill "$xev_pid"; wait "$xev_pid" 2>/dev/null || true
+  grep -c ConfigureNotify "$events" || true
+}
+at_800() { read -r _ _ w h <<< "$(geometry "$window")"; [ "$w" -eq 800 ] && [ "$h" -eq 600 ]; }
+median() { printf '%s\n' "$@" | sort -n | sed -n 2p; }
+above=(); past=()
+for run in 1 2 3; do
+  above+=("$(configure_events 150)")
+  past+=("$(configure_events 600)")
+done
+echo "configure events of a held drag above the minimum: ${above[*]}; past it: ${past[*]}"
+[ "$(median "${past[@]}")" -le "$(median "${above[@]}")" ] ||
+  fail "a drag held past the minimum made ${past[*]} configure events, more than the ${above[*]} of one above it"
 read -r fx fy <<< "$(frame_top_left "$window")"
 [ "$fy" -ge 0 ] || fail "after the drags the title bar is above the screen (frame at $fx,$fy)"
 

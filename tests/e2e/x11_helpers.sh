@@ -42,3 +42,13 @@ expect_clean_end() {
   pid=""
   [ "$status" -eq 0 ] || fail "vordana ended with status $status"
 }
+
+# Starts openbox, with its own settings rather than the user's, and waits
+# until it manages the screen. Its output goes to $work/openbox.txt; the
+# caller ends it through $openbox_pid.
+start_openbox() {
+  openbox --sm-disable --config-file /etc/xdg/openbox/rc.xml > "$work/openbox.txt" 2>&1 &
+  openbox_pid=$!
+  wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+  wait_for wm_running || { cat "$work/openbox.txt" >&2; fail "openbox did not start"; }
+}

@@ -200,8 +200,8 @@ std::vector<std::string> LoadedPair::Translations(int direction, const std::stri
     if (!loaded)
         return translations;
     if (const CDictEntry* entry = FindEntry(*pair, direction, word))
-        for (const CTranslation* translation = entry->firstTranslation; translation; translation = translation->next)
-            translations.emplace_back(translation->Text());
+        for (CTranslationWalk walk = pair->GetCurrent()->TranslationsOf(entry); !walk.AtEnd(); walk.Next())
+            translations.emplace_back(walk.Text());
     return translations;
 }
 

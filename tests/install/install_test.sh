@@ -132,6 +132,9 @@ for library in libc6 libqt6core6 libqt6gui6 libqt6widgets6 libstdc++6; do
   echo "$depends_names" | grep -q -x -F "$library" || fail "Depends lacks $library: $depends"
 done
 
+# Under Debian's Wayland session Qt needs its plugin for it.
+[ "$(field Recommends)" = qt6-wayland ] || fail "Recommends: '$(field Recommends)', not qt6-wayland"
+
 # lintian: no errors. Warnings are printed for the record.
 lintian_status=0
 lintian --tag-display-limit 0 "$deb" > "$work/lintian.txt" 2>&1 || lintian_status=$?

@@ -263,6 +263,41 @@ TEST(MessageBoxes, ShowTheButtonsAndIconOfTheirType)
     }
 }
 
+TEST(MessageBoxes, EnterPressesTheDefaultButtonTheTypeNames)
+{
+    // The first button unless the type names another, whatever order and
+    // focus the platform theme would give the buttons.
+    struct Case
+    {
+        const char* name;
+        UINT type;
+        QMessageBox::StandardButton expected;
+        int result;
+    };
+    const Case cases[] = {
+        {"yes and no", MB_YESNO | MB_ICONQUESTION, QMessageBox::Yes, IDYES},
+        {"no as the second", MB_YESNO | MB_DEFBUTTON2, QMessageBox::No, IDNO},
+        {"ok and cancel", MB_OKCANCEL, QMessageBox::Ok, IDOK},
+        {"cancel as the third", MB_YESNOCANCEL | MB_DEFBUTTON3, QMessageBox::Cancel, IDCANCEL},
+        {"a fourth of three is the last", MB_ABORTRETRYIGNORE | MB_DEFBUTTON4, QMessageBox::Ignore, IDIGNORE},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+        bool focused = false;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(nullptr, box);
+            defaultButton = box->standardButton(box->defaultButton());
+            focused = box->defaultButton() && box->focusWidget() == box->defaultButton();
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        EXPECT_EQ(c.result, AfxMessageBox("Question?", c.type));
+        EXPECT_EQ(c.expected, defaultButton);
+        EXPECT_TRUE(focused);
+    }
+}
+
 } // namespace
 
 namespace {

@@ -3,6 +3,7 @@
 
 #include "dialog_driver.h"
 #include "file_dialog.h"
+#include "scoped_variable.h"
 #include "test_files.h"
 
 #include <gtest/gtest.h>
@@ -68,31 +69,6 @@ TEST(FileDialog, ChoosingAFileMovesTheWorkingDirectoryUnlessAskedNotTo)
     EXPECT_EQ("", cancel.GetPathName().Str());
     PlatformTestSeam::AnswerFileDialogs(nullptr);
 }
-
-// Sets or unsets an environment variable for the life of the object.
-class ScopedVariable
-{
-public:
-    ScopedVariable(const char* name, const std::optional<std::string>& value) : m_name(name)
-    {
-        if (const char* old = std::getenv(name))
-            m_old = old;
-        Set(value);
-    }
-    ~ScopedVariable() { Set(m_old); }
-
-private:
-    void Set(const std::optional<std::string>& value)
-    {
-        if (value)
-            setenv(m_name, value->c_str(), 1);
-        else
-            unsetenv(m_name);
-    }
-
-    const char* m_name;
-    std::optional<std::string> m_old;
-};
 
 struct StartCase
 {

@@ -18,8 +18,9 @@ namespace {
 
 // The layout is worked out by hand for the offscreen platform's fonts: the
 // window's device context has the system font, larger than the dialog font,
-// whose line (height plus internal leading) is 22 pixels there.
-const int kLine = 22;
+// whose line (height plus internal leading) is 19 pixels there, beside a
+// dialog font 13 pixels high, as on the original platform.
+const int kLine = 19;
 
 class LayoutTest : public testing::Test
 {
@@ -68,14 +69,14 @@ TEST_F(LayoutTest, PlacesTheControlsOnTheGrid)
 {
     const LayoutCase cases[] = {
         // third 200, cell 40
-        {600, 480, QRect(10, 10, 180, 350), QRect(210, 10, 380, 66), QRect(217, 26, 110, 33), QRect(342, 26, 110, 33),
-         QRect(210, 130, 380, 340), QRect(71, 428, 58, 22)},
+        {600, 480, QRect(10, 10, 180, 350), QRect(210, 10, 380, 57), QRect(216, 24, 95, 28), QRect(324, 24, 95, 28),
+         QRect(210, 130, 380, 340), QRect(75, 431, 50, 19)},
         // third 400, cell 50: the list is narrower than its column
-        {1200, 600, QRect(10, 10, 352, 440), QRect(410, 10, 780, 66), QRect(417, 26, 110, 33), QRect(542, 26, 110, 33),
-         QRect(410, 160, 780, 430), QRect(171, 538, 58, 22)},
+        {1200, 600, QRect(10, 10, 304, 440), QRect(410, 10, 780, 57), QRect(416, 24, 95, 28), QRect(524, 24, 95, 28),
+         QRect(410, 160, 780, 430), QRect(175, 541, 50, 19)},
         // third 120, cell 30
-        {360, 360, QRect(10, 10, 100, 260), QRect(130, 10, 220, 66), QRect(137, 26, 110, 33), QRect(262, 26, 110, 33),
-         QRect(130, 100, 220, 250), QRect(31, 318, 58, 22)},
+        {360, 360, QRect(10, 10, 100, 260), QRect(130, 10, 220, 57), QRect(136, 24, 95, 28), QRect(244, 24, 95, 28),
+         QRect(130, 100, 220, 250), QRect(35, 321, 50, 19)},
     };
     MessageBoxRecorder boxes(IDOK);
     CDictMainDialog dialog;
@@ -109,17 +110,29 @@ TEST_F(LayoutTest, AMinimisedWindowPlacesNegativeSizesAsZero)
 
 TEST_F(LayoutTest, ALongerLanguageNameWidensItsButtonAtTheNextResize)
 {
-    folder.Write("a.txt", "x : y\n");
-    folder.Write("dict.cfg", "lang1to2 = a.txt\nlang2to1 = a.txt\nlang1 = Portuguese (Brazil)\n");
-    MessageBoxRecorder boxes(IDOK);
-    CDictMainDialog dialog;
-    RunModal(dialog, [&] {
-        ResizeForInnerArea(dialog, 600, 480);
-        // 19 characters: (19 × 22) / 2 = 209 pixels, and the second button
-        // moves along.
-        EXPECT_EQ(QRect(217, 26, 209, 33), Placed(dialog, IDC_LANGUAGE1));
-        EXPECT_EQ(QRect(210 + 22 + 209, 26, 110, 33), Placed(dialog, IDC_LANGUAGE2));
-    });
+    struct Case
+    {
+        const char* name;
+        int width; // (characters × 19) / 2
+    };
+    const Case cases[] = {
+        {"Portuguese (Brazil)", 180},
+        {"Rom\xc3\xa2n\xc4\x83", 57}, // Română: 6 characters in 8 bytes
+        {"Rom\xe2n\xe3", 57},         // the same in Windows-1252
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        folder.Write("a.txt", "x : y\n");
+        folder.Write("dict.cfg", std::string("lang1to2 = a.txt\nlang2to1 = a.txt\nlang1 = ") + c.name + "\n");
+        MessageBoxRecorder boxes(IDOK);
+        CDictMainDialog dialog;
+        RunModal(dialog, [&] {
+            ResizeForInnerArea(dialog, 600, 480);
+            // The second button moves along.
+            EXPECT_EQ(QRect(216, 24, c.width, 28), Placed(dialog, IDC_LANGUAGE1));
+            EXPECT_EQ(QRect(210 + 19 + c.width, 24, 95, 28), Placed(dialog, IDC_LANGUAGE2));
+        });
+    }
 }
 
 TEST_F(LayoutTest, TheSmallestWindowIsFortyPercentOfTheScreen)

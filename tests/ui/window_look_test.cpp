@@ -25,6 +25,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTest>
+#include <QWindow>
 
 #include <string>
 #include <vector>
@@ -37,7 +38,11 @@ protected:
     WorkingFolder folder;
 };
 
-TEST_F(WindowLookTest, RadioButtonsAreWideEnoughForTheirCaptions)
+// Half a line of the system font per character of the caption, whatever
+// its bytes: the stand-in fonts are wider for their height than the
+// original's, so a caption such as "Română" no longer has room for all of
+// its letters beside the indicator (57 pixels where Qt would take 70).
+TEST_F(WindowLookTest, RadioButtonsAreSizedByTheCharactersOfTheirCaptions)
 {
     const std::vector<std::string> captions = {"Language 1", "English", "Deutsch", "Rom\xc3\xa2n\xc4\x83",
                                                "Fran\xc3\xa7" "ais",  "Kiswahili (Tanzania)"};
@@ -53,11 +58,17 @@ TEST_F(WindowLookTest, RadioButtonsAreWideEnoughForTheirCaptions)
                 dialog.GetDlgItem(IDC_LANGUAGE2)->SetWindowText(caption.c_str());
                 WidgetOf(&dialog)->resize(700, 500);
                 WidgetOf(&dialog)->resize(720, 520);
+                CDC* dc = dialog.GetDC();
+                TEXTMETRIC metrics;
+                GetTextMetricsA(dc->GetSafeHdc(), &metrics);
+                dialog.ReleaseDC(dc);
+                const int line = static_cast<int>(metrics.tmHeight + metrics.tmInternalLeading);
+                const int characters = static_cast<int>(QString::fromUtf8(caption.c_str()).toUcs4().size());
                 for (int id : {IDC_LANGUAGE1, IDC_LANGUAGE2}) {
                     auto* radio = qobject_cast<QRadioButton*>(WidgetOf(dialog.GetDlgItem(id)));
                     ASSERT_NE(nullptr, radio);
                     EXPECT_EQ(QString::fromUtf8(caption.c_str()), radio->text());
-                    EXPECT_GE(radio->width(), radio->sizeHint().width());
+                    EXPECT_EQ(characters * line / 2, radio->width());
                 }
             }
         });
@@ -143,6 +154,104 @@ TEST_F(WindowLookTest, TheProgressWindowTakesNoInputYetDrawsItsChildrenUndimmed)
     EXPECT_FALSE(ProgressWindowOpen());
 }
 
+// What the window system is told about a window: a dialog to its owner, or
+// a window of its own.
+struct Kind
+{
+    Qt::WindowType type;
+    const QWindow* transientParent;
+    bool operator==(const Kind&) const = default;
+};
+
+Kind KindOf(QWidget* frame)
+{
+    frame->winId();
+    return {frame->windowType(), frame->windowHandle()->transientParent()};
+}
+
+TEST_F(WindowLookTest, EveryDialogIsTransientForItsOwner)
+{
+    MessageBoxRecorder boxes(IDOK);
+    CDictMainDialog dialog;
+    // The owner of windows made without one, as in the program.
+    AfxGetApp()->m_pMainWnd = &dialog;
+    std::vector<Kind> kinds;
+    Kind mainKind{};
+    const Kind expectedMain{Qt::Window, nullptr};
+    RunModal(dialog, [&] {
+        QWidget* frame = WidgetOf(&dialog);
+        mainKind = KindOf(frame);
+        const Kind owned{Qt::Dialog, frame->windowHandle()};
+        // The progress window, the About sheet and the system menu's About
+        // box.
+        ProgressSink(5);
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (window->isVisible() && window != frame && window->findChild<QProgressBar*>())
+                kinds.push_back(KindOf(window));
+        }
+        ProgressSink(100);
+        const auto other = [frame] {
+            for (QWidget* window : QApplication::topLevelWidgets()) {
+                if (window->isVisible() && window != frame && WindowOfWidget(window))
+                    return window;
+            }
+            return static_cast<QWidget*>(nullptr);
+        };
+        for (UINT command : {static_cast<UINT>(ID_APP_ABOUT_SHEET), static_cast<UINT>(IDM_ABOUTBOX)}) {
+            SCOPED_TRACE(command);
+            QObject waiting;
+            WhenReady(
+                &waiting, "the About window to show", [&] { return other() != nullptr; },
+                [&] {
+                    kinds.push_back(KindOf(other()));
+                    QTest::keyClick(other(), Qt::Key_Escape);
+                });
+            if (command == IDM_ABOUTBOX)
+                dialog.SendMessage(WM_SYSCOMMAND, command);
+            else
+                dialog.SendMessage(WM_COMMAND, command);
+        }
+        EXPECT_EQ(3u, kinds.size());
+        for (const Kind& kind : kinds) {
+            EXPECT_EQ(owned.type, kind.type);
+            EXPECT_EQ(owned.transientParent, kind.transientParent);
+        }
+    });
+    AfxGetApp()->m_pMainWnd = nullptr;
+    EXPECT_TRUE(mainKind == expectedMain);
+}
+
+TEST_F(WindowLookTest, AWindowWithoutACaptionShowsTheProgramsNameInItsTitleBar)
+{
+    // X11 window managers show the program's name for an empty title;
+    // Wayland compositors and Qt's own decorations show nothing.
+    MessageBoxRecorder boxes(IDOK);
+    CDictMainDialog dialog;
+    QString mainTitle;
+    QString aboutTitle;
+    CString caption;
+    RunModal(dialog, [&] {
+        QWidget* frame = WidgetOf(&dialog);
+        frame->winId();
+        mainTitle = frame->windowHandle()->title();
+        dialog.GetWindowText(caption);
+        QObject waiting;
+        WhenReady(
+            &waiting, "the About box to show",
+            [] { return !VisibleWindowsTitled(QStringLiteral("About vordana")).empty(); },
+            [&] {
+                QWidget* about = VisibleWindowsTitled(QStringLiteral("About vordana")).front();
+                aboutTitle = about->windowHandle()->title();
+                QTest::keyClick(about, Qt::Key_Escape);
+            });
+        dialog.SendMessage(WM_SYSCOMMAND, IDM_ABOUTBOX);
+    });
+    EXPECT_EQ(QStringLiteral("vordana"), mainTitle);
+    EXPECT_EQ(QStringLiteral("About vordana"), aboutTitle);
+    // The window's own text stays empty.
+    EXPECT_EQ("", caption.Str());
+}
+
 TEST(WindowManagerHints, ButtonsFollowTheStyle)
 {
     // Motif: functions resize 2, move 4, minimise 8, maximise 16, close 32;
@@ -188,20 +297,46 @@ TEST(TypeToFind, ComparesTheShownTextWithFullCaseFolding)
     const std::vector<std::string> utf8 = {"cafard", "caf\xc3\xa9", "Stra\xc3\x9f" "e", "\xc3\x9c" "bung", "zebra"};
     // The same words in Windows-1252, as a list decoded from it shows them.
     const std::vector<std::string> latin = {"cafard", "caf\xe9", "Stra\xdf" "e", "\xdc" "bung", "zebra"};
-    const Case cases[] = {
-        {"\xc3\xbc" "bung", utf8, 3},     // übung finds Übung
-        {"caf\xc3\xa9", utf8, 1},         // café does not stop at cafard
-        {"CAF\xc3\x89", utf8, 1},         // CAFÉ
-        {"strasse", utf8, 2},             // ß folds to ss
-        {"caf", utf8, 0},
-        {"\xc3\xbc" "bung", latin, 3},    // the same in a Windows-1252 list
-        {"caf\xc3\xa9", latin, 1},
-        {"STRASSE", latin, 2},
-        {"x", utf8, -1},
-        {"ZEB", utf8, 4},                 // plain ASCII items, any case
-        {"\xc3\xa9", {"e", "ea", "\xc3\xa9t\xc3\xa9"}, 2}, // é is not e
-        {"\xe2\x84\xaa" "ilo", {"gram", "Kilo"}, 1}, // the Kelvin sign folds to k
-    };
+    const Case cases[] =
+        {
+            {"\xc3\xbc"
+             "bung",
+             utf8, 3},                // übung finds Übung
+            {"caf\xc3\xa9", utf8, 1}, // café does not stop at cafard
+            {"CAF\xc3\x89", utf8, 1}, // CAFÉ
+            {"strasse", utf8, 2},     // ß folds to ss
+            {"caf", utf8, 0},
+            {"\xc3\xbc"
+             "bung",
+             latin, 3}, // the same in a Windows-1252 list
+            {"caf\xc3\xa9", latin, 1},
+            {"STRASSE", latin, 2},
+            {"x", utf8, -1},
+            {"ZEB", utf8, 4},                                  // plain ASCII items, any case
+            {"\xc3\xa9", {"e", "ea", "\xc3\xa9t\xc3\xa9"}, 2}, // é is not e
+            {"\xe2\x84\xaa"
+             "ilo",
+             {"gram", "Kilo"},
+             1}, // the Kelvin sign folds to k
+            // An item equal to what was typed wins over an earlier one that only
+            // begins with it; in the list's order capitals come first.
+            {"gro\xc3\x9f", {"Grossist", "gro\xc3\x9f"}, 1},     // groß, not Grossist
+            {"gross", {"Grossist", "gro\xc3\x9f", "grosso"}, 1}, // ß folds to ss
+            {"\xd0\xb4\xd0\xbe\xd0\xbc",                         // дом
+             {"\xd0\x94\xd0\xbe\xd0\xbc\xd0\xb8\xd0\xbd\xd0\xb8\xd0\xba\xd0\xb0\xd0\xbd\xd1\x81\xd0\xba\xd0\xb0\xd1"
+              "\x8f", // Доминиканская
+              "\xd0\xb4\xd0\xbe\xd0\xbc"},
+             1},
+            {"\xcf\x80\xce\xb1\xcf\x81\xce\xac", // παρά, not Παράδεισος
+             {"\xce\xa0\xce\xb1\xcf\x81\xce\xac\xce\xb4\xce\xb5\xce\xb9\xcf\x83\xce\xbf\xcf\x82",
+              "\xcf\x80\xce\xb1\xcf\x81\xce\xac"},
+             1},
+            {"DOG", {"dogma", "Dog", "dog"}, 1},     // the first equal one
+            {"gro", {"Grossist", "gro\xc3\x9f"}, 0}, // none equal: the first that begins so
+            // An e with a combining acute accent after it is an é.
+            {"\xc3\xa9t\xc3\xa9", {"ete", "e\xcc\x81te\xcc\x81"}, 1},
+            {"et", {"e\xcc\x81t\xc3\xa9", "etc"}, 1},
+        };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
         CDialog dialog(IDD_KEYS);

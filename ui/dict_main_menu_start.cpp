@@ -1,0 +1,86 @@
+// The start from the desktop's menu: a person who clicks vordana in the
+// menu has no dict.cfg in the home folder, and is led to a dictionary
+// instead: one imported before, or one installed on the system, imported
+// when the person says so.
+
+#include "dict_main_dialog.h"
+
+#include "dictionary_import.h"
+#include "imported_pairs.h"
+#include "progress_sink.h"
+#include "resource.h"
+
+#include <filesystem>
+#include <string>
+
+namespace {
+
+// A list of dictionaries longer than this is cut, saying how many more.
+const std::size_t kListedAtMost = 12;
+
+const char kNothingInstalled[] = "No dictionary has been imported yet, and none is installed on this system.\n\n"
+                                 "Install a dictionary package, English and German for example:\n"
+                                 "  sudo apt install dict-freedict-eng-deu dict-freedict-deu-eng\n"
+                                 "and start vordana again; it offers to import them. Or import a\n"
+                                 "dictionary you have with vordana-import:\n"
+                                 "  vordana-import freedict-eng-deu freedict-deu-eng\n\n"
+                                 "File, Read Config File opens a pair from anywhere.";
+
+std::string OfferText(const std::vector<CSystemDictionary>& found, const std::string& pairsFolder)
+{
+    std::string text = "No dictionary has been imported yet. These are installed on this system:\n";
+    for (std::size_t i = 0; i < found.size() && i < kListedAtMost; ++i)
+        text += "  " + found[i].name + "\n";
+    if (found.size() > kListedAtMost)
+        text += "  and " + std::to_string(found.size() - kListedAtMost) + " more\n";
+    text += "\nImport " + std::string(found.size() == 1 ? "it" : "them") + " now, into " + pairsFolder + "?";
+    return text;
+}
+
+} // namespace
+
+void CDictMainDialog::StartFromMenu(const CMenuStartPlaces& places)
+{
+    m_fromMenu = true;
+    m_menuPlaces = places;
+}
+
+void CDictMainDialog::OpenFromMenu()
+{
+    const std::vector<CImportedPair> pairs = FindImportedPairs(m_menuPlaces.pairsFolder);
+    if (pairs.empty()) {
+        OfferSystemDictionaries();
+        return;
+    }
+    if (const std::string last = LastOpenedPair(m_menuPlaces.pairsFolder); !last.empty())
+        LoadFromItsFolder(last);
+    else if (pairs.size() == 1)
+        LoadFromItsFolder(pairs.front().configPath);
+    else
+        // Chosen once the window shows, from the folder of pairs, where
+        // the dialog opens.
+        PostMessage(WM_COMMAND, ID_FILE_READCONFIG);
+}
+
+void CDictMainDialog::OfferSystemDictionaries()
+{
+    const std::vector<CSystemDictionary> found = FindSystemDictionaries(m_menuPlaces.systemRoots);
+    if (found.empty()) {
+        MessageBox(kNothingInstalled, nullptr, MB_OK | MB_ICONINFORMATION);
+        return;
+    }
+    if (MessageBox(OfferText(found, m_menuPlaces.pairsFolder).c_str(), nullptr, MB_YESNO | MB_ICONQUESTION) != IDYES)
+        return;
+    const std::string dataHome = std::filesystem::path(m_menuPlaces.pairsFolder).parent_path().string();
+    const CImportOutcome outcome = ImportWithProgress(found, dataHome, ProgressSink);
+    if (!outcome.failures.empty()) {
+        std::string text = "These could not be imported:\n";
+        for (const std::string& failure : outcome.failures)
+            text += "  " + failure + "\n";
+        MessageBox(text.c_str(), "Import Error", MB_OK | MB_ICONWARNING);
+    }
+    if (outcome.configs.size() == 1)
+        LoadFromItsFolder(outcome.configs.front());
+    else if (outcome.configs.size() > 1)
+        PostMessage(WM_COMMAND, ID_FILE_READCONFIG);
+}
