@@ -65,6 +65,26 @@ std::string_view FirstTranslation(const char* block)
     return text.size() < 2 ? std::string_view() : text;
 }
 
+// Whether an entry opens by sending the reader to another word: its first
+// line, after its labels, is "See Sunn." or "Same as motherfucker.
+// [Vulgar slang]" (gcide lists such entries before the one that explains
+// the word).
+bool OpensWithPointer(const char* block)
+{
+    const CBlockItem item = ReadBlockItem(block);
+    if (item.kind == 0)
+        return false;
+    std::string_view text = item.text;
+    while (text.starts_with("(")) {
+        const std::size_t close = text.find(") ");
+        if (close == std::string_view::npos)
+            return false;
+        text.remove_prefix(close + 2);
+    }
+    const std::size_t kShort = 80;
+    return (text.starts_with("See ") || text.starts_with("Same as ")) && text.size() < kShort;
+}
+
 } // namespace
 
 void OrderEntries(const std::vector<CDirectionStore::CRecord, CLargeAllocator<CDirectionStore::CRecord>>& records,
@@ -79,6 +99,14 @@ void OrderEntries(const std::vector<CDirectionStore::CRecord, CLargeAllocator<CD
     if (own - first < 2)
         return;
 
+    std::vector<std::size_t> evidence(own - first, 0);
+    std::vector<char> pointer(own - first, 0);
+    bool any = false;
+    for (std::size_t r = first; r < own; ++r) {
+        pointer[r - first] = OpensWithPointer(records[r].translations) ? 1 : 0;
+        any = any || pointer[r - first] != 0;
+    }
+
     const std::string_view headword(records[first].word);
     std::vector<std::string_view> family;
     for (std::size_t r = end; r < records.size() && family.size() < kFamilyLimit; ++r) {
@@ -89,12 +117,7 @@ void OrderEntries(const std::vector<CDirectionStore::CRecord, CLargeAllocator<CD
         if (item.kind != 0)
             family.push_back(item.text);
     }
-    if (family.empty())
-        return;
-
-    std::vector<std::size_t> evidence(own - first, 0);
-    bool any = false;
-    for (std::size_t r = first; r < own; ++r) {
+    for (std::size_t r = first; r < own && !family.empty(); ++r) {
         const std::string_view translation = FirstTranslation(records[r].translations);
         if (translation.empty())
             continue;
@@ -104,11 +127,14 @@ void OrderEntries(const std::vector<CDirectionStore::CRecord, CLargeAllocator<CD
     }
     if (!any)
         return;
-    // A spelling in lower case stays before one with a capital (the verb
-    // essen before the noun Essen), as the store sorted them.
+    // An entry that opens by pointing elsewhere goes last; then a spelling in
+    // lower case stays before one with a capital (the verb essen before the
+    // noun Essen), as the store sorted them.
     const auto capital = [&](std::size_t r) { return (records[r].order >> 30) & 1; };
     std::stable_sort(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(own - first),
                      [&](std::size_t a, std::size_t b) {
+                         if (pointer[a - first] != pointer[b - first])
+                             return pointer[b - first] != 0;
                          if (capital(a) != capital(b))
                              return capital(a) < capital(b);
                          return evidence[a - first] > evidence[b - first];

@@ -13,8 +13,9 @@
 // translation starts a word in the lines of more of the headwords that
 // start with this one ("Hausboot": houseboat, "Hausfrau": housewife) names
 // the sense the family is built on, the one a reader expects first.
-// Entries with equal evidence, spellings with a capital after those
-// without, and keys that only lead to an entry keep their order.
+// An entry that opens by pointing to another word ("See Sunn.") goes after
+// the others. Entries with equal evidence, spellings with a capital after
+// those without, and keys that only lead to an entry keep their order.
 //
 // Sets |order| to the records [first, end) of |records|, which share one
 // headword, in the order to write them; the records from |end| on are

@@ -32,6 +32,9 @@ namespace {
 std::string_view WithoutPronunciation(std::string_view text, CEntry& entry)
 {
     text = Trim(text);
+    // Jargon writes "//" where a word has no pronunciation.
+    if (text == "//")
+        return {};
     if (!text.empty() && text.front() == '/') {
         const std::size_t end = SlashedEnd(text, 0);
         if (end != std::string_view::npos) {
@@ -44,10 +47,26 @@ std::string_view WithoutPronunciation(std::string_view text, CEntry& entry)
     return text;
 }
 
+// FOLDOC's field labels that open |text| ("<memory management>"), taken
+// off it and returned as "(memory management)".
+std::string TakeFieldLabels(std::string_view& text)
+{
+    std::string labels;
+    while (text.starts_with("<")) {
+        const std::size_t close = text.find('>');
+        if (close == std::string_view::npos)
+            break;
+        labels.append(labels.empty() ? "(" : " (").append(text.substr(1, close - 1)).append(")");
+        text = Trim(text.substr(close + 1));
+    }
+    return labels;
+}
+
 // Adds the paragraphs from the second on as definitions; an indented
-// paragraph is an example when |indentedExamples|.
+// paragraph is an example when |indentedExamples|. With |fieldLabels| a
+// numbered sense may open with FOLDOC's field labels.
 void AddParagraphs(const std::vector<std::vector<std::string_view>>& paragraphs, std::size_t first, CEntry& entry,
-                   std::size_t quotationIndent = std::string_view::npos)
+                   std::size_t quotationIndent = std::string_view::npos, bool fieldLabels = false)
 {
     for (std::size_t p = first; p < paragraphs.size(); ++p) {
         const std::string text = WithoutLinkBraces(Joined(paragraphs[p]));
@@ -62,7 +81,9 @@ void AddParagraphs(const std::vector<std::vector<std::string_view>>& paragraphs,
             continue;
         }
         definition.remove_prefix(SenseNumberLength(definition));
-        AddTextSense(entry, CSenseKind::Definition, definition);
+        const std::string labels = fieldLabels ? TakeFieldLabels(definition) : std::string();
+        if (CSense* sense = AddTextSense(entry, CSenseKind::Definition, definition))
+            sense->labels = labels;
     }
 }
 
@@ -98,15 +119,8 @@ void ReadFoldocBody(std::string_view body, CEntry& entry)
     // The first paragraph opens with field labels and the pronunciation.
     std::vector<std::vector<std::string_view>> rest(paragraphs.begin() + 1, paragraphs.end());
     std::string first = Joined(rest[0]);
-    std::string labels;
     std::string_view text = first;
-    while (text.starts_with("<")) {
-        const std::size_t close = text.find('>');
-        if (close == std::string_view::npos)
-            break;
-        labels.append(labels.empty() ? "(" : " (").append(text.substr(1, close - 1)).append(")");
-        text = Trim(text.substr(close + 1));
-    }
+    const std::string labels = TakeFieldLabels(text);
     text = WithoutPronunciation(text, entry);
     first = std::string(text);
     rest[0] = {first};
@@ -117,8 +131,8 @@ void ReadFoldocBody(std::string_view body, CEntry& entry)
             rest.pop_back();
     }
     const std::size_t before = entry.senses.Size();
-    AddParagraphs(rest, 0, entry);
-    if (entry.senses.Size() > before)
+    AddParagraphs(rest, 0, entry, std::string_view::npos, true);
+    if (entry.senses.Size() > before && !labels.empty())
         entry.senses[before].labels = labels;
 }
 

@@ -260,6 +260,55 @@ inline const std::vector<DictdQualityCase>& DictdQualityCases()
               {"BORE", {"(n.) A person who talks when you wish him to listen."}},
           }}},
 
+        {"FieldLabelsOfNumberedSenses",
+         "dict-foldoc: book (three of its four senses)",
+         "foldoc",
+         {
+             {{"00-database-short"},
+              "00-database-short\n"
+              "     The Free On-line Dictionary of Computing (19 January 2023)\n"},
+             {{"book"},
+              "book\n"
+              "\n"
+              "   1. <text> {e-book}.\n"
+              "\n"
+              "   2. {book titles}.\n"
+              "\n"
+              "   3. <computer> {MacBook}.\n"
+              "\n"},
+         },
+         {"English",
+          "English",
+          {
+              {"book", {"(text) e-book.", "book titles.", "(computer) MacBook."}},
+          },
+          {}}},
+
+        {"JargonEmptyPronunciation",
+         "dict-jargon: HAND",
+         "jargon",
+         {
+             {{"00-database-short"},
+              "00-database-short\n"
+              "     The Jargon File (version 4.4.7, 29 Dec 2003)\n"},
+             {{"hand"},
+              "HAND\n"
+              " //\n"
+              "\n"
+              "    [Usenet: very common] Abbreviation: Have A Nice Day. Typically used to\n"
+              "    close a {Usenet} posting, but also used to informally close emails; often\n"
+              "    preceded by {HTH}.\n"
+              "\n"},
+         },
+         {"English",
+          "English",
+          {
+              {"HAND",
+               {"[Usenet: very common] Abbreviation: Have A Nice Day. Typically used to close a Usenet posting, but "
+                "also used to informally close emails; often preceded by HTH."}},
+          },
+          {}}},
+
         {"DingForDictdGrammarLineAndWrappedLabel",
          "dict-de-en (german-english): Hund, its three entries",
          "german-english",
