@@ -108,7 +108,8 @@ std::size_t DecodeEntity(std::string_view text, std::size_t at, std::string& out
     std::size_t used = semicolon - at + 1;
     // Escaped twice: "&amp;#8211;" stands for "&#8211;", which stands for "–".
     if (codePoint == '&' && text.substr(at + 1, 4) == "amp;") {
-        const std::string inner = "&" + std::string(text.substr(semicolon + 1, kLongestName + 2));
+        std::string inner(1, '&');
+        inner.append(text.substr(semicolon + 1, kLongestName + 2));
         if (const std::size_t innerUsed = DecodeEntity(inner, 0, out))
             return used + innerUsed - 1;
     }
