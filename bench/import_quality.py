@@ -150,7 +150,9 @@ def expected_translations(everyday, source, target, index):
         return None
     concept = CONCEPTS_OF.get(source, CONCEPTS)[index]
     concepts = CONCEPTS_OF.get(target, CONCEPTS)
-    return [word for word, meaning in zip(everyday[target], concepts) if meaning & concept]
+    words = [word for word, meaning in zip(everyday[target], concepts) if meaning & concept]
+    # A stand-in has no counterpart in the other list.
+    return words or None
 
 
 def holds_word(line, words):
@@ -289,7 +291,7 @@ def main(argv):
         print("Imports: %d, failed: %d. Headwords written: %d, with a pronunciation, tag, sense number or markup: "
               "%d (%.2f%%)." % (len(selected), failures, total.headwords, total.any, share))
         print("Everyday words a source has: %d, headwords of the result: %d; first line holds the word of the "
-              "other language's list: %d, does not: %d, one-language (judged by hand): %d." % (
+              "other language's list: %d, does not: %d, to judge by hand (one language, stand-in words): %d." % (
                   words_in_source, words_found, words_right, words_wrong, words_found - words_right - words_wrong))
         target = words_out or sys.stdout
         if not words_out:
