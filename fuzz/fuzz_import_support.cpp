@@ -88,7 +88,7 @@ bool FuzzImport(const std::vector<std::string>& sources, bool full)
         return false;
     }
     // A one-language dictionary is one file, named for both directions.
-    const std::string second = result.oneLanguage ? "out/lang1to2.txt" : "out/lang2to1.txt";
+    const char* second = result.oneLanguage ? "out/lang1to2.txt" : "out/lang2to1.txt";
     const int headwords[2] = {CheckDirectionFile(FuzzPath("out/lang1to2.txt")), CheckDirectionFile(FuzzPath(second))};
     CDictPair pair;
     if (pair.Load(FuzzPath("out/dict.cfg").c_str()) != 1)
