@@ -8,7 +8,12 @@ Runs BUILD/bench/startup_benchmark --folder FOLDER --sample examples
 rotating from round to round, under Xvfb with the xcb platform as
 bench/run_real_pair.sh does; options after -- go to every run. So other work
 on a shared machine weighs on all builds alike. Prints the median of each
-figure per build and the ratio of each build's median to the first build's.
+figure per build and the ratio of each build's median to the first build's;
+with COMPARE_ALL set, every round's values too, and with COMPARE_SPREAD set,
+the range that holds 95% of each ratio when each build's rounds are drawn
+again at random (2,000 draws): a ratio whose range holds 1.0 is not shown to
+differ from the first build's, one whose range stays below 1.1 is not 10%
+slower.
 """
 
 import os
