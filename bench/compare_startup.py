@@ -8,10 +8,16 @@ Runs BUILD/bench/startup_benchmark --folder FOLDER --sample examples
 rotating from round to round, under Xvfb with the xcb platform as
 bench/run_real_pair.sh does; options after -- go to every run. So other work
 on a shared machine weighs on all builds alike. Prints the median of each
-figure per build and the ratio of each build's median to the first build's.
+figure per build and the ratio of each build's median to the first build's;
+with COMPARE_ALL set, every round's values too, and with COMPARE_SPREAD set,
+the range that holds 95% of each ratio when each build's rounds are drawn
+again at random (2,000 draws): a ratio whose range holds 1.0 is not shown to
+differ from the first build's, one whose range stays below 1.1 is not 10%
+slower.
 """
 
 import os
+import random
 import statistics
 import subprocess
 import sys
@@ -68,11 +74,34 @@ def main(arguments):
         medians = [statistics.median(figures[b].get(label, [0])) for b in builds]
         ratios = "".join(f"{(m / medians[0] if medians[0] else 0):8.3f}" for m in medians[1:])
         print(f"{label:<66}" + "".join(f"{m:28.2f}" for m in medians) + ratios)
+    if os.environ.get("COMPARE_SPREAD"):
+        print_spread(figures, builds, names)
     if os.environ.get("COMPARE_ALL"):
         for label in figures[first]:
             for build, name in zip(builds, names):
                 values = " ".join(f"{v:.1f}" for v in figures[build].get(label, []))
                 print(f"{label[:50]:<50} {name:>28}: {values}")
+
+
+def median_ratio_range(first, other, draws=2000):
+    chooser = random.Random(1)
+    ratios = []
+    for _ in range(draws):
+        base = statistics.median(chooser.choice(first) for _ in first)
+        if base:
+            ratios.append(statistics.median(chooser.choice(other) for _ in other) / base)
+    ratios.sort()
+    if not ratios:
+        return 0, 0
+    return ratios[int(0.025 * len(ratios))], ratios[int(0.975 * len(ratios)) - 1]
+
+
+def print_spread(figures, builds, names):
+    print(f"{'95% range of the ratio, rounds drawn again':<66}" + "".join(f"{name:>28}" for name in names[1:]))
+    first = builds[0]
+    for label in figures[first]:
+        ranges = [median_ratio_range(figures[first][label], figures[b].get(label, [0])) for b in builds[1:]]
+        print(f"{label:<66}" + "".join(f"{f'{low:.3f}-{high:.3f}':>28}" for low, high in ranges))
 
 
 if __name__ == "__main__":

@@ -37,7 +37,9 @@ CImportOutcome ImportAll(const std::vector<CSystemDictionary>& dictionaries, con
             }
         };
         try {
-            outcome.configs.push_back(RunImport(request).configPath);
+            // The twin at the top of the folder is what the menu start lists and records.
+            const CImportResult result = RunImport(request);
+            outcome.configs.push_back(result.namedConfigPath.empty() ? result.configPath : result.namedConfigPath);
         } catch (const CImportError& error) {
             outcome.failures.push_back(error.what());
         } catch (const CUsageError& error) {

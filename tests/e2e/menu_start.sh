@@ -82,7 +82,7 @@ if [ -n "$screenshots" ]; then
 fi
 xdotool key Return
 wait_for main_window || fail "no main window after saying Yes"
-config=$pairs/deu-eng/dict.cfg
+config=$pairs/deu-eng.cfg
 [ -f "$config" ] || fail "no pair was imported: $(find "$pairs" 2>/dev/null | head)"
 [ "$(cat "$pairs/last-opened")" = "$config" ] || fail "the record names '$(cat "$pairs/last-opened" 2>/dev/null)'"
 xdotool windowactivate --sync "$window" 2>/dev/null || true
