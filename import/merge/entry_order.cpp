@@ -32,22 +32,26 @@ bool IsLetterByte(char c)
     return (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z') || byte >= 0x80;
 }
 
-// Whether |part| starts a word of |text| ("house" in "houseboat", not
-// "well" in "dwelling"), without regard to the case of A to Z.
-bool StartsAWordOf(std::string_view text, std::string_view part)
+// Whether |part| is at |at| of |text|, without regard to the case of A to
+// Z.
+bool FoldedAt(std::string_view text, std::size_t at, std::string_view part)
 {
-    if (part.empty() || text.size() < part.size())
+    if (at + part.size() > text.size())
         return false;
-    for (std::size_t at = 0; at + part.size() <= text.size(); ++at) {
-        if (at > 0 && IsLetterByte(text[at - 1]))
-            continue;
-        std::size_t i = 0;
-        while (i < part.size() && FoldAscii(text[at + i]) == FoldAscii(part[i]))
-            ++i;
-        if (i == part.size())
-            return true;
-    }
-    return false;
+    for (std::size_t i = 0; i < part.size(); ++i)
+        if (FoldAscii(text[at + i]) != FoldAscii(part[i]))
+            return false;
+    return true;
+}
+
+// The places of |text| that no letter comes just before, where a word
+// (or a sign such as the "-" of "-ing") may start, into |starts|.
+void WordStarts(std::string_view text, std::vector<std::size_t>& starts)
+{
+    starts.clear();
+    for (std::size_t at = 0; at < text.size(); ++at)
+        if (at == 0 || !IsLetterByte(text[at - 1]))
+            starts.push_back(at);
 }
 
 // The first translation of an entry: its first line up to the first comma
@@ -107,9 +111,22 @@ void OrderEntries(const std::vector<CDirectionStore::CRecord, CLargeAllocator<CD
         any = any || pointer[r - first] != 0;
     }
 
+    // The family is read only where it could tell entries apart.
+    std::vector<std::string_view> translations(own - first);
+    bool differ = false;
+    for (std::size_t r = first; r < own; ++r) {
+        translations[r - first] = FirstTranslation(records[r].translations);
+        differ = differ || translations[r - first] != translations[0];
+    }
+    if (!differ) {
+        if (!any)
+            return;
+        translations.clear();
+    }
+
     const std::string_view headword(records[first].word);
     std::vector<std::string_view> family;
-    for (std::size_t r = end; r < records.size() && family.size() < kFamilyLimit; ++r) {
+    for (std::size_t r = end; differ && r < records.size() && family.size() < kFamilyLimit; ++r) {
         const std::string_view word(records[r].word);
         if (!StartsWithFolded(word, headword))
             break;
@@ -117,13 +134,23 @@ void OrderEntries(const std::vector<CDirectionStore::CRecord, CLargeAllocator<CD
         if (item.kind != 0)
             family.push_back(item.text);
     }
-    for (std::size_t r = first; r < own && !family.empty(); ++r) {
-        const std::string_view translation = FirstTranslation(records[r].translations);
-        if (translation.empty())
-            continue;
-        for (const std::string_view line : family)
-            evidence[r - first] += StartsAWordOf(line, translation) ? 1 : 0;
-        any = any || evidence[r - first] != 0;
+    // A translation counts where it starts a word of a line ("house" in
+    // "houseboat", not "well" in "dwelling"), once a line.
+    std::vector<std::size_t> starts;
+    for (const std::string_view line : family) {
+        WordStarts(line, starts);
+        for (std::size_t r = first; r < own; ++r) {
+            const std::string_view translation = translations[r - first];
+            if (translation.empty())
+                continue;
+            for (const std::size_t at : starts) {
+                if (FoldedAt(line, at, translation)) {
+                    ++evidence[r - first];
+                    any = true;
+                    break;
+                }
+            }
+        }
     }
     if (!any)
         return;
