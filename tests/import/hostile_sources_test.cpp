@@ -528,7 +528,7 @@ TEST_F(HostileSources, AnInterruptedImportLeavesNothingBehind)
 
 // Two imports into one folder at once each wrote their own files, so the
 // pair could come out mixed from both.
-TEST_F(HostileSources, ASecondImportIntoTheSameFolderWaitsItsTurn)
+TEST_F(HostileSources, ASecondImportIntoTheSameFolderIsRefusedWhileTheFirstWrites)
 {
     const std::string first = dir.Write("first.tsv", "one\teins\n");
     const std::string second = dir.Write("second.tsv", "two\tzwei\n");
