@@ -79,15 +79,17 @@ bool FuzzImport(const std::vector<std::string>& sources, bool full)
     request.force = true;
     request.full = full;
     request.sideBySide = false;
+    CImportResult result;
     try {
-        RunImport(request);
+        result = RunImport(request);
     } catch (const CImportError&) {
         return false;
     } catch (const CUsageError&) {
         return false;
     }
-    const int headwords[2] = {CheckDirectionFile(FuzzPath("out/lang1to2.txt")),
-                              CheckDirectionFile(FuzzPath("out/lang2to1.txt"))};
+    // A one-language dictionary is one file, named for both directions.
+    const char* second = result.oneLanguage ? "out/lang1to2.txt" : "out/lang2to1.txt";
+    const int headwords[2] = {CheckDirectionFile(FuzzPath("out/lang1to2.txt")), CheckDirectionFile(FuzzPath(second))};
     CDictPair pair;
     if (pair.Load(FuzzPath("out/dict.cfg").c_str()) != 1)
         FuzzFail("vordana cannot load the pair written");

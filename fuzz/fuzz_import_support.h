@@ -12,5 +12,6 @@
 // NUL bytes or carriage returns, lines of at most 8,190 bytes in the
 // loader's form ("headword : translation | translation") with headwords
 // that hold no colon and come in word order, and a pair that vordana loads
-// with one entry per headword written. Returns whether it succeeded.
+// with one entry per headword written (one file for both directions of a
+// one-language dictionary). Returns whether it succeeded.
 bool FuzzImport(const std::vector<std::string>& sources, bool full);

@@ -26,35 +26,36 @@ std::string ShellQuoted(const std::string& text)
     return quoted + "'";
 }
 
-const char* const kUsage =
-    "Usage: vordana-import [--out DIR] [--name NAME] [--force] [--full] [--launcher]\n"
-    "                      [--lang1 NAME] [--lang2 NAME] SOURCE [SOURCE2]\n"
-    "\n"
-    "Writes a vordana dictionary pair (two direction files and dict.cfg) from\n"
-    "dictionaries in other formats.\n"
-    "\n"
-    "Sources:\n"
-    "  dictd       NAME.index with NAME.dict or NAME.dict.dz; a bare name such as\n"
-    "              freedict-eng-deu is looked up in /usr/share/dictd\n"
-    "  StarDict    NAME.ifo with NAME.idx[.gz], NAME.dict[.dz] and NAME.syn\n"
-    "  tab-separated text   headword<TAB>translation[<TAB>translation...]\n"
-    "  Ding        two-way text, lines of \"word | word :: word | word\"\n"
-    "Two one-way sources make the two directions (freedict-eng-deu\n"
-    "freedict-deu-eng); a Ding file makes both; a single one-way source makes\n"
-    "the reverse direction by inverting it.\n"
-    "\n"
-    "Options:\n"
-    "  --out DIR     write into DIR (default ${XDG_DATA_HOME:-~/.local/share}/vordana/NAME,\n"
-    "                with NAME.cfg beside it)\n"
-    "  --name NAME   name of the pair (default from the first source, e.g. eng-deu)\n"
-    "  --lang1 NAME, --lang2 NAME   language names for the two buttons\n"
-    "  --force       replace existing files\n"
-    "  --full        keep examples, cross-references and long notes\n"
-    "  --launcher    also write a desktop entry that opens the pair\n"
-    "  --help        show this help\n"
-    "  --version     show the version\n"
-    "\n"
-    "Exit status: 0 success, 1 bad input, 2 bad usage.\n";
+const char* const kUsage = "Usage: vordana-import [--out DIR] [--name NAME] [--force] [--full] [--invert]\n"
+                           "                      [--launcher] [--lang1 NAME] [--lang2 NAME] SOURCE [SOURCE2]\n"
+                           "\n"
+                           "Writes a vordana dictionary pair (two direction files and dict.cfg) from\n"
+                           "dictionaries in other formats.\n"
+                           "\n"
+                           "Sources:\n"
+                           "  dictd       NAME.index with NAME.dict or NAME.dict.dz; a bare name such as\n"
+                           "              freedict-eng-deu is looked up in /usr/share/dictd\n"
+                           "  StarDict    NAME.ifo with NAME.idx[.gz], NAME.dict[.dz] and NAME.syn\n"
+                           "  tab-separated text   headword<TAB>translation[<TAB>translation...]\n"
+                           "  Ding        two-way text, lines of \"word | word :: word | word\"\n"
+                           "Two one-way sources make the two directions (freedict-eng-deu\n"
+                           "freedict-deu-eng); a Ding file makes both; a single one-way source makes\n"
+                           "the reverse direction by inverting it, unless it is a one-language\n"
+                           "dictionary (gcide, WordNet, ...), which is both directions itself.\n"
+                           "\n"
+                           "Options:\n"
+                           "  --out DIR     write into DIR (default ${XDG_DATA_HOME:-~/.local/share}/vordana/NAME,\n"
+                           "                with NAME.cfg beside it)\n"
+                           "  --name NAME   name of the pair (default from the first source, e.g. eng-deu)\n"
+                           "  --lang1 NAME, --lang2 NAME   language names for the two buttons\n"
+                           "  --force       replace existing files\n"
+                           "  --full        keep examples, cross-references and long notes\n"
+                           "  --invert      invert a single source even if it is a one-language dictionary\n"
+                           "  --launcher    also write a desktop entry that opens the pair\n"
+                           "  --help        show this help\n"
+                           "  --version     show the version\n"
+                           "\n"
+                           "Exit status: 0 success, 1 bad input, 2 bad usage.\n";
 
 struct CParsed
 {
@@ -71,16 +72,23 @@ enum COption
     kLang2,
     kForce,
     kFull,
+    kInvert,
     kLauncher,
     kVersion
 };
 
 const option kOptions[] = {
-    {"out", required_argument, nullptr, kOut},     {"name", required_argument, nullptr, kName},
-    {"lang1", required_argument, nullptr, kLang1}, {"lang2", required_argument, nullptr, kLang2},
-    {"force", no_argument, nullptr, kForce},       {"full", no_argument, nullptr, kFull},
-    {"launcher", no_argument, nullptr, kLauncher}, {"help", no_argument, nullptr, 'h'},
-    {"version", no_argument, nullptr, kVersion},   {nullptr, 0, nullptr, 0},
+    {"out", required_argument, nullptr, kOut},
+    {"name", required_argument, nullptr, kName},
+    {"lang1", required_argument, nullptr, kLang1},
+    {"lang2", required_argument, nullptr, kLang2},
+    {"force", no_argument, nullptr, kForce},
+    {"full", no_argument, nullptr, kFull},
+    {"invert", no_argument, nullptr, kInvert},
+    {"launcher", no_argument, nullptr, kLauncher},
+    {"help", no_argument, nullptr, 'h'},
+    {"version", no_argument, nullptr, kVersion},
+    {nullptr, 0, nullptr, 0},
 };
 
 // The option an argument names, without a value given with "=".
@@ -129,6 +137,9 @@ CParsed Parse(const std::vector<std::string>& arguments)
             break;
         case kFull:
             parsed.request.full = true;
+            break;
+        case kInvert:
+            parsed.request.invert = true;
             break;
         case kLauncher:
             parsed.request.launcher = true;

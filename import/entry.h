@@ -5,9 +5,11 @@
 //
 //   headword    "eat /ˈiːt/ <v>"      as the source writes it; clean cuts it
 //   other keys  "ate", "eaten"        more words that lead to the entry
-//   senses      a list, in source order; each a list of words, every word
-//               with the text a person types and its own label ("essen",
-//               "(v) [cook.]"), plus what the sense says for all its words
+//   grammar     "(v)", notes "contenu": what the headword line says of it
+//   senses      a list, in source order; each one line of the output: a
+//               list of words, every word with the text a person types and
+//               its own label ("essen", "(v) [cook.]"), plus the labels and
+//               notes of the sense; or one definition, example or reference
 //   position    the file and line or byte offset it came from
 //
 // A reader fills one entry after another into the same object and hands it
@@ -18,6 +20,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // A list whose elements are kept when it is cleared: Add() hands out the
@@ -70,56 +73,92 @@ struct CEntryWord
     // What the source says about this word alone: part of speech, usage
     // labels, a short note ("(v) [cook.]"). Written after the text.
     std::string label;
+    // A label the source wrote before the word ("(intransitive) to grow"):
+    // written after |label|, and also after the headword on the line an
+    // inverted direction files under the word.
+    std::string lead;
 
     void Clear()
     {
         text.clear();
         label.clear();
+        lead.clear();
     }
 };
 
 enum class CSenseKind : unsigned char
 {
-    // Words that translate the headword.
+    // Words that translate the headword: one line, each word a headword of
+    // an inverted direction.
     Translation,
-    // An example or a cross-reference: kept only with --full, as a line of
-    // its own that never becomes a headword of a derived direction.
+    // A text that explains the headword in its own language (gcide,
+    // WordNet, ...): one line as it stands, never split, never inverted.
+    Definition,
+    // An example, a cross-reference, or the word's etymology or history:
+    // kept only with --full, as a line of its own that never becomes a
+    // headword of a derived direction.
     Example,
     CrossReference,
-    // A remark on the translation before it (its one word holds the text).
+    Etymology,
+    // A remark on the sense before it (its one word holds the text): the
+    // clean stage makes it one of that sense's notes.
     Note,
 };
 
+// One sense of an entry: what one line of the output shows.
 struct CSense
 {
     CSenseKind kind = CSenseKind::Translation;
+    // A translation's words; any other kind holds its text as one word.
     CReusableList<CEntryWord> words;
-    // Labels and notes that hold for every word of the sense.
+    // Labels that hold for every word ("(noun (common))", "[techn.]"),
+    // written after the words.
     std::string labels;
+    // Short notes on the whole sense, "; " between them, written last in
+    // one pair of parentheses.
+    std::string notes;
+    // The line as it is written, made by the clean stage from the above.
+    std::string line;
 
     void Clear()
     {
         kind = CSenseKind::Translation;
         words.Clear();
         labels.clear();
+        notes.clear();
+        line.clear();
     }
 };
+
+// Adds |note| to a list of notes with "; " between them, unless the list
+// holds it already.
+inline void AddNote(std::string& notes, std::string_view note)
+{
+    if (note.empty())
+        return;
+    for (std::size_t at = notes.find(note); at != std::string::npos; at = notes.find(note, at + 1))
+        if ((at == 0 || (at >= 2 && notes.compare(at - 2, 2, "; ") == 0)) &&
+            (at + note.size() == notes.size() || notes.compare(at + note.size(), 2, "; ") == 0))
+            return;
+    if (!notes.empty())
+        notes += "; ";
+    notes.append(note);
+}
 
 // How a source writes what the clean stage takes apart.
 enum class CNotation : unsigned char
 {
     // Words as they stand.
     Plain,
-    // FreeDict's dictd text: the headword line carries pronunciation and
-    // grammar ("eat /ˈiːt/ <v>"); words carry "<grammar>", "[label]" and
+    // FreeDict's dictd text: words carry "<grammar>", "[label]" and
     // "/pronunciation/"; lines may be numbered ("1. ").
     FreeDict,
     // StarDict definitions reduced to text: each line a sense, maybe
     // numbered.
     StarDict,
-    // Ding's words, taken apart by its reader: each word's grammar and
-    // labels are in its label already.
-    Ding,
+    // Words taken apart by their reader already (Ding, and the dictd
+    // dialects that define rather than translate).
+    Parsed,
 };
 
 // What an entry's other keys are.
@@ -130,8 +169,12 @@ enum class COtherKeys : unsigned char
     IndexKeys,
     // StarDict synonyms (.syn): likewise.
     Synonyms,
-    // Alternatives of equal standing (Ding's words of one part).
+    // Alternatives of equal standing (the forms of a JMdict entry).
     Alternatives,
+    // Abbreviations and other spellings the source writes beside the
+    // headword (Ding's "/dpa/", "<allerschwersten>"): headwords after the
+    // entry's own, counted where they are found.
+    Variants,
 };
 
 // The headword an entry falls back on when its own cleans to nothing: a
@@ -149,8 +192,20 @@ struct CEntry
 {
     CNotation notation = CNotation::Plain;
     std::string headword;
+    // Grammar and labels of the headword itself ("(n)", "(v. t.) [R.]"):
+    // written on the entry's first line.
+    std::string grammar;
+    // Notes on the headword itself (a label that stood before it, an
+    // abbreviation), "; " between them: written with the first line's notes.
+    std::string notes;
+    // In FreeDict's notation the headword holds the headword line, which
+    // the clean stage takes apart; this writes its grammar ("<n>") on the
+    // first line, for dialects whose translations carry none of their own.
+    bool headwordGrammar = false;
     std::vector<std::string> otherKeys;
     COtherKeys otherKeysAre = COtherKeys::IndexKeys;
+    // Pronunciations the reader left out, for the report.
+    std::uint32_t pronunciations = 0;
     CReusableList<CSense> senses;
     // The file it came from and where in it.
     const std::string* file = nullptr;
@@ -161,7 +216,11 @@ struct CEntry
     void Clear()
     {
         headword.clear();
+        grammar.clear();
+        notes.clear();
+        headwordGrammar = false;
         otherKeys.clear();
+        pronunciations = 0;
         senses.Clear();
         fallback = nullptr;
     }

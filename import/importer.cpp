@@ -6,6 +6,7 @@
 #include "merge/direction_store.h"
 #include "merge/line_merger.h"
 #include "parallel_work.h"
+#include "resolve/pair_kind.h"
 #include "resolve/source_resolver.h"
 #include "text_encoding.h"
 #include "write/config_text.h"
@@ -112,13 +113,22 @@ CImportResult RunImport(const CImportRequest& request)
     CImportStats directionStats[2];
     CDirectionStore stores[2];
     CSourceInfo infos[2];
+    CScriptSample samples[2];
+    // Only a direction that may be inverted keeps the words of its lines.
+    const bool mayInvert = sources.size() == 1 && !twoWay(sources[0]);
+    if (request.invert && !mayInvert)
+        throw CUsageError("--invert makes the reverse direction of a single one-way source; " +
+                          std::string(sources.size() == 2 ? "two sources make both directions"
+                                                          : "a two-way source makes both directions itself"));
+    stores[0].KeepWords(mayInvert);
+    stores[0].KeepDefinitionWords(request.invert);
     {
         CCombinedProgress progress(request.progress, "Reading", sources.size());
         std::vector<std::unique_ptr<CWorker>> workers;
         for (std::size_t i = 0; i < sources.size(); ++i) {
             workers.push_back(std::make_unique<CWorker>(
                 [&, i] {
-                    CCleaningSink cleaned(stores[i], request.full, sourceStats[i]);
+                    CCleaningSink cleaned(stores[i], request.full, sourceStats[i], &samples[i]);
                     CCleaningSink reverse(stores[1], request.full, sourceStats[i]);
                     CReadContext context;
                     context.sinks[0] = &cleaned;
@@ -127,6 +137,8 @@ CImportResult RunImport(const CImportRequest& request)
                     context.progress = progress.Part(i);
                     context.stats = &sourceStats[i];
                     infos[i] = sources[i].format->read(sources[i], context);
+                    infos[i].scriptsCompared = samples[i].Compared();
+                    infos[i].scriptsDiffering = samples[i].Differing();
                     // With two sources each thread owns its direction, and
                     // the one that finishes first sorts while the other reads.
                     if (sources.size() == 2)
@@ -138,22 +150,32 @@ CImportResult RunImport(const CImportRequest& request)
             worker->Join();
     }
 
-    // Invert.
-    if (sources.size() == 1 && !twoWay(sources[0])) {
+    // Invert, unless the source is a one-language dictionary.
+    const CSourceInfo& first = infos[0];
+    result.oneLanguage = mayInvert && !request.invert && MakesOneLanguagePair(first);
+    if (mayInvert && !result.oneLanguage) {
         CCleanContext clean;
         clean.stats = &sourceStats[0];
         InvertInto(stores[0], stores[1], clean);
+        if (stores[1].Records().empty() && first.definesWords)
+            throw CUsageError("--invert: " + sources[0].argument + " has no translations or definitions to invert");
         sourceStats[0].remarks.push_back("The reverse direction (lang2to1) is derived by inverting " +
-                                         sources[0].argument + ": each translation became a headword.");
+                                         sources[0].argument + ": each translated word became a headword.");
+    } else if (result.oneLanguage) {
+        sourceStats[0].remarks.push_back(
+            "One-language dictionary: both directions are the same file, lang1to2 "
+            "(--invert makes a reverse direction of the words of its definitions instead).");
     }
 
     // Where the pair goes and what it is called.
-    const CSourceInfo& first = infos[0];
+    const std::string oneLanguage = result.oneLanguage ? Shown(OneLanguageName(first)) : "";
     result.lang1 = !request.lang1.empty() ? request.lang1
+                   : result.oneLanguage   ? oneLanguage
                    : !first.from.empty()  ? Shown(first.from)
                    : !infos[1].to.empty() ? Shown(infos[1].to)
                                           : "Language 1";
     result.lang2 = !request.lang2.empty()   ? request.lang2
+                   : result.oneLanguage     ? oneLanguage
                    : !first.to.empty()      ? Shown(first.to)
                    : !infos[1].from.empty() ? Shown(infos[1].from)
                                             : "Language 2";
@@ -174,7 +196,8 @@ CImportResult RunImport(const CImportRequest& request)
     result.configPath = folder + "/" + kConfigFile;
     if (request.outFolder.empty())
         result.namedConfigPath = AbsolutePath(getDataHome() + "/vordana/" + name + ".cfg");
-    const std::string paths[2] = {folder + "/" + kLang1to2File, folder + "/" + kLang2to1File};
+    const std::string paths[2] = {folder + "/" + kLang1to2File,
+                                  folder + "/" + (result.oneLanguage ? kLang1to2File : kLang2to1File)};
     std::string launcherFolder;
     if (request.launcher) {
         // Desktop entries are UTF-8 through and through.
@@ -187,33 +210,39 @@ CImportResult RunImport(const CImportRequest& request)
     const std::string title = Shown(first.title.empty() ? Dash(result.lang1, result.lang2) : first.title);
 
     COutputFiles output(request.force);
-    for (const std::string& path : {result.configPath, paths[0], paths[1], result.namedConfigPath, result.launcherPath})
+    for (const std::string& path : {result.configPath, paths[0], result.oneLanguage ? std::string() : paths[1],
+                                    result.namedConfigPath, result.launcherPath})
         if (!path.empty())
             output.CheckTarget(path);
     output.CreateFolders(folder);
     output.Lock(folder);
 
     // Merge and write: both directions side by side; sorting is most of
-    // the work.
+    // the work. A one-language pair has one file.
     {
-        CCombinedProgress progress(request.progress, "Writing", 2);
-        std::unique_ptr<CFileWriter> files[2] = {output.Begin(paths[0]), output.Begin(paths[1])};
+        const int files = result.oneLanguage ? 1 : 2;
+        CCombinedProgress progress(request.progress, "Writing", static_cast<std::size_t>(files));
+        std::unique_ptr<CFileWriter> writers[2];
+        for (int i = 0; i < files; ++i)
+            writers[i] = output.Begin(paths[i]);
         std::vector<std::unique_ptr<CWorker>> workers;
-        for (int i = 0; i < 2; ++i) {
+        for (int i = 0; i < files; ++i) {
             workers.push_back(std::make_unique<CWorker>(
                 [&, i] {
-                    result.stats.headwordsWritten[i] = WriteDirection(stores[i], *files[i], progress.Part(i),
+                    result.stats.headwordsWritten[i] = WriteDirection(stores[i], *writers[i], progress.Part(i),
                                                                       directionStats[i]);
                     // Both files reach the disk at once; Close below syncs
                     // again, which is then quick, and reports any failure.
-                    files[i]->Sync();
+                    writers[i]->Sync();
                 },
-                !request.sideBySide));
+                !request.sideBySide || files == 1));
         }
         for (auto& worker : workers)
             worker->Join();
-        for (auto& file : files)
-            file->Close();
+        for (int i = 0; i < files; ++i)
+            writers[i]->Close();
+        if (result.oneLanguage)
+            result.stats.headwordsWritten[1] = result.stats.headwordsWritten[0];
     }
     for (const CImportStats* stats : {&sourceStats[0], &sourceStats[1], &directionStats[0], &directionStats[1]})
         result.stats.Merge(*stats);

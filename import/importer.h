@@ -33,6 +33,9 @@ struct CImportRequest
     std::string lang2;
     bool force = false;
     bool full = false;
+    // Make the reverse direction of a single one-way source by inverting
+    // it even where it is a one-language dictionary.
+    bool invert = false;
     // Also write DATA_HOME/applications/vordana-<name>.desktop.
     bool launcher = false;
     // ${XDG_DATA_HOME:-~/.local/share}; empty to look it up.
@@ -59,12 +62,15 @@ struct CImportResult
     std::string launcherPath; // empty without --launcher
     std::string lang1;
     std::string lang2;
+    // Both directions are one file: a one-language dictionary.
+    bool oneLanguage = false;
     CImportStats stats;
 };
 
 // Reads the sources and writes the pair: two direction files and dict.cfg
 // (with its twin beside the default folder, and the desktop entry when
-// asked), all or nothing. Throws CUsageError for a request that makes no
+// asked), all or nothing. A one-language dictionary gets one file, which
+// dict.cfg names for both directions (resolve/pair_kind.h). Throws CUsageError for a request that makes no
 // sense (also a name or folder holding a line break or another control
 // character, or a launcher for a folder whose path is not UTF-8) and
 // CImportError for bad input or a file that cannot be written; then nothing

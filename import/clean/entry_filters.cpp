@@ -1,6 +1,8 @@
 #include "entry_filters.h"
 
 #include "freedict_notation.h"
+#include "html_entities.h"
+#include "key_notation.h"
 #include "text_pieces.h"
 
 #include <algorithm>
@@ -15,12 +17,15 @@ const char* const kBarLookAlike = "\xC2\xA6";       // U+00A6 BROKEN BAR
 
 bool LeaveOutExtras(CEntry& entry, CCleanContext& context)
 {
+    context.stats->Count(CChange::PronunciationsLeftOut, entry.pronunciations);
     entry.senses.RemoveUnless([&](CSense& sense) {
-        if (sense.kind != CSenseKind::Example && sense.kind != CSenseKind::CrossReference)
+        if (sense.kind != CSenseKind::Example && sense.kind != CSenseKind::CrossReference &&
+            sense.kind != CSenseKind::Etymology)
             return true;
         if (!context.full) {
-            context.stats->Count(sense.kind == CSenseKind::Example ? CChange::ExamplesLeftOut
-                                                                   : CChange::CrossReferencesLeftOut);
+            context.stats->Count(sense.kind == CSenseKind::Example          ? CChange::ExamplesLeftOut
+                                 : sense.kind == CSenseKind::CrossReference ? CChange::CrossReferencesLeftOut
+                                                                            : CChange::EtymologiesLeftOut);
             return false;
         }
         for (CEntryWord& word : sense.words) {
@@ -61,53 +66,117 @@ bool ParseNotation(CEntry& entry, CCleanContext& context)
             for (CEntryWord& word : sense.words)
                 AssignTidy(word.text, word.text);
         break;
-    case CNotation::Ding:
+    case CNotation::Parsed:
         break;
     }
     return true;
 }
 
+// The number of characters of a UTF-8 text.
+std::size_t Characters(std::string_view text)
+{
+    return static_cast<std::size_t>(
+        std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
 bool AttachNotes(CEntry& entry, CCleanContext& context)
 {
-    CEntryWord* last = nullptr;
-    std::vector<std::string> pending;
+    CSense* last = nullptr;
+    std::string pending;
     bool any = false;
     for (CSense& sense : entry.senses) {
-        if (sense.kind == CSenseKind::Translation && !sense.words.Empty()) {
-            std::string& label = sense.words[0].label;
-            for (const std::string& note : pending)
-                label += (label.empty() ? "" : " ") + note;
-            pending.clear();
-            last = &sense.words[sense.words.Size() - 1];
+        if (sense.kind == CSenseKind::Translation || sense.kind == CSenseKind::Definition) {
+            if (!pending.empty()) {
+                pending.swap(sense.notes);
+                AddNote(sense.notes, pending);
+                pending.clear();
+            }
+            last = &sense;
+            continue;
         }
         if (sense.kind != CSenseKind::Note)
             continue;
         any = true;
-        const std::string& note = sense.words[0].text;
-        if (note.size() > kShortNoteLimit && !context.full) {
+        const std::string note = Tidy(sense.words.Empty() ? std::string_view() : sense.words[0].text);
+        if (Characters(note) > kShortNoteLimit && !context.full) {
             context.stats->Count(CChange::LongNotesLeftOut);
             continue;
         }
-        std::string text = "(";
-        text.append(Tidy(note)).append(")");
-        if (last)
-            last->label += (last->label.empty() ? "" : " ") + text;
-        else
-            pending.push_back(std::move(text));
+        AddNote(last ? last->notes : pending, note);
     }
     if (any)
         entry.senses.RemoveUnless([](const CSense& sense) { return sense.kind != CSenseKind::Note; });
-    context.stats->Count(CChange::NotesWithoutTranslationLeftOut, pending.size());
+    if (!pending.empty())
+        context.stats->Count(CChange::NotesWithoutTranslationLeftOut);
     return true;
 }
 
-bool CleanHeadword(CEntry& entry, CCleanContext&)
+// Entities decoded, pronunciations, tags and abbreviations out of |key|;
+// the abbreviations become other keys and notes of |entry|.
+void CleanKey(std::string& key, CEntry& entry, CCleanContext& context)
 {
-    if (entry.notation != CNotation::FreeDict)
-        return true;
-    CutHeadwordLine(entry.headword);
-    if (entry.headword.empty() && entry.fallback)
+    if (DecodeEntities(key))
+        context.stats->Count(CChange::EntitiesDecoded);
+    AssignTidy(key, key);
+    // Labels and frequency tags before the word, in any order.
+    for (std::string_view label;;) {
+        if (const std::size_t tag = key.empty() ? 0 : PriorityTagLength(key, 0)) {
+            key.erase(0, key.find_first_not_of(' ', tag) == std::string::npos ? key.size()
+                                                                              : key.find_first_not_of(' ', tag));
+            context.stats->Count(CChange::TagsLeftOut);
+        } else if (const std::size_t length = LeadingLabel(key, label)) {
+            AddNote(entry.notes, label);
+            key.erase(0, length);
+            context.stats->Count(CChange::HeadwordLabelsMoved);
+        } else {
+            break;
+        }
+    }
+    CKeyCleaning done;
+    CleanKeyText(key, done);
+    context.stats->Count(CChange::PronunciationsLeftOut, done.pronunciations);
+    context.stats->Count(CChange::TagsLeftOut, done.tags);
+    for (std::string& abbreviation : done.abbreviations) {
+        AddNote(entry.notes, abbreviation);
+        entry.otherKeys.push_back(std::move(abbreviation));
+        context.stats->Count(CChange::AbbreviationsMadeHeadwords);
+    }
+}
+
+// A FreeDict headword line taken apart: the headword, and what else it
+// says into the entry.
+void CutHeadwordLine(CEntry& entry, CCleanContext& context)
+{
+    CHeadwordLine parsed;
+    ParseHeadwordLine(entry.headword, parsed);
+    entry.headword.swap(parsed.headword);
+    context.stats->Count(CChange::PronunciationsLeftOut, parsed.pronunciations);
+    context.stats->Count(CChange::TagsLeftOut, parsed.tags);
+    if (!parsed.label.empty()) {
+        AddNote(entry.notes, parsed.label);
+        context.stats->Count(CChange::HeadwordLabelsMoved);
+    }
+    for (std::string& abbreviation : parsed.abbreviations) {
+        AddNote(entry.notes, abbreviation);
+        entry.otherKeys.push_back(std::move(abbreviation));
+        context.stats->Count(CChange::AbbreviationsMadeHeadwords);
+    }
+    if (entry.headwordGrammar && !parsed.grammar.empty())
+        entry.grammar = "(" + parsed.grammar + ")";
+}
+
+bool CleanHeadword(CEntry& entry, CCleanContext& context)
+{
+    if (entry.notation == CNotation::FreeDict)
+        CutHeadwordLine(entry, context);
+    const std::size_t keys = entry.otherKeys.size();
+    CleanKey(entry.headword, entry, context);
+    for (std::size_t i = 0; i < keys; ++i)
+        CleanKey(entry.otherKeys[i], entry, context);
+    if (entry.headword.empty() && entry.fallback) {
         entry.headword = entry.fallback->Headword();
+        CleanKey(entry.headword, entry, context);
+    }
     return true;
 }
 
@@ -184,19 +253,57 @@ void ReplaceLookAlikes(std::string& text, char replaced, CCleanContext& context)
 
 namespace {
 
+// A translation word: a label before it goes after it (and with the
+// headword an inverted direction files under it), and a note after it
+// into its label, so that the word is what a person types.
+void SeparateWordLabels(CEntryWord& word, CCleanContext& context)
+{
+    std::string_view label;
+    if (const std::size_t length = LeadingLabel(word.text, label)) {
+        word.lead.assign(word.text, 0, label.size() + 2);
+        word.text.erase(0, length);
+        context.stats->Count(CChange::LeadingLabelsMoved);
+    }
+    std::string_view note;
+    const std::size_t end = TrailingNote(word.text, note);
+    if (end != std::string_view::npos) {
+        std::string moved(note);
+        if (!word.label.empty())
+            moved.append(" ").append(word.label);
+        word.label.swap(moved);
+        word.text.resize(end);
+    }
+}
+
 bool CleanWords(CEntry& entry, CCleanContext& context)
 {
+    for (std::string* text : {&entry.grammar, &entry.notes}) {
+        if (DecodeEntities(*text))
+            context.stats->Count(CChange::EntitiesDecoded);
+        ReplaceLookAlikes(*text, '|', context);
+    }
     for (CSense& sense : entry.senses) {
+        for (std::string* text : {&sense.labels, &sense.notes})
+            if (DecodeEntities(*text))
+                context.stats->Count(CChange::EntitiesDecoded);
         ReplaceLookAlikes(sense.labels, '|', context);
+        ReplaceLookAlikes(sense.notes, '|', context);
         sense.words.RemoveUnless([&](CEntryWord& word) {
+            if (DecodeEntities(word.text))
+                context.stats->Count(CChange::EntitiesDecoded);
+            if (sense.kind == CSenseKind::Translation)
+                SeparateWordLabels(word, context);
             ReplaceLookAlikes(word.text, '|', context);
             if (word.text.empty()) {
                 context.stats->Count(CChange::EmptyTranslationsLeftOut);
                 return false;
             }
             ReplaceLookAlikes(word.label, '|', context);
+            ReplaceLookAlikes(word.lead, '|', context);
             return true;
         });
+        if (sense.words.Empty() && !sense.notes.empty())
+            context.stats->Count(CChange::NotesWithoutTranslationLeftOut);
     }
     entry.senses.RemoveUnless([](const CSense& sense) { return !sense.words.Empty(); });
     return true;
@@ -237,9 +344,58 @@ bool RequireHeadword(CEntry& entry, CCleanContext& context)
     return true;
 }
 
+// Appends |part| to |line| after a blank.
+void AppendPart(std::string& line, std::string_view part)
+{
+    if (part.empty())
+        return;
+    if (!line.empty())
+        line += ' ';
+    line.append(part);
+}
+
+bool ComposeLines(CEntry& entry, CCleanContext& context)
+{
+    bool first = true;
+    for (CSense& sense : entry.senses) {
+        std::string& line = sense.line;
+        line.clear();
+        if (sense.kind != CSenseKind::Translation && sense.kind != CSenseKind::Definition) {
+            line = sense.words[0].text;
+            continue;
+        }
+        std::string& notes = context.scratch;
+        notes.clear();
+        if (first)
+            AddNote(notes, entry.notes);
+        AddNote(notes, sense.notes);
+        if (sense.kind == CSenseKind::Definition) {
+            if (first)
+                AppendPart(line, entry.grammar);
+            AppendPart(line, sense.labels);
+            AppendPart(line, sense.words[0].text);
+        } else {
+            for (const CEntryWord& word : sense.words) {
+                if (!line.empty())
+                    line += ", ";
+                line += word.text;
+                AppendPart(line, word.label);
+                AppendPart(line, word.lead);
+            }
+            if (first)
+                AppendPart(line, entry.grammar);
+            AppendPart(line, sense.labels);
+        }
+        if (!notes.empty())
+            line.append(" (").append(notes).append(")");
+        first = false;
+    }
+    return true;
+}
+
 const CEntryFilter kFilters[] = {
     LeaveOutExtras, ParseNotation,      AttachNotes, CleanHeadword,   DropMatchingKeys,
-    CleanWords,     RequireTranslation, CleanKeys,   RequireHeadword,
+    CleanWords,     RequireTranslation, CleanKeys,   RequireHeadword, ComposeLines,
 };
 
 } // namespace

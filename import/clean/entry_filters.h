@@ -5,17 +5,29 @@
 // place, counts what it changed, and may reject the entry, counting why:
 //
 //   LeaveOutExtras        examples and cross-references unless --full
-//   ParseNotation         the source's notation inside words and senses:
-//                         FreeDict's grammar, labels and pronunciations,
-//                         sense numbers, spacing of plain text
-//   AttachNotes           notes onto the translation before them
-//   CleanHeadword         pronunciation, grammar and sense number off a
-//                         headword line, or the fallback when none is left
+//   ParseNotation         the source's notation inside words: FreeDict's
+//                         grammar, labels and pronunciations, sense
+//                         numbers, spacing of plain text
+//   AttachNotes           notes onto the sense before them
+//   CleanHeadword         entities, pronunciations in any notation,
+//                         frequency tags and abbreviations (made headwords
+//                         of their own) off the headword and other keys, or
+//                         the fallback when no headword is left
 //   DropMatchingKeys      other keys that only respell the headword
-//   CleanWords            look-alikes, trims; empty translations out
+//   CleanWords            entities; a label before a word moved after it,
+//                         a note after it into its label; look-alikes,
+//                         trims; empty translations out
 //   RequireTranslation    an entry with no translation left is skipped
 //   CleanKeys             look-alikes, trims; empty keys out
 //   RequireHeadword       an entry with no headword left is skipped
+//   ComposeLines          each sense made the line it is written as
+//
+// A sense's line: a translation's words with ", " between them, each with
+// its label and the label that stood before it; then, on the entry's first
+// line, the headword's grammar; then the sense's labels; then the notes
+// (the headword's on the first line, then the sense's) in one pair of
+// parentheses with "; " between them. A definition puts the grammar and
+// labels first: "(v. t.) [R.] To picture."
 //
 // What the dictionary format cannot hold becomes a look-alike: a colon in
 // a headword "∶" (U+2236), a vertical bar in a translation "¦" (U+00A6), a
@@ -23,6 +35,7 @@
 
 #include "entry.h"
 #include "import_stats.h"
+#include "script_sample.h"
 
 #include <string>
 
@@ -44,14 +57,18 @@ bool CleanEntry(CEntry& entry, CCleanContext& context);
 // look-alikes, and drops NUL bytes; then trims spaces at both ends.
 void ReplaceLookAlikes(std::string& text, char replaced, CCleanContext& context);
 
-// Notes longer than this are left out unless everything is kept.
+// Notes longer than this many characters are left out unless everything
+// is kept.
 inline constexpr std::size_t kShortNoteLimit = 60;
 
-// The clean stage as a sink: cleans each entry and hands what is left on.
+// The clean stage as a sink: cleans each entry and hands what is left on;
+// compares the scripts of the first entries' headwords and translations in
+// |sample| when given.
 class CCleaningSink : public CEntrySink
 {
 public:
-    CCleaningSink(CEntrySink& next, bool full, CImportStats& stats) : m_next(next)
+    CCleaningSink(CEntrySink& next, bool full, CImportStats& stats, CScriptSample* sample = nullptr)
+        : m_next(next), m_sample(sample)
     {
         m_context.full = full;
         m_context.stats = &stats;
@@ -59,13 +76,17 @@ public:
 
     void Add(CEntry& entry) override
     {
-        if (CleanEntry(entry, m_context))
-            m_next.Add(entry);
+        if (!CleanEntry(entry, m_context))
+            return;
+        if (m_sample && entry.senses[0].kind == CSenseKind::Translation)
+            m_sample->Add(entry.headword, entry.senses[0].words[0].text);
+        m_next.Add(entry);
     }
 
     void Expect(std::size_t entries) override { m_next.Expect(entries); }
 
 private:
     CEntrySink& m_next;
+    CScriptSample* m_sample;
     CCleanContext m_context;
 };

@@ -1,5 +1,6 @@
 #include "freedict_notation.h"
 
+#include "key_notation.h"
 #include "text_pieces.h"
 
 #include <cctype>
@@ -11,26 +12,6 @@ std::string_view WithoutSenseNumber(std::string_view text)
 {
     const std::size_t number = SenseNumberLength(text);
     return number ? Trim(text.substr(number)) : text;
-}
-
-// Where a pronunciation "/…/" starts at |at| (a slash at the start or after
-// a blank or parenthesis, closed by a slash before a blank, comma,
-// parenthesis, semicolon or the end, with no blank just inside either
-// slash), returns the position after it; otherwise npos. |slashes| finds
-// the closing slash.
-std::size_t PronunciationEnd(std::string_view text, std::size_t at, CNextByte& slashes)
-{
-    if (text[at] != '/' || (at > 0 && text[at - 1] != ' ' && text[at - 1] != '('))
-        return std::string_view::npos;
-    if (at + 1 >= text.size() || text[at + 1] == ' ' || text[at + 1] == '/')
-        return std::string_view::npos;
-    const std::size_t close = slashes.After(at);
-    if (close == std::string_view::npos || text[close - 1] == ' ')
-        return std::string_view::npos;
-    const std::size_t after = close + 1;
-    if (after < text.size() && text[after] != ' ' && text[after] != ',' && text[after] != ')' && text[after] != ';')
-        return std::string_view::npos;
-    return after;
 }
 
 // Where the next bracket or slash of |item| is from |from| on, or its end. A
@@ -45,38 +26,70 @@ std::size_t NextSpecial(std::string_view item, std::size_t from)
 
 } // namespace
 
-namespace {
-
-// The part of a headword line that is the headword, untidied.
-std::string_view HeadwordPart(std::string_view line)
+void ParseHeadwordLine(std::string_view line, CHeadwordLine& parsed)
 {
     line = WithoutSenseNumber(Trim(line));
-    CNextByte slashes(line, '/');
-    CNextByte closers(line, '>');
-    std::size_t cut = line.size();
-    for (std::size_t i = 0; i < line.size(); ++i) {
-        if (line[i] == '/' && PronunciationEnd(line, i, slashes) != std::string_view::npos) {
-            cut = i;
-            break;
-        }
-        if (line[i] == '<' && i > 0 && line[i - 1] == ' ' && closers.After(i - 1) != std::string_view::npos) {
-            cut = i;
+    // Labels and JMdict's frequency tags before the word, in any order.
+    for (;;) {
+        std::string_view label;
+        if (const std::size_t tag = line.empty() ? 0 : PriorityTagLength(line, 0)) {
+            ++parsed.tags;
+            line = Trim(line.substr(tag));
+        } else if (const std::size_t length = LeadingLabel(line, label)) {
+            if (!parsed.label.empty())
+                parsed.label += "; ";
+            parsed.label.append(label);
+            line.remove_prefix(length);
+        } else {
             break;
         }
     }
-    return line.substr(0, cut);
+    CNextByte closers(line, '>');
+    CSlashedFinder slashed(line);
+    std::string& headword = parsed.headword;
+    headword.clear();
+    std::size_t i = 0;
+    for (; i < line.size(); ++i) {
+        const char c = line[i];
+        if (c == '[') {
+            if (const std::size_t tag = PriorityTagLength(line, i)) {
+                ++parsed.tags;
+                i += tag - 1;
+                continue;
+            }
+        }
+        if (c == '/') {
+            const std::size_t end = slashed.EndAt(i);
+            if (end != std::string_view::npos) {
+                const std::string_view inside = line.substr(i + 1, end - i - 2);
+                if (line[i + 1] != '/' && line[end - 2] != '/' && IsAbbreviation(inside)) {
+                    parsed.abbreviations.emplace_back(inside);
+                    i = end - 1;
+                    continue;
+                }
+                ++parsed.pronunciations;
+                break;
+            }
+        }
+        if (c == '<' && i > 0 && line[i - 1] == ' ' && closers.After(i - 1) != std::string_view::npos)
+            break;
+        headword += c;
+    }
+    // The last grammar group after the headword.
+    const std::size_t open = line.rfind('<');
+    if (open != std::string_view::npos && open >= i && open > 0 && line[open - 1] == ' ') {
+        const std::size_t close = line.find('>', open);
+        if (close != std::string_view::npos)
+            parsed.grammar = Tidy(line.substr(open + 1, close - open - 1));
+    }
+    CloseUpBlanks(headword);
 }
-
-} // namespace
 
 std::string HeadwordOfLine(std::string_view line)
 {
-    return Tidy(HeadwordPart(line));
-}
-
-void CutHeadwordLine(std::string& headword)
-{
-    AssignTidy(headword, HeadwordPart(headword));
+    CHeadwordLine parsed;
+    ParseHeadwordLine(line, parsed);
+    return parsed.headword;
 }
 
 void ParseFreeDictWord(std::string_view item, CEntryWord& word, std::size_t& pronunciations)
@@ -85,16 +98,16 @@ void ParseFreeDictWord(std::string_view item, CEntryWord& word, std::size_t& pro
     // the next bracket or slash, which is where all the work is.
     if (NextSpecial(item, 0) == item.size()) {
         AssignTidy(word.text, WithoutSenseNumber(Trim(item)));
-        word.label.clear();
         return;
     }
     std::string bare;
     std::string grammar;
     std::string labels;
     bare.reserve(item.size());
+    std::string abbreviations;
     CNextByte angles(item, '>');
     CNextByte squares(item, ']');
-    CNextByte slashes(item, '/');
+    CSlashedFinder slashed(item);
     for (std::size_t i = 0; i < item.size();) {
         const std::size_t special = NextSpecial(item, i);
         bare.append(item.data() + i, special - i);
@@ -120,9 +133,13 @@ void ParseFreeDictWord(std::string_view item, CEntryWord& word, std::size_t& pro
             }
         }
         if (c == '/') {
-            const std::size_t end = PronunciationEnd(item, i, slashes);
+            const std::size_t end = slashed.EndAt(i);
             if (end != std::string_view::npos) {
-                ++pronunciations;
+                const std::string_view inside = item.substr(i + 1, end - i - 2);
+                if (item[i + 1] != '/' && item[end - 2] != '/' && IsAbbreviation(inside))
+                    abbreviations.append(" (").append(inside).append(")");
+                else
+                    ++pronunciations;
                 i = end;
                 continue;
             }
@@ -130,10 +147,14 @@ void ParseFreeDictWord(std::string_view item, CEntryWord& word, std::size_t& pro
         bare += c;
         ++i;
     }
-    AssignTidy(word.text, WithoutSenseNumber(Trim(bare)));
-    word.label = std::move(grammar);
-    if (!labels.empty())
-        word.label += (word.label.empty() ? "" : " ") + labels;
+    word.text.assign(WithoutSenseNumber(Trim(bare)));
+    CloseUpBlanks(word.text);
+    // After what the reader found already.
+    for (const std::string* part : {&grammar, &labels})
+        if (!part->empty())
+            word.label.append(word.label.empty() ? "" : " ").append(*part);
+    if (!abbreviations.empty())
+        word.label.append(word.label.empty() ? abbreviations.substr(1) : abbreviations);
 }
 
 std::string WithoutBraces(std::string_view text)

@@ -7,26 +7,36 @@
 void InvertInto(const CDirectionStore& from, CDirectionStore& to, CCleanContext& clean)
 {
     std::string headword;
+    std::string line;
     for (const CDirectionStore::CRecord& record : from.Records()) {
-        if ((record.order >> 31) != CDirectionStore::kOwnHeadword)
+        if ((record.order >> 31) != CDirectionStore::kOwnHeadword || (record.order & CDirectionStore::kAlternative))
             continue;
         const char* headBlock = BlockOfWord(record.word);
         if (std::strchr(record.word, '|')) {
-            std::string translation = record.word;
-            ReplaceLookAlikes(translation, '|', clean);
-            headBlock = to.StoreTranslation(translation);
+            line = record.word;
+            ReplaceLookAlikes(line, '|', clean);
+            headBlock = to.StoreLine(line);
         }
         for (CBlockItem item = ReadBlockItem(record.translations); item.kind != 0; item = ReadBlockItem(item.next)) {
-            if (item.kind != kInvertible)
-                continue;
-            if (item.text.find(':') == std::string_view::npos) {
-                to.AddRecord(item.text.data(), headBlock, CDirectionStore::kOwnHeadword);
-                continue;
+            const char* at = item.words;
+            for (std::size_t i = 0; i < item.wordCount; ++i) {
+                const CBlockWord word = ReadBlockWord(at);
+                at = word.next;
+                // A label that stood before the word goes with the line.
+                const char* block = headBlock;
+                if (!word.lead.empty()) {
+                    line.assign(ReadBlockItem(headBlock).text).append(" ").append(word.lead);
+                    block = to.StoreLine(line);
+                }
+                if (word.text.find(':') == std::string_view::npos) {
+                    to.AddRecord(word.text.data(), block, CDirectionStore::kOwnHeadword);
+                    continue;
+                }
+                headword.assign(word.text);
+                ReplaceLookAlikes(headword, ':', clean);
+                if (!headword.empty())
+                    to.AddHeadword(headword, block, CDirectionStore::kOwnHeadword);
             }
-            headword.assign(item.text);
-            ReplaceLookAlikes(headword, ':', clean);
-            if (!headword.empty())
-                to.AddHeadword(headword, headBlock, CDirectionStore::kOwnHeadword);
         }
     }
 }

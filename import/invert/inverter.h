@@ -4,9 +4,10 @@
 #include "merge/direction_store.h"
 
 // The invert stage: makes the reverse direction of a one-way source. Every
-// invertible translation filed under an entry's own headword in |from|
-// becomes a headword of |to|, translated by that headword; examples and
-// references kept with --full, and other keys, do not. What each side may
+// word of a translation line filed under an entry's own headword in |from|
+// (kept there with CDirectionStore::KeepWords) becomes a headword of |to|,
+// translated by that headword and the label that stood before the word;
+// definitions, examples and references, and other keys, do not. What each side may
 // not hold is replaced on the way, as the clean stage does (with |clean|'s
 // counts): a colon in a translation that becomes a headword, a vertical bar
 // in a headword that becomes a translation. Everything else is filed as it

@@ -1,5 +1,6 @@
 #include "direction_store.h"
 
+#include "text_pieces.h"
 #include "translation_block.h"
 #include "word_order.h"
 
@@ -17,43 +18,62 @@ void CDirectionStore::Add(CEntry& entry)
 {
     m_scratch.clear();
     for (const CSense& sense : entry.senses) {
-        const char kind = sense.kind == CSenseKind::Translation ? kInvertible : kNotInvertible;
-        for (const CEntryWord& word : sense.words)
-            AppendBlockItem(m_scratch, kind, word.text, word.label);
+        if (sense.kind == CSenseKind::Definition && m_keepWords && m_keepDefinitionWords) {
+            m_clauses.clear();
+            ForEachClause(sense.words[0].text, [&](std::string_view clause) { m_clauses.push_back(clause); });
+            AppendBlockItem(m_scratch, kTranslationLine, sense.line, m_clauses.size());
+            for (const std::string_view clause : m_clauses)
+                AppendBlockWord(m_scratch, clause, {});
+            continue;
+        }
+        if (sense.kind != CSenseKind::Translation) {
+            AppendBlockItem(m_scratch, kOtherLine, sense.line);
+            continue;
+        }
+        AppendBlockItem(m_scratch, kTranslationLine, sense.line, m_keepWords ? sense.words.Size() : 0);
+        if (m_keepWords)
+            for (const CEntryWord& word : sense.words)
+                AppendBlockWord(m_scratch, word.text, word.lead);
     }
     m_scratch += '\0';
     const char* block = Keep(m_scratch);
     AddHeadword(entry.headword, block, kOwnHeadword);
-    const int rank = entry.otherKeysAre == COtherKeys::Alternatives ? kOwnHeadword : kOtherKey;
+    const bool alternatives = entry.otherKeysAre == COtherKeys::Alternatives;
     for (const std::string& key : entry.otherKeys)
-        AddHeadword(key, block, rank);
+        AddHeadword(key, block, alternatives ? kOwnHeadword : kOtherKey, alternatives ? kAlternative : 0);
 }
 
-const char* CDirectionStore::StoreTranslation(std::string_view text)
+const char* CDirectionStore::StoreLine(std::string_view text)
 {
     m_scratch.clear();
-    AppendBlockItem(m_scratch, kInvertible, text, {});
+    AppendBlockItem(m_scratch, kOtherLine, text);
     m_scratch += '\0';
     return Keep(m_scratch);
 }
 
-void CDirectionStore::AddHeadword(std::string_view word, const char* block, int rank)
+void CDirectionStore::AddHeadword(std::string_view word, const char* block, int rank, std::uint32_t flags)
 {
     if (!m_lastWord || word != m_lastHeadword) {
         // Laid out as a block of one translation, which the inverse files
         // as such.
-        m_lastWord = ReadBlockItem(StoreTranslation(word)).text.data();
+        m_lastWord = ReadBlockItem(StoreLine(word)).text.data();
         m_lastHeadword.assign(word);
     }
-    AddRecord(m_lastWord, block, rank);
+    AddRecord(m_lastWord, block, rank, flags);
 }
 
-void CDirectionStore::AddRecord(const char* word, const char* block, int rank)
+void CDirectionStore::AddRecord(const char* word, const char* block, int rank, std::uint32_t flags)
 {
     m_sorted = false;
+    // Of spellings that differ only in case, the one that starts in lower
+    // case comes first (house before House, essen before Essen): the word
+    // a reader types, where the capital marks a proper noun or a noun made
+    // of the verb or adjective.
+    const std::uint32_t capital = word[0] >= 'A' && word[0] <= 'Z' ? 1 : 0;
     const auto number = static_cast<std::uint32_t>(m_records.size());
     m_records.push_back(
-        CRecord{FoldedPrefix(word), word, block, (static_cast<std::uint32_t>(rank) << 31) | (number & 0x7FFFFFFFu)});
+        CRecord{FoldedPrefix(word), word, block,
+                (static_cast<std::uint32_t>(rank) << 31) | (capital << 30) | flags | (number & kOrderMask)});
 }
 
 void CDirectionStore::Sort()

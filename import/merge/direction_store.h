@@ -18,13 +18,21 @@
 //
 // Sort puts the records in the project's word order, ties by rank (an
 // entry's own headword before other keys that lead to the same
-// translations), then in the order they were added, which is the order the
-// sources give; line_merger.h merges and writes them.
+// translations), then by spelling (one that starts in lower case before
+// one that starts with a capital), then in the order they were added, which
+// is the order the sources give; line_merger.h merges and writes them, under
+// the first record's spelling.
 class CDirectionStore : public CEntrySink
 {
 public:
     static constexpr int kOwnHeadword = 0;
     static constexpr int kOtherKey = 1;
+    // Marks a key of equal standing that is not the entry's own headword
+    // (another form of a JMdict entry): an inverted direction files the
+    // entry under its own headword only.
+    static constexpr std::uint32_t kAlternative = 1u << 29;
+    // The bits of CRecord::order that hold the place in the source.
+    static constexpr std::uint32_t kOrderMask = kAlternative - 1;
 
     // 28 bytes rather than 32: a million of these are held at the peak.
 #pragma pack(push, 4)
@@ -33,7 +41,8 @@ public:
         std::uint64_t prefix;     // FoldedPrefix of the word, to sort fast
         const char* word;         // zero-terminated, inside a headword or translation block
         const char* translations; // a block
-        std::uint32_t order;      // rank in the top bit, then the insertion number
+        std::uint32_t order;      // rank in the top bit, a capital first letter in the
+                                  // next, kAlternative, then the insertion number
     };
 #pragma pack(pop)
 
@@ -41,7 +50,7 @@ public:
     CDirectionStore(const CDirectionStore&) = delete;
     CDirectionStore& operator=(const CDirectionStore&) = delete;
 
-    // Stores a cleaned entry: its translations as one block, filed under its
+    // Stores a cleaned entry: its lines as one block, filed under its
     // headword and its other keys.
     void Add(CEntry& entry) override;
     void Expect(std::size_t entries) override
@@ -49,16 +58,31 @@ public:
         m_records.reserve(m_records.size() + entries);
     }
 
-    // Files |block| under |word|, a cleaned headword, with |rank|.
-    void AddHeadword(std::string_view word, const char* block, int rank);
+    // Files |block| under |word|, a cleaned headword, with |rank| and
+    // |flags| (kAlternative or 0).
+    void AddHeadword(std::string_view word, const char* block, int rank, std::uint32_t flags = 0);
 
-    // Keeps |text| as a block of one invertible translation and returns the
-    // block.
-    const char* StoreTranslation(std::string_view text);
+    // Keeps |text| as a block of one line and returns the block.
+    const char* StoreLine(std::string_view text);
+
+    // Whether translation lines keep their words, which only an inverted
+    // direction needs (translation_block.h); by default they do not.
+    void KeepWords(bool keep)
+    {
+        m_keepWords = keep;
+    }
+
+    // Whether definitions, too, keep words for an inverted direction: the
+    // pieces between their commas, which is all a reverse direction of a
+    // one-language dictionary can be made of (--invert).
+    void KeepDefinitionWords(bool keep)
+    {
+        m_keepDefinitionWords = keep;
+    }
 
     // Files |block| under |word|, a text already in a block of this or
     // another store that outlives this one.
-    void AddRecord(const char* word, const char* block, int rank);
+    void AddRecord(const char* word, const char* block, int rank, std::uint32_t flags = 0);
 
     // Sorts the records now, so that a thread that has finished reading
     // need not wait for another to start this part of the writing. Adding
@@ -80,9 +104,12 @@ private:
     CArena m_arena;
     std::vector<CRecord, CLargeAllocator<CRecord>> m_records;
     std::string m_scratch;
+    std::vector<std::string_view> m_clauses;
     // The last headword stored, to share repeats: sources list the senses
     // of a word as entries in a row.
     std::string m_lastHeadword;
     const char* m_lastWord = nullptr;
     bool m_sorted = false;
+    bool m_keepWords = false;
+    bool m_keepDefinitionWords = false;
 };

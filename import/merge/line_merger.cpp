@@ -1,5 +1,6 @@
 #include "line_merger.h"
 
+#include "entry_order.h"
 #include "text_encoding.h"
 #include "translation_block.h"
 #include "word_order.h"
@@ -30,9 +31,10 @@ std::size_t WriteDirection(CDirectionStore& store, CFileWriter& out, const std::
     std::size_t written = 0;
     std::string line;
     std::vector<const char*> seenBlocks;
-    std::vector<std::pair<std::string_view, std::string_view>> seenTexts;
+    std::vector<std::string_view> seenTexts;
     std::unordered_set<std::string> seenSet;
     std::string key;
+    std::vector<std::size_t> order;
     const std::size_t total = records.size();
     std::size_t nextReport = 0;
 
@@ -71,37 +73,33 @@ std::size_t WriteDirection(CDirectionStore& store, CFileWriter& out, const std::
         const std::size_t lineStart = word.size() + 3;
         line.assign(word);
         line += " : ";
-        for (std::size_t r = first; r < end; ++r) {
+        OrderEntries(records, first, end, order);
+        for (const std::size_t r : order) {
             const char* block = records[r].translations;
             if (std::find(seenBlocks.begin(), seenBlocks.end(), block) != seenBlocks.end())
                 continue;
             seenBlocks.push_back(block);
             for (CBlockItem item = ReadBlockItem(block); item.kind != 0; item = ReadBlockItem(item.next)) {
-                const std::string_view bare = item.text;
-                const std::string_view extra = item.label;
+                const std::string_view text = item.text;
                 bool repeated;
                 if (seenTexts.size() < kLinearDedupLimit) {
-                    repeated = std::find(seenTexts.begin(), seenTexts.end(), std::make_pair(bare, extra)) !=
-                               seenTexts.end();
+                    repeated = std::find(seenTexts.begin(), seenTexts.end(), text) != seenTexts.end();
                     if (!repeated) {
-                        seenTexts.emplace_back(bare, extra);
+                        seenTexts.push_back(text);
                         if (seenTexts.size() == kLinearDedupLimit)
-                            for (const auto& [b, e] : seenTexts)
-                                seenSet.insert(std::string(b) + '\0' + std::string(e));
+                            for (const std::string_view seen : seenTexts)
+                                seenSet.emplace(seen);
                     }
                 } else {
-                    key.assign(bare);
-                    key += '\0';
-                    key += extra;
+                    key.assign(text);
                     repeated = !seenSet.insert(key).second;
                 }
                 if (repeated) {
                     stats.Count(CChange::RepeatedTranslationsMerged);
                     continue;
                 }
-                const std::size_t textLength = bare.size() + (extra.empty() ? 0 : 1 + extra.size());
                 const bool lineEmpty = line.size() == lineStart;
-                if (!lineEmpty && line.size() + 3 + textLength > kMaxLineContent) {
+                if (!lineEmpty && line.size() + 3 + text.size() > kMaxLineContent) {
                     // Continues on a line of its own under the same headword,
                     // which the loader appends to the same entry.
                     line += '\n';
@@ -112,22 +110,15 @@ std::size_t WriteDirection(CDirectionStore& store, CFileWriter& out, const std::
                     line += " | ";
                 }
                 const std::size_t room = kMaxLineContent - line.size();
-                if (textLength > room) {
-                    std::string whole(bare);
-                    if (!extra.empty())
-                        whole.append(" ").append(extra);
-                    whole.resize(Utf8PrefixLength(whole, room));
-                    while (!whole.empty() && whole.back() == ' ')
-                        whole.pop_back();
-                    line += whole;
+                if (text.size() > room) {
+                    std::string_view shortened = text.substr(0, Utf8PrefixLength(text, room));
+                    while (!shortened.empty() && shortened.back() == ' ')
+                        shortened.remove_suffix(1);
+                    line += shortened;
                     stats.Count(CChange::TranslationsShortened);
                     continue;
                 }
-                line += bare;
-                if (!extra.empty()) {
-                    line += ' ';
-                    line += extra;
-                }
+                line += text;
             }
         }
         line += '\n';

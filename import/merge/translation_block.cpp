@@ -36,27 +36,52 @@ std::size_t LengthSize(std::size_t length)
 
 CBlockItem ReadBlockItem(const char* at)
 {
-    CBlockItem item{*at, {}, {}, nullptr};
+    CBlockItem item{*at, {}, 0, nullptr, nullptr};
     if (item.kind == 0)
         return item;
     ++at;
     const std::size_t textLength = ReadLength(at);
     item.text = std::string_view(at, textLength);
     at += textLength + 1;
-    const std::size_t labelLength = ReadLength(at);
-    item.label = std::string_view(at, labelLength);
-    item.next = at + labelLength;
+    if (item.kind == kTranslationLine) {
+        item.wordCount = ReadLength(at);
+        item.words = at;
+        for (std::size_t i = 0; i < item.wordCount; ++i)
+            at = ReadBlockWord(at).next;
+    }
+    item.next = at;
     return item;
 }
 
-void AppendBlockItem(std::string& out, char kind, std::string_view text, std::string_view label)
+CBlockWord ReadBlockWord(const char* at)
+{
+    CBlockWord word;
+    const std::size_t textLength = ReadLength(at);
+    word.text = std::string_view(at, textLength);
+    at += textLength + 1;
+    const std::size_t leadLength = ReadLength(at);
+    word.lead = std::string_view(at, leadLength);
+    word.next = at + leadLength;
+    return word;
+}
+
+void AppendBlockItem(std::string& out, char kind, std::string_view text, std::size_t wordCount)
 {
     out += kind;
     AppendLength(out, text.size());
     out.append(text);
     out += '\0';
-    AppendLength(out, label.size());
-    out.append(label);
+    if (kind == kTranslationLine)
+        AppendLength(out, wordCount);
+}
+
+void AppendBlockWord(std::string& out, std::string_view text, std::string_view lead)
+{
+    AppendLength(out, text.size());
+    out.append(text);
+    out += '\0';
+    AppendLength(out, lead.size());
+    out.append(lead);
 }
 
 const char* BlockOfWord(const char* word)

@@ -120,6 +120,8 @@ void CDictdIndex::ParseLine(std::string_view line, std::uint64_t start, std::siz
     lines.push_back(
         CDictdIndexLine{offset, static_cast<std::uint32_t>(length),
                         static_cast<std::uint32_t>(start) | (database ? CDictdIndexLine::kBookkeeping : 0)});
+    if (database && DatabaseField(key) == "short" && titleLine.length == 0)
+        titleLine = lines.back();
 }
 
 void CDictdIndex::Key(const CDictdIndexLine& line, std::string& key, std::string& original) const

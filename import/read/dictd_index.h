@@ -45,6 +45,9 @@ public:
     bool anyEntry = false;
     // The end of the entry that ends last.
     std::uint64_t reach = 0;
+    // The entry of the 00-database-short key, when there is one (length 0
+    // when not): the database's title.
+    CDictdIndexLine titleLine{0, 0, 0};
 
     // The key of |line| and its original spelling from a fourth column
     // (empty when there is none), read again from the file.

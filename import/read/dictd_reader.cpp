@@ -1,10 +1,11 @@
 #include "dictd_reader.h"
 
 #include "byte_source.h"
+#include "dictd_dialect.h"
 #include "dictd_index.h"
 #include "entry_window.h"
-#include "freedict_body.h"
 #include "import_error.h"
+#include "language_names.h"
 #include "resolve/source_probe.h"
 #include "text_encoding.h"
 #include "text_lines.h"
@@ -123,6 +124,20 @@ CSourceInfo Read(const CSourceSpec& spec, CReadContext& context)
     CDictdIndex index(indexPath);
     if (!index.anyEntry)
         throw CImportError(indexPath, "empty index: it lists no entries");
+    // The title decides how the entries are read, and some databases hold
+    // entries before it: read it first, where it lies near the start.
+    const std::uint64_t kTitleReach = 1 << 20;
+    const CDictdIndexLine& titleLine = index.titleLine;
+    if (titleLine.length > 0 && titleLine.offset + titleLine.length <= kTitleReach) {
+        std::unique_ptr<CByteSource> start = OpenByteSource(dataPath,
+                                                            dataPath.ends_with(".dz") || dataPath.ends_with(".gz"));
+        CEntryWindow window(*start);
+        std::string_view body;
+        if (window.Get(titleLine.offset, titleLine.length, body))
+            info.title = FirstTitleLine(index.utf8 ? std::string(body) : Windows1252ToUtf8(body));
+    }
+    const CDictdDialect dialect = DictdDialectOf(name, info.title);
+    info.definesWords = DefinitionLanguage(dialect) != nullptr;
     auto& lines = index.lines;
     // In the order of the data; keys of one entry stay in index order.
     std::sort(lines.begin(), lines.end(), [](const CDictdIndexLine& a, const CDictdIndexLine& b) {
@@ -189,6 +204,7 @@ CSourceInfo Read(const CSourceSpec& spec, CReadContext& context)
         // Keys are needed only for bookkeeping entries and for entries with
         // other keys; reading them again costs a seek each.
         entry.Clear();
+        entry.otherKeysAre = COtherKeys::IndexKeys;
         bool database = false;
         for (std::size_t i = first; i < end; ++i)
             database = database || lines[i].Bookkeeping();
@@ -196,7 +212,7 @@ CSourceInfo Read(const CSourceSpec& spec, CReadContext& context)
             for (std::size_t i = first; i < end; ++i) {
                 keys.Point(lines[i]);
                 index.Key(lines[i], key, original);
-                if (IsDatabaseKey(key) && DatabaseField(key) == "short")
+                if (IsDatabaseKey(key) && DatabaseField(key) == "short" && info.title.empty())
                     info.title = FirstTitleLine(body);
                 entry.otherKeys.push_back(keys.Converted(original.empty() ? key : original));
             }
@@ -207,8 +223,7 @@ CSourceInfo Read(const CSourceSpec& spec, CReadContext& context)
             continue;
         }
         ++entries;
-        ReadFreeDictBody(body, entry);
-        entry.otherKeysAre = COtherKeys::IndexKeys;
+        ReadDictdBody(dialect, body, entry);
         entry.position = CFilePosition::Byte(line.offset);
         entry.fallback = &keys;
         context.sinks[0]->Add(entry);
@@ -218,8 +233,10 @@ CSourceInfo Read(const CSourceSpec& spec, CReadContext& context)
     if (context.progress)
         context.progress(1.0);
     context.stats->entriesRead.emplace_back(indexPath, entries);
-    LanguagesFromTitle(info);
     LanguagesFromCodes(info, name);
+    LanguagesFromTitle(info);
+    if (const char* language = DefinitionLanguage(dialect); language && info.from.empty())
+        info.from = info.to = LanguageNameOfCode(language);
     return info;
 }
 

@@ -1,5 +1,6 @@
 #include "ding_reader.h"
 
+#include "ding_words.h"
 #include "text_source.h"
 
 #include <algorithm>
@@ -10,25 +11,6 @@ namespace {
 CBid Bid(CSourceProbe& probe)
 {
     return TextBid(probe, 2, LooksLikeDing);
-}
-
-template <typename Visit>
-void SplitTopLevel(std::string_view text, char separator, Visit visit)
-{
-    int depth = 0;
-    std::size_t start = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == '(' || c == '[' || c == '{')
-            ++depth;
-        else if ((c == ')' || c == ']' || c == '}') && depth > 0)
-            --depth;
-        else if (c == separator && depth == 0) {
-            visit(text.substr(start, i - start));
-            start = i + 1;
-        }
-    }
-    visit(text.substr(start));
 }
 
 // Splits at " | " (Ding's part separator, which never stands inside a part).
@@ -47,52 +29,13 @@ std::vector<std::string_view> DingParts(std::string_view side)
     }
 }
 
-struct CDingWord
-{
-    std::string bare;  // what the list shows
-    std::string label; // grammar and labels
-    bool verb = false; // marked {v}, {vi}, {vt} or {vr}
-};
-
-CDingWord ParseDingWord(std::string_view text)
-{
-    CDingWord word;
-    std::string bare;
-    CNextByte braces(text, '}');
-    CNextByte brackets(text, ']');
-    for (std::size_t i = 0; i < text.size();) {
-        const char c = text[i];
-        if (c == '{' || c == '[') {
-            const std::size_t end = (c == '{' ? braces : brackets).After(i);
-            if (end != std::string_view::npos) {
-                const std::string_view inside = Trim(text.substr(i + 1, end - i - 1));
-                if (!inside.empty()) {
-                    if (c == '{' && (inside == "v" || inside == "vi" || inside == "vt" || inside == "vr"))
-                        word.verb = true;
-                    word.label += word.label.empty() ? "" : " ";
-                    word.label += c == '{' ? '(' : '[';
-                    word.label += inside;
-                    word.label += c == '{' ? ')' : ']';
-                }
-                bare += ' ';
-                i = end + 1;
-                continue;
-            }
-        }
-        bare += c;
-        ++i;
-    }
-    word.bare = Tidy(bare);
-    return word;
-}
-
 // The words of one Ding part, and whether any is a verb. Words that are
 // empty once their grammar and labels are out are left out and counted.
 std::vector<CDingWord> DingWords(std::string_view part, bool& anyVerb, CImportStats& stats)
 {
     std::vector<CDingWord> words;
     anyVerb = false;
-    SplitTopLevel(part, ';', [&](std::string_view alternative) {
+    SplitTopLevel(part, ";", [&](std::string_view alternative) {
         CDingWord word = ParseDingWord(alternative);
         if (word.bare.empty()) {
             stats.Count(CChange::EmptyDingWordsLeftOut);
@@ -104,29 +47,39 @@ std::vector<CDingWord> DingWords(std::string_view part, bool& anyVerb, CImportSt
     return words;
 }
 
-// Fills |entry| with |from| as its keys and |to| as its senses.
-void DingEntry(const std::vector<CDingWord>& from, const std::vector<CDingWord>& to, bool dropTo, CEntry& entry,
-               CImportStats& stats)
+// Fills |entry| with |key| as its headword and |to| as its one sense.
+// The key's grammar and labels, a label before it and its abbreviations go
+// into the line; its abbreviations and other spellings are headwords too.
+void DingEntry(const CDingWord& key, const std::vector<CDingWord>& to, bool dropTo, CEntry& entry, CImportStats& stats)
 {
     entry.Clear();
-    entry.notation = CNotation::Ding;
-    entry.otherKeysAre = COtherKeys::Alternatives;
-    for (const CDingWord& word : from) {
-        std::string_view key = word.bare;
-        if (dropTo && key.size() > 3 && key.starts_with("to ")) {
-            key.remove_prefix(3);
-            stats.Count(CChange::ToDroppedBeforeVerbs);
-        }
-        if (entry.headword.empty())
-            entry.headword.assign(key);
-        else
-            entry.otherKeys.emplace_back(key);
+    entry.notation = CNotation::Parsed;
+    entry.otherKeysAre = COtherKeys::Variants;
+    std::string_view headword = key.bare;
+    if (dropTo && headword.size() > 3 && headword.starts_with("to ")) {
+        headword.remove_prefix(3);
+        stats.Count(CChange::ToDroppedBeforeVerbs);
     }
-    for (const CDingWord& word : to) {
-        CEntryWord& translation = entry.senses.Add().words.Add();
-        translation.text = word.bare;
-        translation.label = word.label;
+    std::string_view label;
+    if (const std::size_t length = LeadingLabel(headword, label)) {
+        AddNote(entry.notes, label);
+        headword.remove_prefix(length);
+        stats.Count(CChange::HeadwordLabelsMoved);
     }
+    entry.headword.assign(headword);
+    entry.grammar = key.label;
+    for (const std::string& abbreviation : key.abbreviations) {
+        AddNote(entry.notes, abbreviation);
+        entry.otherKeys.push_back(abbreviation);
+        stats.Count(CChange::AbbreviationsMadeHeadwords);
+    }
+    for (const std::string& variant : key.variants) {
+        entry.otherKeys.push_back(variant);
+        stats.Count(CChange::VariantsMadeHeadwords);
+    }
+    CSense& sense = entry.senses.Add();
+    for (const CDingWord& word : to)
+        SetTranslationWord(word, sense.words.Add());
 }
 
 CSourceInfo Read(const CSourceSpec& spec, CReadContext& context)
@@ -156,11 +109,16 @@ CSourceInfo Read(const CSourceSpec& spec, CReadContext& context)
                 stats.Count(CChange::DingPartsWithEmptySideLeftOut);
                 continue;
             }
-            entry.position = CFilePosition::Line(number);
-            DingEntry(leftWords, rightWords, false, entry, stats);
-            context.sinks[0]->Add(entry);
-            DingEntry(rightWords, leftWords, leftVerb || rightVerb, entry, stats);
-            context.sinks[1]->Add(entry);
+            for (const CDingWord& key : leftWords) {
+                DingEntry(key, rightWords, false, entry, stats);
+                entry.position = CFilePosition::Line(number);
+                context.sinks[0]->Add(entry);
+            }
+            for (const CDingWord& key : rightWords) {
+                DingEntry(key, leftWords, leftVerb || rightVerb, entry, stats);
+                entry.position = CFilePosition::Line(number);
+                context.sinks[1]->Add(entry);
+            }
             filed = true;
         }
         if (left.size() != right.size())

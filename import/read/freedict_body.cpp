@@ -7,14 +7,25 @@
 
 namespace {
 
-CSenseKind Classify(std::string_view line, std::string_view& content, bool& blank)
+// English–Polish's roman number of a part of speech ("I.  ", "II.  "):
+// always two blanks after it, so that a German "I. Weltkrieg" stays.
+std::size_t RomanNumberLength(std::string_view text)
+{
+    std::size_t i = 0;
+    while (i < text.size() && i < 5 && (text[i] == 'I' || text[i] == 'V' || text[i] == 'X'))
+        ++i;
+    return i > 0 && text.substr(i, 3) == ".  " ? i + 3 : 0;
+}
+
+} // namespace
+
+CSenseKind ClassifyFreeDictLine(std::string_view line, std::string_view& content)
 {
     std::size_t indent = 0;
     while (indent < line.size() && line[indent] == ' ')
         ++indent;
     content = Trim(line);
-    blank = content.empty();
-    if (blank)
+    if (content.empty())
         return CSenseKind::Translation;
     if (indent >= 2 && content.front() == '"')
         return CSenseKind::Example;
@@ -41,10 +52,7 @@ CSenseKind Classify(std::string_view line, std::string_view& content, bool& blan
     return CSenseKind::Translation;
 }
 
-// Calls |visit| with each item of a translation line: the pieces between
-// commas and semicolons outside brackets.
-template <typename Visit>
-void SplitItems(std::string_view line, Visit visit)
+void AddFreeDictWords(std::string_view line, CSense& sense)
 {
     int depth = 0;
     std::size_t start = 0;
@@ -55,14 +63,12 @@ void SplitItems(std::string_view line, Visit visit)
         else if ((c == ')' || c == ']' || c == '>' || c == '}') && depth > 0)
             --depth;
         else if ((c == ',' || c == ';') && depth == 0) {
-            visit(line.substr(start, i - start));
+            sense.words.Add().text.assign(line.substr(start, i - start));
             start = i + 1;
         }
     }
-    visit(line.substr(start));
+    sense.words.Add().text.assign(line.substr(start));
 }
-
-} // namespace
 
 void ReadFreeDictBody(std::string_view body, CEntry& entry)
 {
@@ -74,9 +80,8 @@ void ReadFreeDictBody(std::string_view body, CEntry& entry)
     entry.headword.assign(line);
     while (lines.Next(line)) {
         std::string_view content;
-        bool blank = false;
-        const CSenseKind kind = Classify(line, content, blank);
-        if (blank)
+        const CSenseKind kind = ClassifyFreeDictLine(line, content);
+        if (content.empty())
             continue;
         CSense& sense = entry.senses.Add();
         sense.kind = kind;
@@ -84,8 +89,10 @@ void ReadFreeDictBody(std::string_view body, CEntry& entry)
             sense.words.Add().text.assign(content);
             continue;
         }
+        if (const std::size_t roman = RomanNumberLength(content))
+            content = Trim(content.substr(roman));
         if (const std::size_t number = SenseNumberLength(content))
             content = Trim(content.substr(number));
-        SplitItems(content, [&](std::string_view item) { sense.words.Add().text.assign(item); });
+        AddFreeDictWords(content, sense);
     }
 }

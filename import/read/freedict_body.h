@@ -4,17 +4,44 @@
 
 #include <string_view>
 
-// Takes apart the text of one dictd entry as FreeDict writes it:
+// Takes apart the text of one dictd entry as FreeDict writes it, in each of
+// its dialects. The headword line becomes the entry's headword as written
+// (the clean stage takes it apart, see clean/freedict_notation.h); each
+// sense the words of one line, split at commas and semicolons outside
+// brackets; notes, examples and cross-references senses of their own kinds.
+
+// The older databases made from TEI:
 //
 //   eat /ˈiːt/ (ate /ˈeɪt/ <>, eaten /ˈiːtən/ <>) <v>     headword line
-//   essen <v, intr, v, trans> [cook.]                     a translation line
-//            Note: Tier                                   a note
+//   essen <v, intr, v, trans> [cook.]                     a sense
+//            Note: Tier                                   its note
 //         "eat!"  - iss!                                  an example
 //    see: {eating}, {eaten}                               cross-references
 //
-// The headword line becomes the entry's headword as written; each
-// translation line a sense (older databases number them, "1. Katze <f>"),
-// its items (split at commas and semicolons outside brackets) its words as
-// written; notes, examples and cross-references senses of their own kinds.
-// The clean stage takes the notation inside them apart.
+// Some number their senses, one a line ("1. Katze <f>"); English–Polish
+// numbers the parts of speech in roman numerals first ("I.  <N> 1.  pies").
 void ReadFreeDictBody(std::string_view body, CEntry& entry);
+
+// The databases made from Wiktionary by WikDict: a gloss in the headword's
+// language after the words of each sense; numbered senses when there are
+// several (see wikdict_body.cpp).
+//
+//   dog //dɑɡ// //dɒɡ// <n>
+//   1. koira
+//   animal
+void ReadWikDictBody(std::string_view body, CEntry& entry);
+
+// The Japanese databases made from JMdict: every written form and reading
+// on the headword line, parts of speech and notes on lines of their own
+// (see jmdict_body.cpp).
+void ReadJMdictBody(std::string_view body, CEntry& entry);
+
+// What the three share.
+
+// What a line of a FreeDict body is, from its indentation and first word;
+// |content| gets the line without indentation (and without "Note:").
+CSenseKind ClassifyFreeDictLine(std::string_view line, std::string_view& content);
+
+// Adds the items of |line| (split at commas and semicolons outside
+// brackets) as words of |sense|, as written.
+void AddFreeDictWords(std::string_view line, CSense& sense);

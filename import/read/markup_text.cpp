@@ -1,54 +1,10 @@
 #include "markup_text.h"
 
-#include "text_encoding.h"
+#include "html_entities.h"
 
 #include <cctype>
-#include <cstdlib>
 
 namespace {
-
-// The longest entity name looked for: nine characters, more than any
-// named entity or "#x10FFFF" needs.
-const std::size_t kLongestEntity = 9;
-
-// Decodes the entity at |text[at]| ("&amp;") into |out|; returns the length
-// consumed, or 0 when it is not a known entity.
-std::size_t DecodeEntity(std::string_view text, std::size_t at, std::string& out)
-{
-    // Only as far as the longest name: a text full of "&" without ";" would
-    // otherwise be searched to its end from each of them.
-    const std::size_t semicolon = text.substr(0, at + kLongestEntity + 2).find(';', at);
-    if (semicolon == std::string_view::npos)
-        return 0;
-    const std::string name(text.substr(at + 1, semicolon - at - 1));
-    struct CEntity
-    {
-        const char* name;
-        const char* text;
-    };
-    static const CEntity kEntities[] = {
-        {"amp", "&"}, {"lt", "<"}, {"gt", ">"}, {"quot", "\""}, {"apos", "'"}, {"nbsp", "\xC2\xA0"},
-    };
-    for (const CEntity& entity : kEntities) {
-        if (name == entity.name) {
-            out += entity.text;
-            return semicolon - at + 1;
-        }
-    }
-    if (name.size() > 1 && name[0] == '#') {
-        const bool hex = name[1] == 'x' || name[1] == 'X';
-        const std::string digits = name.substr(hex ? 2 : 1);
-        if (digits.empty())
-            return 0;
-        char* end = nullptr;
-        const unsigned long codePoint = std::strtoul(digits.c_str(), &end, hex ? 16 : 10);
-        if (*end != '\0')
-            return 0;
-        AppendUtf8(out, codePoint > 0x10FFFF ? 0xFFFD : static_cast<char32_t>(codePoint));
-        return semicolon - at + 1;
-    }
-    return 0;
-}
 
 std::string LowerTagName(std::string_view tag)
 {

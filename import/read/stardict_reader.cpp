@@ -4,8 +4,10 @@
 #include "entry_window.h"
 #include "file_access.h"
 #include "import_error.h"
+#include "language_names.h"
 #include "resolve/source_probe.h"
 #include "stardict_definition.h"
+#include "stardict_dialect.h"
 #include "text_encoding.h"
 #include "text_lines.h"
 
@@ -226,6 +228,14 @@ CSourceInfo Read(const CSourceSpec& spec, CReadContext& context)
     CEntryWindow window(*data);
     CEntry entry;
     entry.file = &dictPath;
+    const std::size_t slash = base.rfind('/');
+    const std::string name = slash == std::string::npos ? base : base.substr(slash + 1);
+    const auto bookname = ifo.find("bookname");
+    const std::string title = bookname == ifo.end() ? "" : bookname->second;
+    // Dialects with rules of their own read Pango markup.
+    CStarDictDialect dialect = StarDictDialectOf(name, title);
+    if (sameTypes != "g")
+        dialect = CStarDictDialect::General;
     std::size_t done = 0;
     for (const CIdxRecord& record : byOffset) {
         const std::string_view word = WordAt(idx, record.word, idxPath);
@@ -248,11 +258,19 @@ CSourceInfo Read(const CSourceSpec& spec, CReadContext& context)
                                         [](const CSynonym& s, std::uint32_t number) { return s.entry < number; });
         for (; synonym != synonyms.end() && synonym->entry == record.number; ++synonym)
             entry.otherKeys.emplace_back(WordAt(syn, synonym->word, synPath));
-        if (!ReadStarDictDefinition(definition, sameTypes, context.full, {&dictPath, record.offset, word}, entry,
-                                    *context.stats))
-            context.stats->Skip(CSkipReason::DamagedDefinition);
-        else
+        if (dialect != CStarDictDialect::General) {
+            std::size_t bad = 0;
+            if (!IsValidUtf8(definition, &bad))
+                throw CImportError(dictPath, CFilePosition::Byte(record.offset + bad),
+                                   "bad UTF-8 in the entry \"" + std::string(word) + "\" of a UTF-8 source");
+            ReadStarDictDialect(dialect, word, definition, context.full, entry, *context.stats);
             context.sinks[0]->Add(entry);
+        } else if (!ReadStarDictDefinition(definition, sameTypes, context.full, {&dictPath, record.offset, word}, entry,
+                                           *context.stats)) {
+            context.stats->Skip(CSkipReason::DamagedDefinition);
+        } else {
+            context.sinks[0]->Add(entry);
+        }
         if (context.progress && ++done % 8192 == 0)
             context.progress(data->Consumed());
     }
@@ -262,12 +280,14 @@ CSourceInfo Read(const CSourceSpec& spec, CReadContext& context)
     context.stats->entriesRead.emplace_back(ifoPath, records.size());
 
     CSourceInfo info;
-    const auto bookname = ifo.find("bookname");
-    info.title = bookname == ifo.end() ? "" : bookname->second;
-    const std::size_t slash = base.rfind('/');
-    info.shortName = slash == std::string::npos ? base : base.substr(slash + 1);
-    LanguagesFromTitle(info);
+    info.title = title;
+    info.shortName = name;
     LanguagesFromCodes(info, info.shortName);
+    LanguagesFromTitle(info);
+    if (const char* language = DefinitionLanguage(dialect)) {
+        info.definesWords = true;
+        info.from = info.to = LanguageNameOfCode(language);
+    }
     return info;
 }
 

@@ -75,6 +75,8 @@ CSourceInfo TextSourceInfo(const std::string& path)
     if (dot != std::string::npos && dot > 0)
         info.shortName.resize(dot);
     LanguagesFromCodes(info, info.shortName);
+    // A list of words and their translations.
+    info.pairsLanguages = true;
     return info;
 }
 

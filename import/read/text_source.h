@@ -22,7 +22,8 @@ void ForEachTextLine(const std::string& text, const CReadContext& context, Visit
 CBid TextBid(CSourceProbe& probe, int score, bool (*looksLike)(const std::string& head));
 
 // What a text source says about itself: its name, without folder and
-// extension, and the languages whose codes end that name ("de-en").
+// extension, and the languages whose codes end that name ("de-en"); and
+// that it pairs two languages, as text formats do.
 CSourceInfo TextSourceInfo(const std::string& path);
 
 // True when a non-comment line among the first of |head| passes |test|.

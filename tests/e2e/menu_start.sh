@@ -81,7 +81,9 @@ if [ -n "$screenshots" ]; then
   import -window "$question" "$screenshots/menu-start-offer.png"
 fi
 xdotool key Return
-wait_for main_window || fail "no main window after saying Yes"
+# The import of the FreeDict pair comes first: about 2 seconds, 30 under
+# the sanitizers on a busy machine.
+wait_within 120 main_window || fail "no main window after saying Yes"
 config=$pairs/deu-eng.cfg
 [ -f "$config" ] || fail "no pair was imported: $(find "$pairs" 2>/dev/null | head)"
 [ "$(cat "$pairs/last-opened")" = "$config" ] || fail "the record names '$(cat "$pairs/last-opened" 2>/dev/null)'"

@@ -75,10 +75,14 @@ TEST_F(DictdImport, EntriesBecomeBareHeadwordsWithAnnotatedTranslations)
         {0, "ate", {"essen (v) [cook.] (animal)"}},
         {0, "eaten", {"essen (v) [cook.] (animal)"}},
         {0, "eat (your) breakfast", {"frühstücken (v)"}},
-        {0, "house", {"Haus (neut)", "Gebäude (neut)", "Familie (fem)"}},
-        {0, "10\u2236" "30 am", {"halb elf \u00A6 10.30 Uhr"}},
+        // A line per sense, its words on it.
+        {0, "house", {"Haus (neut), Gebäude (neut)", "Familie (fem)"}},
+        {0,
+         "10\u2236"
+         "30 am",
+         {"halb elf \u00A6 10.30 Uhr"}},
         {1, "essen", {"eat (v)"}},
-        {1, "Haus", {"house (n)", "home (n)"}},
+        {1, "Haus", {"house (n), home (n)"}},
         {1, "Zeit", {"time (n) [mus.]"}},
     };
     for (const bool compressed : {true, false}) {

@@ -201,7 +201,10 @@ TEST_F(HostileSources, DictCfgNamesExactlyTheTwoFilesWritten)
     for (const SourceCase& test : cases) {
         SCOPED_TRACE(test.name);
         TempDir folder;
-        const RunResult run = RunImportCommand({"--out", folder.PathOf("out"), "--name", "pair", test.write(folder)});
+        // Inverted, so that each case writes two direction files (a source
+        // that names no languages is otherwise one file both ways).
+        const RunResult run = RunImportCommand(
+            {"--out", folder.PathOf("out"), "--name", "pair", "--invert", test.write(folder)});
         ASSERT_EQ(run.status, 0) << run.err;
         CConfigFile config;
         ASSERT_EQ(config.ReadConfig(folder.PathOf("out/dict.cfg").c_str()), 0);

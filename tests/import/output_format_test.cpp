@@ -60,7 +60,9 @@ TEST_F(OutputFormat, LinesAreStrictlyAscendingInWordOrderAndLoadOneToOne)
         }
         EXPECT_EQ(pair.directions[direction].size(), lines.size());
     }
-    EXPECT_EQ(pair.Translations(0, "Apple"), (std::vector<std::string>{"Apfel", "Apfel2"}));
+    // Spellings that differ in case share a line, the lower-case one's
+    // translations first.
+    EXPECT_EQ(pair.Translations(0, "Apple"), (std::vector<std::string>{"Apfel2", "Apfel"}));
     EXPECT_EQ(pair.Translations(0, "abcdefghij1"), (std::vector<std::string>{"y", "z"}));
 }
 
@@ -72,7 +74,7 @@ TEST_F(OutputFormat, ColonsBarsAndLineBreaksBecomeLookAlikes)
                                           {{"re:", std::string("mvon | bis\r\nzu") + '\0'},
                                            {"a\nb", std::string("mx") + '\0'},
                                            {"either|or", std::string("mentweder") + '\0'}});
-    const RunResult run = RunImportCommand({"--out", dir.PathOf("out"), ifo});
+    const RunResult run = RunImportCommand({"--out", dir.PathOf("out"), "--invert", ifo});
     ASSERT_EQ(run.status, 0) << run.err;
     const LoadedPair pair = LoadPair(dir.PathOf("out/dict.cfg"));
     EXPECT_EQ(pair.Translations(0, "re\u2236"), (std::vector<std::string>{"von \u00A6 bis", "zu"}));

@@ -65,19 +65,27 @@ TEST(FreeDictBody, ClassifiesEveryKindOfLine)
     context.stats = &stats;
     ASSERT_TRUE(CleanEntry(entry, context));
     EXPECT_EQ(entry.headword, "run");
+    // A line per translation line of the source, its notes (also one met
+    // before it) once at its end; the words each with their own label.
+    const std::vector<std::string> lines = {"laufen (v), rennen (v), sausen (vorab; schnell)",
+                                            "Laufmasche (fem) [Am.], M"};
     const std::vector<std::pair<std::string, std::string>> expected = {
-        {"laufen", "(v) (vorab)"}, {"rennen", "(v)"}, {"sausen", "(schnell)"}, {"Laufmasche", "(fem) [Am.]"}, {"M", ""}};
+        {"laufen", "(v)"}, {"rennen", "(v)"}, {"sausen", ""}, {"Laufmasche", "(fem) [Am.]"}, {"M", ""}};
+    std::vector<std::string> written;
     std::vector<std::pair<std::string, std::string>> words;
     for (const CSense& sense : entry.senses) {
         EXPECT_EQ(sense.kind, CSenseKind::Translation);
+        written.push_back(sense.line);
         for (const CEntryWord& word : sense.words)
             words.emplace_back(word.text, word.label);
     }
+    EXPECT_EQ(written, lines);
     EXPECT_EQ(words, expected);
     EXPECT_EQ(stats.Of(CChange::ExamplesLeftOut), 1u);
     EXPECT_EQ(stats.Of(CChange::CrossReferencesLeftOut), 2u);
     EXPECT_EQ(stats.Of(CChange::LongNotesLeftOut), 1u);
-    EXPECT_EQ(stats.Of(CChange::PronunciationsLeftOut), 1u);
+    // The headword's and the word's.
+    EXPECT_EQ(stats.Of(CChange::PronunciationsLeftOut), 2u);
 }
 
 TEST(LooseKey, MatchesDictdNormalisedKeys)
@@ -88,15 +96,20 @@ TEST(LooseKey, MatchesDictdNormalisedKeys)
     EXPECT_NE(LooseKey("eat"), LooseKey("ate"));
 }
 
-TEST(LanguagesFromTitle, ReadsTheUsualTitleForms)
+TEST(LanguagesFromTitle, ReadsTheUsualTitleFormsAsCommonEnglishNames)
 {
     const std::tuple<const char*, const char*, const char*> cases[] = {
         {"English - German Ding/FreeDict dictionary ver. 1.9-fd1", "English", "German"},
         {"English-Russian Dictionary", "English", "Russian"},
         {"French to English", "French", "English"},
-        {"Deutsch \u2013 \u010Ce\u0161tina", "Deutsch", "\u010Ce\u0161tina"},
+        {"Deutsch \u2013 \u010Ce\u0161tina", "German", "Czech"},
+        {"English - Modern Greek XDXF/FreeDict dictionary ver. 0.1.1", "English", "Greek"},
+        {"Deutsch-j\u0119zyk polski FreeDict+WikDict dictionary ver. 2022.11.18", "German", "Polish"},
+        {"Eurfa Cymraeg, Welsh-English Eurfa/Freedict dictionary ver. 0.2.3", "Welsh", "English"},
+        {"Lenga d'\u00F2c - Catal\u00E0 FreeDict Dictionary ver. 0.1.1", "Occitan", "Catalan"},
         {"Jargon File 4.4.7", "", ""},
         {"1990 - 2020 edition", "", ""},
+        {"Klingon - Vulcan", "", ""},
     };
     for (const auto& [title, from, to] : cases) {
         CSourceInfo info;
@@ -113,6 +126,9 @@ TEST(LanguagesFromCodes, ReadsIsoCodesAtTheEndOfTheName)
         {"/usr/share/dictd/freedict-eng-deu", "English", "German"},
         {"fra-eng", "French", "English"},
         {"de-en", "German", "English"},
+        {"freedict-ell-eng", "Greek", "English"},
+        {"freedict-rom-eng", "Romanian", "English"},
+        {"freedict-ckb-kmr", "Sorani", "Kurmanji"},
         {"glossary", "", ""},
         {"freedict-xxx-deu", "", ""},
     };

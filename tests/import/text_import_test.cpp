@@ -80,20 +80,22 @@ TEST_F(TextImport, DingLinesGiveBothDirections)
         "essen {vt} | essend :: to eat {ate; eaten} | eating\n"
         "fr\u00FChst\u00FCcken {vi} :: to have breakfast; to eat (your) breakfast\n"
         "Aufzug {m} [Br.] :: lift [Br.]; elevator [Am.] | extra part\n");
+    // Each part a line, its words on it, the headword's own grammar and
+    // labels after them.
     Check(pair, {
-                    {0, "Haus", {"house", "building"}},
-                    {0, "Geb\u00E4ude", {"house", "building"}},
-                    {0, "H\u00E4user", {"houses"}},
-                    {0, "essen", {"to eat (ate; eaten)"}},
+                    {0, "Haus", {"house, building (n)"}},
+                    {0, "Geb\u00E4ude", {"house, building (n)"}},
+                    {0, "H\u00E4user", {"houses (pl)"}},
+                    {0, "essen", {"to eat (ate; eaten) (vt)"}},
                     {0, "essend", {"eating"}},
-                    {0, "Aufzug", {"lift [Br.]", "elevator [Am.]"}},
-                    {1, "house", {"Haus (n)", "Geb\u00E4ude (n)"}},
+                    {0, "Aufzug", {"lift [Br.], elevator [Am.] (m) [Br.]"}},
+                    {1, "house", {"Haus (n), Geb\u00E4ude (n)"}},
                     {1, "houses", {"H\u00E4user (pl)"}},
-                    {1, "eat", {"essen (vt)"}},
+                    {1, "eat", {"essen (vt) (ate; eaten)"}},
                     {1, "eat (your) breakfast", {"fr\u00FChst\u00FCcken (vi)"}},
                     {1, "have breakfast", {"fr\u00FChst\u00FCcken (vi)"}},
-                    {0, "fr\u00FChst\u00FCcken", {"to have breakfast", "to eat (your) breakfast"}},
-                    {1, "elevator", {"Aufzug (m) [Br.]"}},
+                    {0, "fr\u00FChst\u00FCcken", {"to have breakfast, to eat (your) breakfast (vi)"}},
+                    {1, "elevator", {"Aufzug (m) [Br.] [Am.]"}},
                 });
     EXPECT_EQ(pair.names[0], "German");
     EXPECT_EQ(pair.names[1], "English");

@@ -1,0 +1,108 @@
+// WordNet:
+//
+//   bale
+//       n 1: a large bundle bound for storage or transport
+//       2: a city in northwestern Switzerland [syn: {Basel}, {Basle},
+//          {Bale}]
+//       v 1: make into a bale; "bale hay"
+//
+// A sense starts with its number, and with its part of speech where that
+// changes; wrapped lines are indented further. Examples in double quotes
+// follow the definition after "; ", then "[syn: …]", "[ant: …]" and the
+// like.
+
+#include "definition_body.h"
+
+#include "text_lines.h"
+#include "text_pieces.h"
+
+namespace {
+
+// The part of speech and number that open a sense line ("n 1: ", "2: "):
+// the length to skip, with the part of speech in |pos| (empty when the
+// line has none); 0 when the line starts no sense.
+std::size_t SenseStart(std::string_view line, std::string_view& pos)
+{
+    pos = {};
+    std::size_t i = 0;
+    while (i < line.size() && line[i] >= 'a' && line[i] <= 'z')
+        ++i;
+    if (i > 0) {
+        if (i > 3 || i >= line.size() || line[i] != ' ')
+            return 0;
+        pos = line.substr(0, i);
+        ++i;
+    }
+    const std::size_t digits = i;
+    while (i < line.size() && line[i] >= '0' && line[i] <= '9')
+        ++i;
+    if (i == digits || line.substr(i, 2) != ": ")
+        return 0;
+    return i + 2;
+}
+
+// Adds one sense's text: the definition, then its examples and
+// references as senses of their own kinds.
+void AddSense(std::string_view text, std::string_view pos, CEntry& entry)
+{
+    // References in brackets at the end: "[syn: {a}, {b}]".
+    std::string_view references;
+    std::size_t bracket = text.find(" [");
+    while (bracket != std::string_view::npos) {
+        std::size_t i = bracket + 2;
+        while (i < text.size() && text[i] >= 'a' && text[i] <= 'z')
+            ++i;
+        if (i > bracket + 2 && i < text.size() && text[i] == ':')
+            break;
+        bracket = text.find(" [", bracket + 2);
+    }
+    if (bracket != std::string_view::npos) {
+        references = text.substr(bracket + 1);
+        text = Trim(text.substr(0, bracket));
+    }
+    // Examples: quoted, after "; ".
+    std::string_view examples;
+    const std::size_t quote = text.find("; \"");
+    if (quote != std::string_view::npos) {
+        examples = text.substr(quote + 2);
+        text = Trim(text.substr(0, quote));
+    }
+    if (CSense* sense = AddTextSense(entry, CSenseKind::Definition, text); sense && !pos.empty())
+        sense->labels.append("(").append(pos).append(")");
+    AddTextSense(entry, CSenseKind::Example, examples);
+    AddTextSense(entry, CSenseKind::CrossReference, WithoutLinkBraces(references));
+}
+
+} // namespace
+
+void ReadWordNetBody(std::string_view body, CEntry& entry)
+{
+    entry.notation = CNotation::Parsed;
+    CTextLines lines(body);
+    std::string_view line;
+    if (!lines.Next(line))
+        return;
+    entry.headword.assign(Trim(line));
+    std::string text;
+    std::string_view pos;
+    while (lines.Next(line)) {
+        const std::string_view content = Trim(line);
+        std::string_view linePos;
+        const std::size_t start = SenseStart(content, linePos);
+        if (start > 0 || content.empty()) {
+            if (!text.empty())
+                AddSense(Tidy(text), pos, entry);
+            text.clear();
+            pos = linePos;
+            if (start == 0)
+                continue;
+            text.assign(content.substr(start));
+            continue;
+        }
+        if (!text.empty())
+            text += ' ';
+        text.append(content);
+    }
+    if (!text.empty())
+        AddSense(Tidy(text), pos, entry);
+}

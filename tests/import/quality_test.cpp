@@ -1,0 +1,156 @@
+// Real entries of each source style Debian ships (quality_fixtures.h),
+// imported alone as a user would import their package, and the lines the
+// loaded pair shows under each headword.
+
+#include "quality_fixtures.h"
+#include "table_case.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Each expected headword of |expected| in the pair that |config| names:
+// spelled as listed and with exactly its lines, or not a headword at all.
+void ExpectPair(const std::string& config, const ExpectedPair& expected)
+{
+    const LoadedPair pair = LoadPair(config, false);
+    ASSERT_TRUE(pair.loaded) << config;
+    EXPECT_EQ(pair.names[0], expected.lang1);
+    EXPECT_EQ(pair.names[1], expected.lang2);
+    const std::vector<ExpectedHeadword>* directions[2] = {&expected.forward, &expected.backward};
+    for (int direction = 0; direction < 2; ++direction) {
+        for (const ExpectedHeadword& headword : *directions[direction]) {
+            SCOPED_TRACE((direction == 0 ? "lang1to2: " : "lang2to1: ") + headword.headword);
+            if (headword.lines.empty()) {
+                EXPECT_FALSE(pair.Has(direction, headword.headword));
+                continue;
+            }
+            EXPECT_TRUE(pair.Has(direction, headword.headword));
+            EXPECT_EQ(pair.Translations(direction, headword.headword), headword.lines);
+        }
+    }
+}
+
+// The import of |source| alone into |dir|/out, which must succeed.
+std::string ImportAlone(const TempDir& dir, const std::string& source)
+{
+    const RunResult run = RunImportCommand({"--force", "--out", dir.PathOf("out"), source});
+    EXPECT_EQ(run.status, 0) << run.err;
+    return dir.PathOf("out/dict.cfg");
+}
+
+TEST(ImportQuality, DictdEntriesOfEachSourceStyle)
+{
+    for (const DictdQualityCase& test : DictdQualityCases()) {
+        SCOPED_TRACE(std::string(test.fault) + " (" + test.origin + ")");
+        TempDir dir;
+        const std::string index = WriteDictd(dir, test.name, test.entries, false);
+        ExpectPair(ImportAlone(dir, index), test.expected);
+    }
+}
+
+TEST(ImportQuality, StarDictEntriesOfEachSourceStyle)
+{
+    for (const StarDictQualityCase& test : StarDictQualityCases()) {
+        SCOPED_TRACE(std::string(test.fault) + " (" + test.origin + ")");
+        TempDir dir;
+        const std::string ifo = WriteStarDict(dir, test.name, test.bookname, "g", test.entries);
+        ExpectPair(ImportAlone(dir, ifo), test.expected);
+    }
+}
+
+TEST(ImportQuality, DingLinesOfEachSourceStyle)
+{
+    for (const DingQualityCase& test : DingQualityCases()) {
+        SCOPED_TRACE(std::string(test.fault) + " (" + test.origin + ")");
+        TempDir dir;
+        // Named as Debian installs it, which gives its two languages.
+        const std::string source = dir.Write("de-en", test.text);
+        ExpectPair(ImportAlone(dir, source), test.expected);
+    }
+}
+
+// A one-language dictionary is both directions itself; --invert asks for
+// a reverse direction instead, made of the pieces between the commas of
+// its definitions. The report says which was done.
+TEST(ImportQuality, OneLanguageDictionaryIsOneFileUnlessInverted)
+{
+    struct Case
+    {
+        const char* label;
+        bool invert;
+        int status;
+        const char* report;
+        // A headword of lang2to1 and whether it is there.
+        const char* reverseHeadword;
+        bool reverseHas;
+    };
+    const DictdQualityCase& gcide = DictdQualityCases()[3];
+    const StarDictQualityCase& czech = StarDictQualityCases()[0];
+    ASSERT_STREQ(gcide.name, "gcide");
+    ASSERT_STREQ(czech.name, "czech-cizi");
+    const TableCase<const char*, Case> cases[] = {
+        {"gcide", "gcide", {"as it comes", false, 0, "both directions are the same file", "Picturize", true}},
+        {"gcide", "gcide", {"with --invert", true, 0, "derived by inverting", "To adorn with pictures", true}},
+        {"czech-cizi", "czech", {"as it comes", false, 0, "both directions are the same file", "abonmá", true}},
+        {"czech-cizi", "czech", {"with --invert", true, 0, "derived by inverting", "předplatné", true}},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(std::string(test.label) + ", " + test.expected.label);
+        TempDir dir;
+        const std::string source = std::string(test.input) == "gcide"
+                                       ? WriteDictd(dir, gcide.name, gcide.entries, false)
+                                       : WriteStarDict(dir, czech.name, czech.bookname, "g", czech.entries);
+        std::vector<std::string> arguments = {"--out", dir.PathOf("out"), source};
+        if (test.expected.invert)
+            arguments.insert(arguments.begin(), "--invert");
+        const RunResult run = RunImportCommand(arguments);
+        ASSERT_EQ(run.status, test.expected.status) << run.err;
+        EXPECT_NE((run.out + run.err).find(test.expected.report), std::string::npos) << run.out << run.err;
+        if (run.status != 0)
+            continue;
+        const std::string config = ReadFile(dir.PathOf("out/dict.cfg"));
+        const bool sameFile = !test.expected.invert;
+        EXPECT_EQ(config.find("lang2to1.txt") == std::string::npos, sameFile) << config;
+        const LoadedPair pair = LoadPair(dir.PathOf("out/dict.cfg"), false);
+        ASSERT_TRUE(pair.loaded);
+        EXPECT_EQ(pair.Has(1, test.expected.reverseHeadword), test.expected.reverseHas);
+        EXPECT_EQ(pair.names[0], pair.names[1]);
+    }
+}
+
+// Several entries under one headword are written in the order of their
+// word family's evidence: the entry whose first translation recurs in the
+// headwords built on this one comes first. The senses of one entry, and
+// entries with equal evidence, keep the source's order.
+TEST(ImportQuality, EntriesOfOneHeadwordOrderedByTheirWordFamily)
+{
+    const TableCase<std::string, std::vector<std::string>> cases[] = {
+        {"the family names the main sense",
+         "water\tfältflaska\nwater\takvarell\nwater\tvatten\nwaterfall\tvattenfall\nwatermelon\tvattenmelon\n",
+         {"vatten", "fältflaska", "akvarell"}},
+        {"more evidence first",
+         "hand\tarbetare\nhand\thand\nhandbag\thandväska\nhandwriting\thandstil\nhandyman\tarbetare\n",
+         {"hand", "arbetare"}},
+        {"no family keeps the source's order", "sun\tgafasoscuras\nsun\tsol\nsupper\tcena\n", {"gafasoscuras", "sol"}},
+        {"equal evidence keeps the source's order",
+         "dog\tcan\ndog\tperro\ndoghouse\tcaseta del perro, can\n",
+         {"can", "perro"}},
+        {"an entry that points elsewhere goes last",
+         "sun\tSee sunn.\nsun\tthe luminous orb\n",
+         {"the luminous orb", "See sunn."}},
+        {"the senses of one entry keep their order",
+         "house\tsala\tcasa\nhousework\tlabores de la casa\n",
+         {"sala", "casa"}},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.label);
+        TempDir dir;
+        const std::string source = dir.Write("glossary.tsv", test.input);
+        const std::string headword = test.input.substr(0, test.input.find('\t'));
+        const LoadedPair pair = LoadPair(ImportAlone(dir, source), false);
+        EXPECT_EQ(pair.Translations(0, headword), test.expected);
+    }
+}
+
+} // namespace
