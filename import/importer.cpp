@@ -95,10 +95,10 @@ CImportResult RunImport(const CImportRequest& request)
     CheckRequest(request);
 
     // Resolve.
-    std::vector<CSourceSpec> sources;
+    std::vector<CSourcePlan> sources;
     for (const std::string& argument : request.sources)
         sources.push_back(ResolveSource(argument, request.dictdFolder));
-    const auto twoWay = [](const CSourceSpec& source) {
+    const auto twoWay = [](const CSourcePlan& source) {
         return source.format->twoWay;
     };
     if (sources.size() == 2 && (twoWay(sources[0]) || twoWay(sources[1])))
@@ -248,7 +248,7 @@ CImportResult RunImport(const CImportRequest& request)
         result.stats.Merge(*stats);
 
     std::string sourceList;
-    for (const CSourceSpec& source : sources)
+    for (const CSourcePlan& source : sources)
         sourceList += (sourceList.empty() ? "" : " and ") + source.argument;
     const std::string configText = ConfigText(title + ", imported by vordana-import " VORDANA_VERSION " from " + sourceList,
                                               paths[0], paths[1], result.lang1, result.lang2);

@@ -32,8 +32,8 @@ CBid DictdBid(int score, const std::string& index)
     const std::string base = WithoutSuffix(index, ".index");
     for (const char* suffix : {".dict.dz", ".dict"}) {
         if (CSourceProbe::IsRegularFile(base + suffix)) {
-            bid.spec.path = index;
-            bid.spec.dataPath = base + suffix;
+            bid.plan.path = index;
+            bid.plan.dataPath = base + suffix;
             return bid;
         }
     }
@@ -112,10 +112,10 @@ private:
     const CDictdIndexLine* m_line = nullptr;
 };
 
-CSourceInfo Read(const CSourceSpec& spec, CReadContext& context)
+CSourceInfo Read(const CSourcePlan& plan, CReadContext& context)
 {
-    const std::string& indexPath = spec.path;
-    const std::string& dataPath = spec.dataPath;
+    const std::string& indexPath = plan.path;
+    const std::string& dataPath = plan.dataPath;
     CSourceInfo info;
     std::string name = WithoutSuffix(indexPath, ".index");
     name = name.substr(name.rfind('/') == std::string::npos ? 0 : name.rfind('/') + 1);

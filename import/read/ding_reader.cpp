@@ -82,12 +82,12 @@ void DingEntry(const CDingWord& key, const std::vector<CDingWord>& to, bool drop
         SetTranslationWord(word, sense.words.Add());
 }
 
-CSourceInfo Read(const CSourceSpec& spec, CReadContext& context)
+CSourceInfo Read(const CSourcePlan& plan, CReadContext& context)
 {
-    const std::string text = ReadSourceText(*spec.text);
+    const std::string text = ReadSourceText(*plan.text);
     CImportStats& stats = *context.stats;
     CEntry entry;
-    entry.file = &spec.path;
+    entry.file = &plan.path;
     std::size_t entries = 0;
     ForEachTextLine(text, context, [&](std::string_view line, std::size_t number) {
         ++entries;
@@ -126,8 +126,8 @@ CSourceInfo Read(const CSourceSpec& spec, CReadContext& context)
         if (!filed)
             stats.Skip(CSkipReason::NoDingPartWithBothSides);
     });
-    stats.entriesRead.emplace_back(spec.path, entries);
-    return TextSourceInfo(spec.path);
+    stats.entriesRead.emplace_back(plan.path, entries);
+    return TextSourceInfo(plan.path);
 }
 
 } // namespace

@@ -34,7 +34,7 @@ struct COpenedText
 };
 
 // A source named on the command line, resolved.
-struct CSourceSpec
+struct CSourcePlan
 {
     const CSourceFormat* format = nullptr;
     // The file the format is named by: the .index, .ifo or text file.
@@ -54,7 +54,7 @@ struct CSourceSpec
 struct CBid
 {
     int score = 0;
-    CSourceSpec spec;
+    CSourcePlan plan;
     std::string refusalFile;
     std::string refusal;
 };
@@ -78,9 +78,9 @@ struct CSourceFormat
     // Makes both directions by itself.
     bool twoWay;
     CBid (*bid)(CSourceProbe& probe);
-    // Reads every entry of |spec| into the context's sinks; throws
+    // Reads every entry of |plan| into the context's sinks; throws
     // CImportError for damaged input.
-    CSourceInfo (*read)(const CSourceSpec& spec, CReadContext& context);
+    CSourceInfo (*read)(const CSourcePlan& plan, CReadContext& context);
 };
 
 // Every format, in no particular order.

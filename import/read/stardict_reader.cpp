@@ -32,7 +32,7 @@ CBid Bid(CSourceProbe& probe)
     CBid bid;
     if (argument.ends_with(".ifo") && CSourceProbe::IsRegularFile(argument)) {
         bid.score = 10;
-        bid.spec.path = argument;
+        bid.plan.path = argument;
         return bid;
     }
     for (const char* suffix : {".dict.dz", ".dict"}) {
@@ -40,13 +40,13 @@ CBid Bid(CSourceProbe& probe)
         if (argument.ends_with(suffix) && CSourceProbe::IsRegularFile(argument) &&
             CSourceProbe::IsRegularFile(base + ".ifo")) {
             bid.score = 8;
-            bid.spec.path = base + ".ifo";
+            bid.plan.path = base + ".ifo";
             return bid;
         }
     }
     if (CSourceProbe::IsRegularFile(argument + ".ifo")) {
         bid.score = 6;
-        bid.spec.path = argument + ".ifo";
+        bid.plan.path = argument + ".ifo";
     }
     return bid;
 }
@@ -148,9 +148,9 @@ std::string_view WordAt(const std::string& text, std::size_t at, const std::stri
     return word;
 }
 
-CSourceInfo Read(const CSourceSpec& spec, CReadContext& context)
+CSourceInfo Read(const CSourcePlan& plan, CReadContext& context)
 {
-    const std::string& ifoPath = spec.path;
+    const std::string& ifoPath = plan.path;
     const CIfo ifo = ParseIfo(ifoPath);
     const std::string base = ifoPath.substr(0, ifoPath.size() - 4);
     const std::string idxPath = FirstExisting(base, {".idx", ".idx.gz"}, true, ifoPath);

@@ -61,8 +61,8 @@ CBid TextBid(CSourceProbe& probe, int score, bool (*looksLike)(const std::string
     const std::shared_ptr<COpenedText> text = probe.Text();
     if (text && looksLike(text->head)) {
         bid.score = score;
-        bid.spec.path = probe.Argument();
-        bid.spec.text = text;
+        bid.plan.path = probe.Argument();
+        bid.plan.text = text;
     }
     return bid;
 }

@@ -9,11 +9,11 @@ CBid Bid(CSourceProbe& probe)
     return TextBid(probe, 1, LooksLikeTabSeparated);
 }
 
-CSourceInfo Read(const CSourceSpec& spec, CReadContext& context)
+CSourceInfo Read(const CSourcePlan& plan, CReadContext& context)
 {
-    const std::string text = ReadSourceText(*spec.text);
+    const std::string text = ReadSourceText(*plan.text);
     CEntry entry;
-    entry.file = &spec.path;
+    entry.file = &plan.path;
     std::size_t entries = 0;
     ForEachTextLine(text, context, [&](std::string_view line, std::size_t number) {
         ++entries;
@@ -36,8 +36,8 @@ CSourceInfo Read(const CSourceSpec& spec, CReadContext& context)
         }
         context.sinks[0]->Add(entry);
     });
-    context.stats->entriesRead.emplace_back(spec.path, entries);
-    return TextSourceInfo(spec.path);
+    context.stats->entriesRead.emplace_back(plan.path, entries);
+    return TextSourceInfo(plan.path);
 }
 
 } // namespace

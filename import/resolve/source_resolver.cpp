@@ -3,7 +3,7 @@
 #include "import_error.h"
 #include "source_probe.h"
 
-CSourceSpec ResolveSource(const std::string& argument, const std::string& dictdFolder)
+CSourcePlan ResolveSource(const std::string& argument, const std::string& dictdFolder)
 {
     if (argument.empty())
         throw CImportError("\"\"", "an empty name is no dictionary");
@@ -13,13 +13,13 @@ CSourceSpec ResolveSource(const std::string& argument, const std::string& dictdF
         CBid bid = (*format)->bid(probe);
         if (bid.score > best.score) {
             best = std::move(bid);
-            best.spec.format = *format;
+            best.plan.format = *format;
         }
     }
     if (best.score == 0)
         throw CImportError(argument, probe.Refusal());
     if (!best.refusal.empty())
         throw CImportError(best.refusalFile, best.refusal);
-    best.spec.argument = argument;
-    return best.spec;
+    best.plan.argument = argument;
+    return best.plan;
 }

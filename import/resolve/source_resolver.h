@@ -10,4 +10,4 @@
 // name is also looked up in |dictdFolder|); a StarDict dictionary by its
 // .ifo or .dict file or the path without extension; a text file by its
 // contents. Throws CImportError for a missing file or one of no known kind.
-CSourceSpec ResolveSource(const std::string& argument, const std::string& dictdFolder);
+CSourcePlan ResolveSource(const std::string& argument, const std::string& dictdFolder);
