@@ -202,6 +202,10 @@ struct CEntry
     // the clean stage takes apart; this writes its grammar ("<n>") on the
     // first line, for dialects whose translations carry none of their own.
     bool headwordGrammar = false;
+    // Whether the source's order of senses says nothing of which comes
+    // first (WikDict sorts them by their glosses): the writer orders them,
+    // and the headword's grammar and notes go on every line.
+    bool sensesUnordered = false;
     std::vector<std::string> otherKeys;
     COtherKeys otherKeysAre = COtherKeys::IndexKeys;
     // Pronunciations the reader left out, for the report.
@@ -219,6 +223,7 @@ struct CEntry
         grammar.clear();
         notes.clear();
         headwordGrammar = false;
+        sensesUnordered = false;
         otherKeys.clear();
         pronunciations = 0;
         senses.Clear();

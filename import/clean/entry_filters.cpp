@@ -364,13 +364,16 @@ bool ComposeLines(CEntry& entry, CCleanContext& context)
             line = sense.words[0].text;
             continue;
         }
+        // What is said of the headword goes on its first line, or on every
+        // line where the writer will choose which comes first.
+        const bool whole = first || entry.sensesUnordered;
         std::string& notes = context.scratch;
         notes.clear();
-        if (first)
+        if (whole)
             AddNote(notes, entry.notes);
         AddNote(notes, sense.notes);
         if (sense.kind == CSenseKind::Definition) {
-            if (first)
+            if (whole)
                 AppendPart(line, entry.grammar);
             AppendPart(line, sense.labels);
             AppendPart(line, sense.words[0].text);
@@ -382,7 +385,7 @@ bool ComposeLines(CEntry& entry, CCleanContext& context)
                 AppendPart(line, word.label);
                 AppendPart(line, word.lead);
             }
-            if (first)
+            if (whole)
                 AppendPart(line, entry.grammar);
             AppendPart(line, sense.labels);
         }

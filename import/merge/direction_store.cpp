@@ -37,10 +37,11 @@ void CDirectionStore::Add(CEntry& entry)
     }
     m_scratch += '\0';
     const char* block = Keep(m_scratch);
-    AddHeadword(entry.headword, block, kOwnHeadword);
+    const std::uint32_t unranked = entry.sensesUnordered && entry.senses.Size() > 1 ? kUnrankedSenses : 0;
+    AddHeadword(entry.headword, block, kOwnHeadword, unranked);
     const bool alternatives = entry.otherKeysAre == COtherKeys::Alternatives;
     for (const std::string& key : entry.otherKeys)
-        AddHeadword(key, block, alternatives ? kOwnHeadword : kOtherKey, alternatives ? kAlternative : 0);
+        AddHeadword(key, block, alternatives ? kOwnHeadword : kOtherKey, (alternatives ? kAlternative : 0) | unranked);
 }
 
 const char* CDirectionStore::StoreLine(std::string_view text)
@@ -81,20 +82,22 @@ void CDirectionStore::Sort()
     if (m_sorted)
         return;
     m_sorted = true;
-    const auto less = [](const CRecord& a, const CRecord& b) {
+    // A mark for the writer is no part of the order.
+    const auto rank = [](const CRecord& record) { return record.order & ~kUnrankedSenses; };
+    const auto less = [&](const CRecord& a, const CRecord& b) {
         if (a.prefix != b.prefix)
             return a.prefix < b.prefix;
         // Senses of one word share their stored headword.
         const int order = CompareWordsAfterPrefix(a.word, b.word, a.prefix);
-        return order != 0 ? order < 0 : a.order < b.order;
+        return order != 0 ? order < 0 : rank(a) < rank(b);
     };
     // Records come in no useful order for the words: those lie all over
     // the arena, and every look at one is a cache miss. So the records are
     // sorted first by what they carry (prefix, then order), and only runs
     // that share a prefix of eight bytes look at their words, among
     // themselves.
-    std::sort(m_records.begin(), m_records.end(), [](const CRecord& a, const CRecord& b) {
-        return a.prefix != b.prefix ? a.prefix < b.prefix : a.order < b.order;
+    std::sort(m_records.begin(), m_records.end(), [&](const CRecord& a, const CRecord& b) {
+        return a.prefix != b.prefix ? a.prefix < b.prefix : rank(a) < rank(b);
     });
     for (auto run = m_records.begin(); run != m_records.end();) {
         auto end = run + 1;

@@ -31,8 +31,11 @@ public:
     // (another form of a JMdict entry): an inverted direction files the
     // entry under its own headword only.
     static constexpr std::uint32_t kAlternative = 1u << 29;
+    // Marks an entry whose source gives its senses in no telling order
+    // (CEntry::sensesUnordered), to be ordered when written.
+    static constexpr std::uint32_t kUnrankedSenses = 1u << 28;
     // The bits of CRecord::order that hold the place in the source.
-    static constexpr std::uint32_t kOrderMask = kAlternative - 1;
+    static constexpr std::uint32_t kOrderMask = kUnrankedSenses - 1;
 
     // 28 bytes rather than 32: a million of these are held at the peak.
 #pragma pack(push, 4)
@@ -45,6 +48,7 @@ public:
                                   // next, kAlternative, then the insertion number
     };
 #pragma pack(pop)
+    using CRecords = std::vector<CRecord, CLargeAllocator<CRecord>>;
 
     CDirectionStore() = default;
     CDirectionStore(const CDirectionStore&) = delete;
@@ -89,7 +93,7 @@ public:
     // anything after this unsorts them again.
     void Sort();
 
-    const std::vector<CRecord, CLargeAllocator<CRecord>>& Records() const
+    const CRecords& Records() const
     {
         return m_records;
     }
@@ -102,7 +106,7 @@ private:
     const char* Keep(const std::string& bytes);
 
     CArena m_arena;
-    std::vector<CRecord, CLargeAllocator<CRecord>> m_records;
+    CRecords m_records;
     std::string m_scratch;
     std::vector<std::string_view> m_clauses;
     // The last headword stored, to share repeats: sources list the senses

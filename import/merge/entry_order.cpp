@@ -1,72 +1,58 @@
 #include "entry_order.h"
 
-#include "translation_block.h"
-
 #include <algorithm>
 #include <string_view>
 
 namespace {
 
-// How many headwords of the family are looked at: enough to tell the main
-// sense, few enough that a short headword ("a") costs little.
-const std::size_t kFamilyLimit = 64;
-
-char FoldAscii(char c)
+// A translation line taken apart: its words, "," between them, and what
+// follows them (grammar, labels, notes).
+struct CSenseParts
 {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    std::string_view words;
+    std::string_view rest;
+};
+
+CSenseParts SplitSense(std::string_view text)
+{
+    std::size_t end = text.size();
+    for (const std::string_view label : {" (", " [", " {", " <"})
+        end = std::min(end, text.find(label));
+    return {text.substr(0, end), text.substr(end)};
 }
 
-bool StartsWithFolded(std::string_view text, std::string_view prefix)
+// Calls |visit| with each word of a sense's words that could be evidence.
+template <typename Visit>
+void ForEachWord(std::string_view words, Visit visit)
 {
-    if (text.size() <= prefix.size())
-        return false;
-    for (std::size_t i = 0; i < prefix.size(); ++i)
-        if (FoldAscii(text[i]) != FoldAscii(prefix[i]))
-            return false;
-    return true;
+    for (std::size_t at = 0; at < words.size();) {
+        std::size_t comma = words.find(", ", at);
+        if (comma == std::string_view::npos)
+            comma = words.size();
+        const std::string_view word = words.substr(at, comma - at);
+        // A single letter or sign says nothing of a sense.
+        if (word.size() >= 2)
+            visit(word);
+        at = comma + 2;
+    }
 }
 
-bool IsLetterByte(char c)
+// The first translation of a line: up to the first comma or the first
+// label.
+std::string_view OpeningWords(std::string_view text)
 {
-    const auto byte = static_cast<unsigned char>(c);
-    return (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z') || byte >= 0x80;
+    const std::string_view words = SplitSense(text).words;
+    const std::string_view first = words.substr(0, words.find(", "));
+    // A single letter or sign says nothing of a sense.
+    return first.size() < 2 ? std::string_view() : first;
 }
 
-// Whether |part| is at |at| of |text|, without regard to the case of A to
-// Z.
-bool FoldedAt(std::string_view text, std::size_t at, std::string_view part)
-{
-    if (at + part.size() > text.size())
-        return false;
-    for (std::size_t i = 0; i < part.size(); ++i)
-        if (FoldAscii(text[at + i]) != FoldAscii(part[i]))
-            return false;
-    return true;
-}
-
-// The places of |text| that no letter comes just before, where a word
-// (or a sign such as the "-" of "-ing") may start, into |starts|.
-void WordStarts(std::string_view text, std::vector<std::size_t>& starts)
-{
-    starts.clear();
-    for (std::size_t at = 0; at < text.size(); ++at)
-        if (at == 0 || !IsLetterByte(text[at - 1]))
-            starts.push_back(at);
-}
-
-// The first translation of an entry: its first line up to the first comma
-// or the first label, or empty when the entry does not open with a
-// translation line.
+// The first translation of an entry, or empty when the entry does not open
+// with a translation line.
 std::string_view FirstTranslation(const char* block)
 {
     const CBlockItem item = ReadBlockItem(block);
-    if (item.kind != kTranslationLine)
-        return {};
-    std::string_view text = item.text;
-    for (const std::string_view end : {", ", " (", " [", " {", " <"})
-        text = text.substr(0, text.find(end));
-    // A single letter or sign says nothing of a sense.
-    return text.size() < 2 ? std::string_view() : text;
+    return item.kind == kTranslationLine ? OpeningWords(item.text) : std::string_view();
 }
 
 // Whether an entry opens by sending the reader to another word: its first
@@ -89,67 +75,51 @@ bool OpensWithPointer(const char* block)
     return (text.starts_with("See ") || text.starts_with("Same as ")) && text.size() < kShort;
 }
 
-} // namespace
-
-void OrderEntries(const std::vector<CDirectionStore::CRecord, CLargeAllocator<CDirectionStore::CRecord>>& records,
-                  std::size_t first, std::size_t end, std::vector<std::size_t>& order)
+// The end of the records of [first, end) that are entries' own headwords,
+// which the store sorts before the keys that only lead to an entry.
+std::size_t OwnEnd(const CDirectionStore::CRecords& records, std::size_t first, std::size_t end)
 {
-    order.clear();
     std::size_t own = first;
     while (own < end && (records[own].order >> 31) == CDirectionStore::kOwnHeadword)
         ++own;
+    return own;
+}
+
+// Whether the entries of [first, own) open with different translations,
+// the only case the evidence could tell them apart.
+bool OpenDifferently(const CDirectionStore::CRecords& records, std::size_t first, std::size_t own)
+{
+    const std::string_view opening = FirstTranslation(records[first].translations);
+    for (std::size_t r = first + 1; r < own; ++r)
+        if (FirstTranslation(records[r].translations) != opening)
+            return true;
+    return false;
+}
+
+} // namespace
+
+void OrderEntries(const CDirectionStore::CRecords& records, std::size_t first, std::size_t end, CHeadwordFamily& family,
+                  std::vector<std::size_t>& order)
+{
+    order.clear();
+    const std::size_t own = OwnEnd(records, first, end);
     for (std::size_t r = first; r < end; ++r)
         order.push_back(r);
     if (own - first < 2)
         return;
 
-    std::vector<std::size_t> evidence(own - first, 0);
     std::vector<char> pointer(own - first, 0);
     bool any = false;
     for (std::size_t r = first; r < own; ++r) {
         pointer[r - first] = OpensWithPointer(records[r].translations) ? 1 : 0;
         any = any || pointer[r - first] != 0;
     }
-
     // The family is read only where it could tell entries apart.
-    std::vector<std::string_view> translations(own - first);
-    bool differ = false;
-    for (std::size_t r = first; r < own; ++r) {
-        translations[r - first] = FirstTranslation(records[r].translations);
-        differ = differ || translations[r - first] != translations[0];
-    }
-    if (!differ) {
-        if (!any)
-            return;
-        translations.clear();
-    }
-
-    const std::string_view headword(records[first].word);
-    std::vector<std::string_view> family;
-    for (std::size_t r = end; differ && r < records.size() && family.size() < kFamilyLimit; ++r) {
-        const std::string_view word(records[r].word);
-        if (!StartsWithFolded(word, headword))
-            break;
-        const CBlockItem item = ReadBlockItem(records[r].translations);
-        if (item.kind != 0)
-            family.push_back(item.text);
-    }
-    // A translation counts where it starts a word of a line ("house" in
-    // "houseboat", not "well" in "dwelling"), once a line.
-    std::vector<std::size_t> starts;
-    for (const std::string_view line : family) {
-        WordStarts(line, starts);
+    std::vector<std::size_t> evidence(own - first, 0);
+    if (OpenDifferently(records, first, own)) {
         for (std::size_t r = first; r < own; ++r) {
-            const std::string_view translation = translations[r - first];
-            if (translation.empty())
-                continue;
-            for (const std::size_t at : starts) {
-                if (FoldedAt(line, at, translation)) {
-                    ++evidence[r - first];
-                    any = true;
-                    break;
-                }
-            }
+            evidence[r - first] = family.Evidence(FirstTranslation(records[r].translations));
+            any = any || evidence[r - first] != 0;
         }
     }
     if (!any)
@@ -166,4 +136,47 @@ void OrderEntries(const std::vector<CDirectionStore::CRecord, CLargeAllocator<CD
                              return capital(a) < capital(b);
                          return evidence[a - first] > evidence[b - first];
                      });
+}
+
+void OrderSenses(const CDirectionStore::CRecord& record, CHeadwordFamily& family, std::vector<CBlockItem>& lines)
+{
+    lines.clear();
+    bool translationsOnly = true;
+    for (CBlockItem item = ReadBlockItem(record.translations); item.kind != 0; item = ReadBlockItem(item.next)) {
+        lines.push_back(item);
+        translationsOnly = translationsOnly && item.kind == kTranslationLine;
+    }
+    if (lines.size() < 2 || !translationsOnly || (record.order & CDirectionStore::kUnrankedSenses) == 0)
+        return;
+    struct CWeight
+    {
+        std::size_t evidence = 0;
+        std::size_t wealth = 0;
+    };
+    std::vector<CWeight> weights(lines.size());
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const CSenseParts parts = SplitSense(lines[i].text);
+        CWeight& weight = weights[i];
+        ForEachWord(parts.words, [&](std::string_view word) {
+            weight.evidence = std::max(weight.evidence, family.Evidence(word));
+            ++weight.wealth;
+        });
+        for (std::size_t at = parts.rest.find("; "); at != std::string_view::npos; at = parts.rest.find("; ", at + 2))
+            ++weight.wealth;
+        if (!parts.rest.empty())
+            ++weight.wealth;
+    }
+    std::vector<std::size_t> order(lines.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        if (weights[a].evidence != weights[b].evidence)
+            return weights[a].evidence > weights[b].evidence;
+        return weights[a].wealth > weights[b].wealth;
+    });
+    std::vector<CBlockItem> ordered;
+    ordered.reserve(lines.size());
+    for (const std::size_t i : order)
+        ordered.push_back(lines[i]);
+    lines.swap(ordered);
 }

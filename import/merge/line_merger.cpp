@@ -35,6 +35,8 @@ std::size_t WriteDirection(CDirectionStore& store, CFileWriter& out, const std::
     std::unordered_set<std::string> seenSet;
     std::string key;
     std::vector<std::size_t> order;
+    std::vector<CBlockItem> blockLines;
+    CHeadwordFamily family;
     const std::size_t total = records.size();
     std::size_t nextReport = 0;
 
@@ -73,13 +75,15 @@ std::size_t WriteDirection(CDirectionStore& store, CFileWriter& out, const std::
         const std::size_t lineStart = word.size() + 3;
         line.assign(word);
         line += " : ";
-        OrderEntries(records, first, end, order);
+        family.Reset(records, first, end);
+        OrderEntries(records, first, end, family, order);
         for (const std::size_t r : order) {
             const char* block = records[r].translations;
             if (std::find(seenBlocks.begin(), seenBlocks.end(), block) != seenBlocks.end())
                 continue;
             seenBlocks.push_back(block);
-            for (CBlockItem item = ReadBlockItem(block); item.kind != 0; item = ReadBlockItem(item.next)) {
+            OrderSenses(records[r], family, blockLines);
+            for (const CBlockItem& item : blockLines) {
                 const std::string_view text = item.text;
                 bool repeated;
                 if (seenTexts.size() < kLinearDedupLimit) {

@@ -153,4 +153,53 @@ TEST(ImportQuality, EntriesOfOneHeadwordOrderedByTheirWordFamily)
     }
 }
 
+// WikDict sorts the senses of an entry by their glosses, which says nothing
+// of which comes first: there the sense that the headwords built on this one
+// translate goes first, else the one with the most words and glosses, else
+// the source's order stands. Other sources keep their order of senses.
+TEST(ImportQuality, SensesInNoTellingOrderGoByEvidence)
+{
+    const char* const kWikDict = "svenska-français FreeDict+WikDict dictionary ver. 2022.11.18\n";
+    const char* const kFreeDict = "Swedish-French FreeDict Dictionary ver. 0.1\n";
+    struct Case
+    {
+        const char* label;
+        const char* title;
+        std::vector<DictdEntry> entries;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"the sense most translated first (dict-freedict-swe-fra: bok)",
+         kWikDict,
+         {{{"bok"},
+           "bok /bˈuːk/ <n, ut>\n1. hêtre, fayard\nlövträdet Fagus sylvatica\n2. livre, bouquin 2.\n"
+           "större mängd text\n 3.\nstörre antal hophäftade pappersark\n"}},
+         {"livre, bouquin (n, ut) (större mängd text; större antal hophäftade pappersark)",
+          "hêtre, fayard (n, ut) (lövträdet Fagus sylvatica)"}},
+        {"the family outweighs the words",
+         kWikDict,
+         {{{"hand"}, "hand <n>\n1. applåd, bifall\napplause\n2. hand\npart of the fore limb\n"},
+          {{"handbag"}, "handbag <n>\nhandväska\n"},
+          {{"handwriting"}, "handwriting <n>\nhandstil\n"}},
+         {"hand (n) (part of the fore limb)", "applåd, bifall (n) (applause)"}},
+        {"equal weight keeps the source's order",
+         kWikDict,
+         {{{"sol"}, "sol <n>\n1. soleil\nstjärna\n2. astre\nljus\n"}},
+         {"soleil (n) (stjärna)", "astre (n) (ljus)"}},
+        {"a source whose order means something keeps it",
+         kFreeDict,
+         {{{"bok"}, "bok <n>\n1. hêtre\n2. livre, bouquin\n"}},
+         {"hêtre", "livre, bouquin"}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.label);
+        TempDir dir;
+        std::vector<DictdEntry> entries = {{{"00databaseshort"}, test.title}, {{"00databaseutf8"}, "\n"}};
+        entries.insert(entries.end(), test.entries.begin(), test.entries.end());
+        const std::string index = WriteDictd(dir, "freedict-swe-fra", entries, false);
+        const LoadedPair pair = LoadPair(ImportAlone(dir, index), false);
+        EXPECT_EQ(pair.Translations(0, test.entries.front().keys.front()), test.lines);
+    }
+}
+
 } // namespace
