@@ -229,8 +229,11 @@ CImportResult RunImport(const CImportRequest& request)
         for (int i = 0; i < files; ++i) {
             workers.push_back(std::make_unique<CWorker>(
                 [&, i] {
-                    result.stats.headwordsWritten[i] = WriteDirection(stores[i], *writers[i], progress.Part(i),
-                                                                      directionStats[i]);
+                    // Two sources were sorted as they were read, so each
+                    // writer may read the other's store.
+                    const CDirectionStore* other = sources.size() == 2 ? &stores[1 - i] : nullptr;
+                    result.stats.headwordsWritten[i] = WriteDirection(stores[i], other, *writers[i],
+                                                                      progress.Part(i), directionStats[i]);
                     // Both files reach the disk at once; Close below syncs
                     // again, which is then quick, and reports any failure.
                     writers[i]->Sync();

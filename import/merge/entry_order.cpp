@@ -99,7 +99,7 @@ bool OpenDifferently(const CDirectionStore::CRecords& records, std::size_t first
 } // namespace
 
 void OrderEntries(const CDirectionStore::CRecords& records, std::size_t first, std::size_t end, CHeadwordFamily& family,
-                  std::vector<std::size_t>& order)
+                  CBackTranslation& back, std::vector<std::size_t>& order)
 {
     order.clear();
     const std::size_t own = OwnEnd(records, first, end);
@@ -116,10 +116,14 @@ void OrderEntries(const CDirectionStore::CRecords& records, std::size_t first, s
     }
     // The family is read only where it could tell entries apart.
     std::vector<std::size_t> evidence(own - first, 0);
+    std::vector<char> leadsBack(own - first, 0);
     if (OpenDifferently(records, first, own)) {
+        const std::string_view headword(records[first].word);
         for (std::size_t r = first; r < own; ++r) {
-            evidence[r - first] = family.Evidence(FirstTranslation(records[r].translations));
-            any = any || evidence[r - first] != 0;
+            const std::string_view translation = FirstTranslation(records[r].translations);
+            evidence[r - first] = family.Evidence(translation);
+            leadsBack[r - first] = back.LeadsBack(translation, headword) ? 1 : 0;
+            any = any || evidence[r - first] != 0 || leadsBack[r - first] != leadsBack[0];
         }
     }
     if (!any)
@@ -134,6 +138,8 @@ void OrderEntries(const CDirectionStore::CRecords& records, std::size_t first, s
                              return pointer[b - first] != 0;
                          if (capital(a) != capital(b))
                              return capital(a) < capital(b);
+                         if (leadsBack[a - first] != leadsBack[b - first])
+                             return leadsBack[a - first] > leadsBack[b - first];
                          return evidence[a - first] > evidence[b - first];
                      });
 }

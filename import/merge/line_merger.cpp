@@ -22,8 +22,8 @@ const std::size_t kPrefetchAhead = 8;
 
 } // namespace
 
-std::size_t WriteDirection(CDirectionStore& store, CFileWriter& out, const std::function<void(double)>& progress,
-                           CImportStats& stats)
+std::size_t WriteDirection(CDirectionStore& store, const CDirectionStore* other, CFileWriter& out,
+                           const std::function<void(double)>& progress, CImportStats& stats)
 {
     store.Sort();
     const auto& records = store.Records();
@@ -37,6 +37,7 @@ std::size_t WriteDirection(CDirectionStore& store, CFileWriter& out, const std::
     std::vector<std::size_t> order;
     std::vector<CBlockItem> blockLines;
     CHeadwordFamily family;
+    CBackTranslation back(other);
     const std::size_t total = records.size();
     std::size_t nextReport = 0;
 
@@ -76,7 +77,7 @@ std::size_t WriteDirection(CDirectionStore& store, CFileWriter& out, const std::
         line.assign(word);
         line += " : ";
         family.Reset(records, first, end);
-        OrderEntries(records, first, end, family, order);
+        OrderEntries(records, first, end, family, back, order);
         for (const std::size_t r : order) {
             const char* block = records[r].translations;
             if (std::find(seenBlocks.begin(), seenBlocks.end(), block) != seenBlocks.end())

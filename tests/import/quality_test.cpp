@@ -153,6 +153,30 @@ TEST(ImportQuality, EntriesOfOneHeadwordOrderedByTheirWordFamily)
     }
 }
 
+// Where the other direction is a source of its own, an entry whose word it
+// translates back to the headword goes before one whose word it does not,
+// whatever the word family says (English–Czech "water": vodní, the form
+// compounds take, before voda).
+TEST(ImportQuality, EntriesTheOtherDirectionTranslatesBackComeFirst)
+{
+    const TableCase<std::string, std::vector<std::string>> cases[] = {
+        {"the other direction has the word", "voda\twater\n", {"voda", "vodní"}},
+        {"the other direction has it elsewhere", "jezero\tlake\nvoda\tliquid, water\n", {"voda", "vodní"}},
+        {"the other direction has neither: the family decides", "jezero\tlake\n", {"vodní", "voda"}},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.label);
+        TempDir dir;
+        const std::string forward =
+            dir.Write("eng-ces.tsv", "water\tvodní\nwater\tvoda\nwatermelon\tvodní meloun\nwaterfall\tvodní pád\n");
+        const std::string backward = dir.Write("ces-eng.tsv", test.input);
+        const RunResult run = RunImportCommand({"--force", "--out", dir.PathOf("out"), forward, backward});
+        ASSERT_EQ(run.status, 0) << run.err;
+        const LoadedPair pair = LoadPair(dir.PathOf("out/dict.cfg"), false);
+        EXPECT_EQ(pair.Translations(0, "water"), test.expected);
+    }
+}
+
 // WikDict sorts the senses of an entry by their glosses, which says nothing
 // of which comes first: there the sense that the headwords built on this one
 // translate goes first, else the one with the most words and glosses, else
