@@ -114,3 +114,13 @@ std::size_t CDirectionStore::BytesReserved() const
 {
     return m_arena.BytesReserved() + m_records.capacity() * sizeof(CRecord);
 }
+
+std::size_t HeadwordEnd(const CDirectionStore::CRecords& records, std::size_t first)
+{
+    const CDirectionStore::CRecord& head = records[first];
+    std::size_t end = first + 1;
+    while (end < records.size() && records[end].prefix == head.prefix &&
+           CompareWordsAfterPrefix(records[end].word, head.word, head.prefix) == 0)
+        ++end;
+    return end;
+}

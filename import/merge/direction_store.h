@@ -117,3 +117,7 @@ private:
     bool m_keepWords = false;
     bool m_keepDefinitionWords = false;
 };
+
+// The end of the records from |first| on of |records|, sorted, that are one
+// headword: equal in the word order, whatever their spelling.
+std::size_t HeadwordEnd(const CDirectionStore::CRecords& records, std::size_t first);

@@ -1,5 +1,6 @@
 #include "line_merger.h"
 
+#include "case_variants.h"
 #include "entry_order.h"
 #include "text_encoding.h"
 #include "translation_block.h"
@@ -40,6 +41,8 @@ std::size_t WriteDirection(CDirectionStore& store, const CDirectionStore* other,
     CBackTranslation back(other);
     const std::size_t total = records.size();
     std::size_t nextReport = 0;
+    CCaseVariants caseVariants(records);
+    std::vector<std::size_t> variants;
 
     for (std::size_t first = 0; first < total;) {
         if (progress && first >= nextReport) {
@@ -53,17 +56,20 @@ std::size_t WriteDirection(CDirectionStore& store, const CDirectionStore* other,
             __builtin_prefetch(records[first + kPrefetchAhead].translations);
         }
         const CDirectionStore::CRecord& head = records[first];
-        std::size_t end = first + 1;
-        bool otherSpelling = false;
-        while (end < total && records[end].prefix == head.prefix &&
-               CompareWordsAfterPrefix(records[end].word, head.word, head.prefix) == 0) {
-            otherSpelling = otherSpelling ||
-                            (records[end].word != head.word && std::strcmp(records[end].word, head.word) != 0);
-            ++end;
+        const std::size_t end = HeadwordEnd(records, first);
+        if (caseVariants.Defer(first)) {
+            first = end;
+            continue;
         }
+        caseVariants.TakeVariants(first, variants);
+        bool otherSpelling = !variants.empty();
+        for (std::size_t r = first + 1; r < end && !otherSpelling; ++r)
+            otherSpelling = records[r].word != head.word && std::strcmp(records[r].word, head.word) != 0;
         const std::string_view word(head.word);
         if (word.size() > kMaxHeadword) {
             stats.Skip(CSkipReason::HeadwordTooLong, end - first);
+            for (const std::size_t variant : variants)
+                stats.Skip(CSkipReason::HeadwordTooLong, HeadwordEnd(records, variant) - variant);
             first = end;
             continue;
         }
@@ -76,56 +82,63 @@ std::size_t WriteDirection(CDirectionStore& store, const CDirectionStore* other,
         const std::size_t lineStart = word.size() + 3;
         line.assign(word);
         line += " : ";
-        family.Reset(records, first, end);
-        OrderEntries(records, first, end, family, back, order);
-        for (const std::size_t r : order) {
-            const char* block = records[r].translations;
-            if (std::find(seenBlocks.begin(), seenBlocks.end(), block) != seenBlocks.end())
-                continue;
-            seenBlocks.push_back(block);
-            OrderSenses(records[r], family, blockLines);
-            for (const CBlockItem& item : blockLines) {
-                const std::string_view text = item.text;
-                bool repeated;
-                if (seenTexts.size() < kLinearDedupLimit) {
-                    repeated = std::find(seenTexts.begin(), seenTexts.end(), text) != seenTexts.end();
-                    if (!repeated) {
-                        seenTexts.push_back(text);
-                        if (seenTexts.size() == kLinearDedupLimit)
-                            for (const std::string_view seen : seenTexts)
-                                seenSet.emplace(seen);
+        // The headword's own records, then those of its spellings with
+        // capitals beyond A to Z.
+        const auto writeHeadword = [&](std::size_t from, std::size_t to) {
+            family.Reset(records, from, to);
+            OrderEntries(records, from, to, family, back, order);
+            for (const std::size_t r : order) {
+                const char* block = records[r].translations;
+                if (std::find(seenBlocks.begin(), seenBlocks.end(), block) != seenBlocks.end())
+                    continue;
+                seenBlocks.push_back(block);
+                OrderSenses(records[r], family, blockLines);
+                for (const CBlockItem& item : blockLines) {
+                    const std::string_view text = item.text;
+                    bool repeated;
+                    if (seenTexts.size() < kLinearDedupLimit) {
+                        repeated = std::find(seenTexts.begin(), seenTexts.end(), text) != seenTexts.end();
+                        if (!repeated) {
+                            seenTexts.push_back(text);
+                            if (seenTexts.size() == kLinearDedupLimit)
+                                for (const std::string_view seen : seenTexts)
+                                    seenSet.emplace(seen);
+                        }
+                    } else {
+                        key.assign(text);
+                        repeated = !seenSet.insert(key).second;
                     }
-                } else {
-                    key.assign(text);
-                    repeated = !seenSet.insert(key).second;
+                    if (repeated) {
+                        stats.Count(CChange::RepeatedTranslationsMerged);
+                        continue;
+                    }
+                    const bool lineEmpty = line.size() == lineStart;
+                    if (!lineEmpty && line.size() + 3 + text.size() > kMaxLineContent) {
+                        // Continues on a line of its own under the same headword,
+                        // which the loader appends to the same entry.
+                        line += '\n';
+                        out.Write(line);
+                        line.resize(lineStart - 3);
+                        line += " : ";
+                    } else if (!lineEmpty) {
+                        line += " | ";
+                    }
+                    const std::size_t room = kMaxLineContent - line.size();
+                    if (text.size() > room) {
+                        std::string_view shortened = text.substr(0, Utf8PrefixLength(text, room));
+                        while (!shortened.empty() && shortened.back() == ' ')
+                            shortened.remove_suffix(1);
+                        line += shortened;
+                        stats.Count(CChange::TranslationsShortened);
+                        continue;
+                    }
+                    line += text;
                 }
-                if (repeated) {
-                    stats.Count(CChange::RepeatedTranslationsMerged);
-                    continue;
-                }
-                const bool lineEmpty = line.size() == lineStart;
-                if (!lineEmpty && line.size() + 3 + text.size() > kMaxLineContent) {
-                    // Continues on a line of its own under the same headword,
-                    // which the loader appends to the same entry.
-                    line += '\n';
-                    out.Write(line);
-                    line.resize(lineStart - 3);
-                    line += " : ";
-                } else if (!lineEmpty) {
-                    line += " | ";
-                }
-                const std::size_t room = kMaxLineContent - line.size();
-                if (text.size() > room) {
-                    std::string_view shortened = text.substr(0, Utf8PrefixLength(text, room));
-                    while (!shortened.empty() && shortened.back() == ' ')
-                        shortened.remove_suffix(1);
-                    line += shortened;
-                    stats.Count(CChange::TranslationsShortened);
-                    continue;
-                }
-                line += text;
             }
-        }
+        };
+        writeHeadword(first, end);
+        for (const std::size_t variant : variants)
+            writeHeadword(variant, HeadwordEnd(records, variant));
         line += '\n';
         out.Write(line);
         ++written;

@@ -177,6 +177,39 @@ TEST(ImportQuality, EntriesTheOtherDirectionTranslatesBackComeFirst)
     }
 }
 
+// Spellings that differ only in case are one headword under the spelling in
+// small letters, its own lines first, in every script: the word order folds
+// only A to Z, so "Übel" and "übel" lie far apart in the list.
+TEST(ImportQuality, SpellingsThatDifferOnlyInCaseAreOneHeadword)
+{
+    struct Case
+    {
+        const char* label;
+        const char* glossary;
+        const char* headword;
+        std::vector<std::string> lines;
+        const char* gone; // a spelling that must not be a headword, or ""
+    };
+    const Case cases[] = {
+        {"German capital", "Übel\tevil\nübel\tbad\n", "übel", {"bad", "evil"}, "Übel"},
+        {"Greek, the proper name after the word", "Ήλιος\tHelios\nήλιος\tsun\n", "ήλιος", {"sun", "Helios"}, "Ήλιος"},
+        {"Greek in capitals, final sigma", "ΉΛΙΟΣ\tHELIOS\nήλιος\tsun\n", "ήλιος", {"sun", "HELIOS"}, "ΉΛΙΟΣ"},
+        {"Cyrillic", "Солнце\tthe Sun\nсолнце\tsun\n", "солнце", {"sun", "the Sun"}, "Солнце"},
+        {"a capital alone stays", "Ärger\tanger\närgern\tto annoy\n", "Ärger", {"anger"}, ""},
+        {"other letters differ", "Öl\toil\nöle\toils\n", "Öl", {"oil"}, ""},
+        {"capitals A to Z too", "ÜBEL\tEVIL\nÜbel\tevil\nübel\tbad\n", "übel", {"bad", "EVIL", "evil"}, "Übel"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.label);
+        TempDir dir;
+        const LoadedPair pair = LoadPair(ImportAlone(dir, dir.Write("glossary.tsv", test.glossary)), false);
+        EXPECT_EQ(pair.Translations(0, test.headword), test.lines);
+        if (*test.gone) {
+            EXPECT_FALSE(pair.Has(0, test.gone));
+        }
+    }
+}
+
 // WikDict sorts the senses of an entry by their glosses, which says nothing
 // of which comes first: there the sense that the headwords built on this one
 // translate goes first, else the one with the most words and glosses, else
