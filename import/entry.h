@@ -203,8 +203,8 @@ struct CEntry
     // first line, for dialects whose translations carry none of their own.
     bool headwordGrammar = false;
     // Whether the source's order of senses says nothing of which comes
-    // first (WikDict sorts them by their glosses): the writer orders them,
-    // and the headword's grammar and notes go on every line.
+    // first (most WikDict databases sort them by their glosses): the writer
+    // orders them, and the headword's grammar and notes go on every line.
     bool sensesUnordered = false;
     std::vector<std::string> otherKeys;
     COtherKeys otherKeysAre = COtherKeys::IndexKeys;

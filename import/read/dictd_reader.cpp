@@ -112,6 +112,53 @@ private:
     const CDictdIndexLine* m_line = nullptr;
 };
 
+// Whether a WikDict database gives the senses of its entries in the
+// alphabetical order of their glosses, which says nothing of the senses.
+// Databases made from the English, French, Swedish or Polish Wiktionary do
+// (eng-fin: 14,026 of 14,485 entries of several senses); those made from
+// the German, Finnish or Dutch one keep that Wiktionary's order (deu-fra:
+// 41%, what chance gives). Judged from the entries at the start of the
+// data, |lines| in the order of the data.
+bool SortsSensesByGloss(const std::string& dataPath, const CDictdIndex& index,
+                        const std::vector<CDictdIndexLine, CLargeAllocator<CDictdIndexLine>>& lines)
+{
+    const std::size_t kEnough = 200;
+    const std::size_t kRead = 20000;
+    const std::size_t kFewest = 20;
+    std::unique_ptr<CByteSource> data = OpenByteSource(dataPath,
+                                                       dataPath.ends_with(".dz") || dataPath.ends_with(".gz"));
+    CEntryWindow window(*data);
+    CEntry entry;
+    std::string converted;
+    std::size_t several = 0;
+    std::size_t sorted = 0;
+    for (std::size_t i = 0; i < lines.size() && i < kRead && several < kEnough; ++i) {
+        if (lines[i].Bookkeeping() || lines[i].length > kMaxEntryLength ||
+            (i > 0 && lines[i].offset == lines[i - 1].offset && lines[i].length == lines[i - 1].length))
+            continue;
+        std::string_view body;
+        if (!window.Get(lines[i].offset, lines[i].length, body))
+            break;
+        if (!index.utf8) {
+            converted = Windows1252ToUtf8(body);
+            body = converted;
+        } else if (!IsValidUtf8(body)) {
+            continue;
+        }
+        entry.Clear();
+        ReadDictdBody(CDictdDialect::WikDict, body, entry);
+        if (entry.senses.Size() < 2)
+            continue;
+        ++several;
+        bool inOrder = true;
+        for (std::size_t s = 1; s < entry.senses.Size() && inOrder; ++s)
+            inOrder = !(entry.senses[s].notes < entry.senses[s - 1].notes);
+        sorted += inOrder ? 1 : 0;
+    }
+    // Sorting databases have 88% to 99.5% in order, the others under 46%.
+    return several >= kFewest && sorted * 10 >= several * 8;
+}
+
 CSourceInfo Read(const CSourcePlan& plan, CReadContext& context)
 {
     const std::string& indexPath = plan.path;
@@ -145,6 +192,8 @@ CSourceInfo Read(const CSourcePlan& plan, CReadContext& context)
             return a.offset < b.offset;
         return a.length != b.length ? a.length < b.length : a.start < b.start;
     });
+
+    const bool unorderedSenses = dialect == CDictdDialect::WikDict && SortsSensesByGloss(dataPath, index, lines);
 
     context.sinks[0]->Expect(lines.size());
     std::unique_ptr<CByteSource> data = OpenByteSource(dataPath,
@@ -224,6 +273,7 @@ CSourceInfo Read(const CSourcePlan& plan, CReadContext& context)
         }
         ++entries;
         ReadDictdBody(dialect, body, entry);
+        entry.sensesUnordered = unorderedSenses;
         entry.position = CFilePosition::Byte(line.offset);
         entry.fallback = &keys;
         context.sinks[0]->Add(entry);

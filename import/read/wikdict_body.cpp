@@ -90,7 +90,6 @@ void ReadWikDictBody(std::string_view body, CEntry& entry)
 {
     entry.notation = CNotation::FreeDict;
     entry.headwordGrammar = true;
-    entry.sensesUnordered = true;
     CTextLines reader(body);
     std::string_view line;
     if (!reader.Next(line))

@@ -82,10 +82,8 @@ inline const std::vector<DictdQualityCase>& DictdQualityCases()
               {"a bruciapelo", {"lähietäisyydeltä (adv)"}},
               {"a piedi", {"jalan (adv)"}},
               {"casa",
-               // WikDict gives senses in the order of their glosses, so
-               // the grammar goes on each.
-               {"koti, talo (n) (domicilio)", "talo, koti (n) (edificio destinato all'abitazione)",
-                "talo (n) (ognuna delle dodici suddivisioni del cielo)"}},
+               {"koti, talo (n) (domicilio)", "talo, koti (edificio destinato all'abitazione)",
+                "talo (ognuna delle dodici suddivisioni del cielo)"}},
               {"casa //ˈkasa// //ˈkaza//", {}},
               {"a bruciapelo /a ,bruʧaˈpelo//", {}},
           },

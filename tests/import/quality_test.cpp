@@ -210,41 +210,56 @@ TEST(ImportQuality, SpellingsThatDifferOnlyInCaseAreOneHeadword)
     }
 }
 
-// WikDict sorts the senses of an entry by their glosses, which says nothing
-// of which comes first: there the sense that the headwords built on this one
-// translate goes first, else the one with the most words and glosses, else
-// the source's order stands. Other sources keep their order of senses.
+// Most WikDict databases give the senses of an entry in the order of their
+// glosses, which says nothing: there the sense that the headwords built on
+// this one translate goes first, else the one with the most words and
+// glosses, else the source's order stands, and the headword's grammar goes
+// on every line. A database whose entries are not in that order (one made
+// from the German or Dutch Wiktionary), and any other source, keep their
+// order of senses.
 TEST(ImportQuality, SensesInNoTellingOrderGoByEvidence)
 {
     const char* const kWikDict = "svenska-français FreeDict+WikDict dictionary ver. 2022.11.18\n";
     const char* const kFreeDict = "Swedish-French FreeDict Dictionary ver. 0.1\n";
+    const std::string kBok =
+        "bok /bˈuːk/ <n, ut>\n1. hêtre, fayard\nlövträdet Fagus sylvatica\n2. livre, bouquin 2.\n"
+        "större mängd text\n 3.\nstörre antal hophäftade pappersark\n";
     struct Case
     {
         const char* label;
         const char* title;
+        bool glossOrder; // whether the database's other entries have their senses in the order of the glosses
         std::vector<DictdEntry> entries;
         std::vector<std::string> lines;
     };
     const Case cases[] = {
         {"the sense most translated first (dict-freedict-swe-fra: bok)",
          kWikDict,
-         {{{"bok"},
-           "bok /bˈuːk/ <n, ut>\n1. hêtre, fayard\nlövträdet Fagus sylvatica\n2. livre, bouquin 2.\n"
-           "större mängd text\n 3.\nstörre antal hophäftade pappersark\n"}},
+         true,
+         {{{"bok"}, kBok}},
          {"livre, bouquin (n, ut) (större mängd text; större antal hophäftade pappersark)",
           "hêtre, fayard (n, ut) (lövträdet Fagus sylvatica)"}},
         {"the family outweighs the words",
          kWikDict,
+         true,
          {{{"hand"}, "hand <n>\n1. applåd, bifall\napplause\n2. hand\npart of the fore limb\n"},
           {{"handbag"}, "handbag <n>\nhandväska\n"},
           {{"handwriting"}, "handwriting <n>\nhandstil\n"}},
          {"hand (n) (part of the fore limb)", "applåd, bifall (n) (applause)"}},
         {"equal weight keeps the source's order",
          kWikDict,
-         {{{"sol"}, "sol <n>\n1. soleil\nstjärna\n2. astre\nljus\n"}},
-         {"soleil (n) (stjärna)", "astre (n) (ljus)"}},
-        {"a source whose order means something keeps it",
+         true,
+         {{{"sol"}, "sol <n>\n1. soleil\nljus\n2. astre\nstjärna\n"}},
+         {"soleil (n) (ljus)", "astre (n) (stjärna)"}},
+        {"a WikDict database in its Wiktionary's order keeps it",
+         kWikDict,
+         false,
+         {{{"bok"}, kBok}},
+         {"hêtre, fayard (n, ut) (lövträdet Fagus sylvatica)",
+          "livre, bouquin (större mängd text; större antal hophäftade pappersark)"}},
+        {"another source keeps its order",
          kFreeDict,
+         true,
          {{{"bok"}, "bok <n>\n1. hêtre\n2. livre, bouquin\n"}},
          {"hêtre", "livre, bouquin"}},
     };
@@ -253,6 +268,13 @@ TEST(ImportQuality, SensesInNoTellingOrderGoByEvidence)
         TempDir dir;
         std::vector<DictdEntry> entries = {{{"00databaseshort"}, test.title}, {{"00databaseutf8"}, "\n"}};
         entries.insert(entries.end(), test.entries.begin(), test.entries.end());
+        // Enough entries of two senses to show the database's order.
+        for (int i = 10; i < 40; ++i) {
+            const std::string first = test.glossOrder ? "a gloss" : "b gloss";
+            const std::string second = test.glossOrder ? "b gloss" : "a gloss";
+            entries.push_back({{"ord" + std::to_string(i)},
+                               "ord" + std::to_string(i) + " <n>\n1. mot\n" + first + "\n2. parole\n" + second + "\n"});
+        }
         const std::string index = WriteDictd(dir, "freedict-swe-fra", entries, false);
         const LoadedPair pair = LoadPair(ImportAlone(dir, index), false);
         EXPECT_EQ(pair.Translations(0, test.entries.front().keys.front()), test.lines);
