@@ -7,6 +7,8 @@ namespace {
 // How many headwords of the family are looked at: enough to tell the main
 // sense, few enough that a short headword ("a") costs little.
 const std::size_t kFamilyLimit = 64;
+// How much of each of their first lines is read.
+const std::size_t kLineReach = 256;
 
 char FoldAscii(char c)
 {
@@ -60,12 +62,15 @@ void CHeadwordFamily::Read()
         const CBlockItem item = ReadBlockItem(records[r].translations);
         if (item.kind == 0)
             continue;
-        m_lines.push_back(item.text);
+        // The start of a line holds its first translations; the rest is
+        // no evidence, and a question must cost little whatever the lines.
+        const std::string_view line = item.text.substr(0, kLineReach);
+        m_lines.push_back(line);
         m_firstStart.push_back(m_starts.size());
         // Where no letter comes just before, a word (or a sign such as the
         // "-" of "-ing") may start.
-        for (std::size_t at = 0; at < item.text.size(); ++at)
-            if (at == 0 || !IsLetterByte(item.text[at - 1]))
+        for (std::size_t at = 0; at < line.size(); ++at)
+            if (at == 0 || !IsLetterByte(line[at - 1]))
                 m_starts.push_back(at);
     }
     m_firstStart.push_back(m_starts.size());

@@ -479,6 +479,21 @@ TEST_F(HostileSources, TimeGrowsInProportionToTheInput)
          [&](TempDir& d) {
              return d.Write("de-en", "dog :: Hund " + std::string(size, '{') + "\n");
          }},
+        {"one headword of many entries, its family of long lines",
+         [&](TempDir& d) {
+             // Which entry comes first is weighed against the lines of the
+             // headwords built on this one; each was read whole.
+             std::string text;
+             for (int i = 0; i < 20000; ++i)
+                 text += "a\tx" + std::to_string(i) + "\n";
+             for (int i = 10; i < 74; ++i) {
+                 text += "ab" + std::to_string(i) + "\t";
+                 for (int j = 0; j < 65536; ++j)
+                     text += " y";
+                 text += "\n";
+             }
+             return d.Write("glossary.tsv", text);
+         }},
         {"dictd index without a line feed",
          [&](TempDir& d) {
              WriteDictd(d, "t", {{{"dog"}, "dog\nHund\n"}}, false);
