@@ -18,13 +18,17 @@
 
 #include "import_error.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <string_view>
 #include <vector>
 
 // A list whose elements are kept when it is cleared: Add() hands out the
 // next one cleared by its Clear(), so their strings keep their capacity.
+// Adding keeps the elements where they are: a reader may hold on to the
+// sense it fills while it adds another (a note, a reference) before it.
 template <typename T>
 class CReusableList
 {
@@ -56,13 +60,13 @@ public:
     bool Empty() const { return m_size == 0; }
     T& operator[](std::size_t i) { return m_items[i]; }
     const T& operator[](std::size_t i) const { return m_items[i]; }
-    T* begin() { return m_items.data(); }
-    T* end() { return m_items.data() + m_size; }
-    const T* begin() const { return m_items.data(); }
-    const T* end() const { return m_items.data() + m_size; }
+    auto begin() { return m_items.begin(); }
+    auto end() { return m_items.begin() + static_cast<std::ptrdiff_t>(m_size); }
+    auto begin() const { return m_items.begin(); }
+    auto end() const { return m_items.begin() + static_cast<std::ptrdiff_t>(m_size); }
 
 private:
-    std::vector<T> m_items;
+    std::deque<T> m_items;
     std::size_t m_size = 0;
 };
 

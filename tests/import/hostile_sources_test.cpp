@@ -676,6 +676,42 @@ TEST_F(HostileSources, EachTextIsCheckedAsUtf8OnItsOwn)
     }
 }
 
+// The WikDict and JMdict readers held on to the sense they were filling
+// while they added a note or a reference after it; the list of senses then
+// grew and moved, and the next gloss went to freed memory (found by the
+// dictd fuzz target; AddressSanitizer: heap-use-after-free).
+TEST_F(HostileSources, NotesAddedAfterASenseLeaveItWhereItIs)
+{
+    struct Case
+    {
+        const char* name;
+        const char* title;
+        const char* body;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"WikDict",
+         "svenska-français FreeDict+WikDict dictionary ver. 2022.11.18\n",
+         "ord <n>\n1. mot\n         Note: one\n         Note: two\n         Note: three\n         Note: four\n"
+         "         Note: five\nword\n2. parole\nspeech\n",
+         {"mot (n) (word; one; two; three; four; five)", "parole (speech)"}},
+        {"JMdict",
+         "Japanese-English FreeDict Dictionary ver. 0.1\n",
+         "ord [ichi1]\n1. mot\n{see: a}\n{see: b}\n{see: c}\n{see: d}\n{see: e}\n(note)\n",
+         {"mot"}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        TempDir folder;
+        const std::string name = std::string(test.name) == "JMdict" ? "freedict-jpn-fra" : "freedict-swe-fra";
+        const std::string index = WriteDictd(
+            folder, name, {{{"00databaseshort"}, test.title}, {{"00databaseutf8"}, "\n"}, {{"ord"}, test.body}}, false);
+        const RunResult run = RunImportCommand({"--out", folder.PathOf("out"), index});
+        ASSERT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(LoadPair(folder.PathOf("out/dict.cfg")).Translations(0, "ord"), test.lines);
+    }
+}
+
 // A line break in a name or folder was written into dict.cfg as a space,
 // naming a path that does not exist; a folder that is not UTF-8 made a
 // desktop entry that desktops refuse.
