@@ -80,20 +80,21 @@ bool IsAbbreviation(std::string_view inside)
 
 std::size_t PriorityTagLength(std::string_view text, std::size_t at)
 {
-    static const char* const kTags[] = {"ichi", "news", "spec", "gai", "nf"};
+    // JMdict's tags, as its documentation lists them: frequency in one of
+    // four word lists, in two bands each, and the rank of 500 words in a
+    // newspaper corpus ("nf01" to "nf48").
+    static const char* const kTags[] = {"ichi1", "ichi2", "news1", "news2", "spec1", "spec2", "gai1", "gai2"};
     if (text[at] != '[')
         return 0;
+    const std::string_view rest = text.substr(at + 1);
     for (const char* tag : kTags) {
         const std::size_t length = std::strlen(tag);
-        if (text.substr(at + 1, length) != tag)
-            continue;
-        std::size_t i = at + 1 + length;
-        const std::size_t digits = i;
-        while (i < text.size() && i < digits + 2 && text[i] >= '0' && text[i] <= '9')
-            ++i;
-        if (i > digits && i < text.size() && text[i] == ']')
-            return i + 1 - at;
+        if (rest.size() > length && rest.substr(0, length) == tag && rest[length] == ']')
+            return length + 2;
     }
+    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    if (rest.size() > 4 && rest.starts_with("nf") && isDigit(rest[2]) && isDigit(rest[3]) && rest[4] == ']')
+        return 6;
     return 0;
 }
 
