@@ -1,22 +1,9 @@
 #include "back_translation.h"
 
+#include "folded_text.h"
 #include "translation_block.h"
-#include "word_order.h"
-
-#include <algorithm>
 
 namespace {
-
-char FoldAscii(char c)
-{
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool IsLetterByte(char c)
-{
-    const auto byte = static_cast<unsigned char>(c);
-    return (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z') || byte >= 0x80;
-}
 
 // Whether |word| stands in |text| with no letter just before or after it.
 bool HoldsWord(std::string_view text, std::string_view word)
@@ -30,8 +17,7 @@ bool HoldsWord(std::string_view text, std::string_view word)
         const std::size_t after = at + word.size();
         if (after < text.size() && IsLetterByte(text[after]))
             continue;
-        if (std::equal(word.begin(), word.end(), text.begin() + static_cast<std::ptrdiff_t>(at),
-                       [](char a, char b) { return FoldAscii(a) == FoldAscii(b); }))
+        if (FoldedAt(text, at, word))
             return true;
     }
     return false;
@@ -44,19 +30,13 @@ bool CBackTranslation::LeadsBack(std::string_view translation, std::string_view 
     if (!m_other || translation.empty())
         return false;
     m_word.assign(translation);
-    const std::uint64_t prefix = FoldedPrefix(m_word.c_str());
     const CDirectionStore::CRecords& records = m_other->Records();
-    // Sorted by word, then the entries' own headwords in the source's order.
-    const auto found = std::lower_bound(records.begin(), records.end(), m_word.c_str(),
-                                        [prefix](const CDirectionStore::CRecord& record, const char* word) {
-                                            if (record.prefix != prefix)
-                                                return record.prefix < prefix;
-                                            return CompareWordsAfterPrefix(record.word, word, prefix) < 0;
-                                        });
-    for (auto record = found; record != records.end() && record->prefix == prefix &&
-                              CompareWordsAfterPrefix(record->word, m_word.c_str(), prefix) == 0;
-         ++record)
-        for (CBlockItem item = ReadBlockItem(record->translations); item.kind != 0; item = ReadBlockItem(item.next))
+    const std::size_t first = FindHeadword(records, m_word.c_str());
+    if (first == records.size())
+        return false;
+    const std::size_t end = HeadwordEnd(records, first);
+    for (std::size_t r = first; r < end; ++r)
+        for (CBlockItem item = ReadBlockItem(records[r].translations); item.kind != 0; item = ReadBlockItem(item.next))
             if (item.kind == kTranslationLine && HoldsWord(item.text, headword))
                 return true;
     return false;

@@ -1,9 +1,6 @@
 #include "case_variants.h"
 
 #include "text_encoding.h"
-#include "word_order.h"
-
-#include <algorithm>
 
 namespace {
 
@@ -129,19 +126,11 @@ bool CCaseVariants::Defer(std::size_t first)
     const char* word = m_records[first].word;
     if (!MayHoldCapital(word) || !FoldCase(word, m_folded))
         return false;
-    const std::uint64_t prefix = FoldedPrefix(m_folded.c_str());
     // The small spelling is another headword, after this one.
-    const auto begin = m_records.begin() + static_cast<std::ptrdiff_t>(HeadwordEnd(m_records, first));
-    const auto found = std::lower_bound(begin, m_records.end(), m_folded.c_str(),
-                                        [prefix](const CDirectionStore::CRecord& record, const char* wanted) {
-                                            if (record.prefix != prefix)
-                                                return record.prefix < prefix;
-                                            return CompareWordsAfterPrefix(record.word, wanted, prefix) < 0;
-                                        });
-    if (found == m_records.end() || found->prefix != prefix ||
-        CompareWordsAfterPrefix(found->word, m_folded.c_str(), prefix) != 0)
+    const std::size_t found = FindHeadword(m_records, m_folded.c_str(), HeadwordEnd(m_records, first));
+    if (found == m_records.size())
         return false;
-    m_pending[static_cast<std::size_t>(found - m_records.begin())].push_back(first);
+    m_pending[found].push_back(first);
     return true;
 }
 

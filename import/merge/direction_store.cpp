@@ -115,6 +115,20 @@ std::size_t CDirectionStore::BytesReserved() const
     return m_arena.BytesReserved() + m_records.capacity() * sizeof(CRecord);
 }
 
+std::size_t FindHeadword(const CDirectionStore::CRecords& records, const char* word, std::size_t from)
+{
+    const std::uint64_t prefix = FoldedPrefix(word);
+    const auto found = std::lower_bound(records.begin() + static_cast<std::ptrdiff_t>(from), records.end(), word,
+                                        [prefix](const CDirectionStore::CRecord& record, const char* wanted) {
+                                            if (record.prefix != prefix)
+                                                return record.prefix < prefix;
+                                            return CompareWordsAfterPrefix(record.word, wanted, prefix) < 0;
+                                        });
+    if (found == records.end() || found->prefix != prefix || CompareWordsAfterPrefix(found->word, word, prefix) != 0)
+        return records.size();
+    return static_cast<std::size_t>(found - records.begin());
+}
+
 std::size_t HeadwordEnd(const CDirectionStore::CRecords& records, std::size_t first)
 {
     const CDirectionStore::CRecord& head = records[first];

@@ -121,3 +121,7 @@ private:
 // The end of the records from |first| on of |records|, sorted, that are one
 // headword: equal in the word order, whatever their spelling.
 std::size_t HeadwordEnd(const CDirectionStore::CRecords& records, std::size_t first);
+
+// The first of the records from |from| on of |records|, sorted, whose word
+// equals |word| in the word order, or records.size() where none does.
+std::size_t FindHeadword(const CDirectionStore::CRecords& records, const char* word, std::size_t from = 0);

@@ -1,5 +1,6 @@
 #include "headword_family.h"
 
+#include "folded_text.h"
 #include "translation_block.h"
 
 namespace {
@@ -10,32 +11,9 @@ const std::size_t kFamilyLimit = 64;
 // How much of each of their first lines is read.
 const std::size_t kLineReach = 256;
 
-char FoldAscii(char c)
-{
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-// Whether |part| is at |at| of |text|, without regard to the case of A to
-// Z.
-bool FoldedAt(std::string_view text, std::size_t at, std::string_view part)
-{
-    if (at + part.size() > text.size())
-        return false;
-    for (std::size_t i = 0; i < part.size(); ++i)
-        if (FoldAscii(text[at + i]) != FoldAscii(part[i]))
-            return false;
-    return true;
-}
-
 bool StartsWithFolded(std::string_view text, std::string_view prefix)
 {
     return text.size() > prefix.size() && FoldedAt(text, 0, prefix);
-}
-
-bool IsLetterByte(char c)
-{
-    const auto byte = static_cast<unsigned char>(c);
-    return (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z') || byte >= 0x80;
 }
 
 } // namespace
