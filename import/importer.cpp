@@ -136,7 +136,7 @@ CImportResult RunImport(const CImportRequest& request)
                     context.full = request.full;
                     context.progress = progress.Part(i);
                     context.stats = &sourceStats[i];
-                    infos[i] = sources[i].format->read(sources[i], context);
+                    infos[i] = ReadSource(sources[i], context);
                     infos[i].scriptsCompared = samples[i].Compared();
                     infos[i].scriptsDiffering = samples[i].Differing();
                     // With two sources each thread owns its direction, and

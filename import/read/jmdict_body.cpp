@@ -120,9 +120,10 @@ void AddWordsLine(std::string_view line, CEntry& entry, CSense*& sense, std::str
         }
         if (number) {
             text = Trim(text.substr(group));
-            // A label right after the number is the sense's.
+            // A label right after the number is the sense's; the number may
+            // stand alone ("(1), dog").
             const std::size_t label = GroupLength(text);
-            const std::string_view inside = text.substr(1, label > 2 ? label - 2 : 0);
+            const std::string_view inside = label > 0 ? text.substr(1, label - 2) : std::string_view();
             if (label > 0 && label < text.size() && inside != "m" && inside != "f" && inside != "n") {
                 AddNote(sense->notes, inside);
                 text = Trim(text.substr(label));

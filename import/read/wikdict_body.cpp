@@ -140,7 +140,7 @@ void ReadWikDictBody(std::string_view body, CEntry& entry)
         }
         // A gloss in brackets before the words.
         std::string_view gloss;
-        if (const std::size_t skip = content.front() == '[' ? LeadingLabel(content, gloss) : 0) {
+        if (const std::size_t skip = content.starts_with('[') ? LeadingLabel(content, gloss) : 0) {
             AddNote(sense->notes, gloss);
             content = content.substr(skip);
         }
