@@ -69,6 +69,8 @@ void CImportStats::Merge(const CImportStats& other)
     for (std::size_t i = 0; i < skipped.size(); ++i)
         skipped[i] += other.skipped[i];
     remarks.insert(remarks.end(), other.remarks.begin(), other.remarks.end());
+    if (firstShortened.empty())
+        firstShortened = other.firstShortened;
 }
 
 std::string CImportStats::Report(const char* const directionNames[2]) const
@@ -81,9 +83,14 @@ std::string CImportStats::Report(const char* const directionNames[2]) const
                std::to_string(headwordsWritten[direction]) + "\n";
     for (const auto& remark : remarks)
         out += remark + "\n";
-    for (std::size_t i = 0; i < changes.size(); ++i)
-        if (changes[i] > 0)
-            out += "Transformed: " + std::string(kChangeTexts[i]) + ": " + std::to_string(changes[i]) + "\n";
+    for (std::size_t i = 0; i < changes.size(); ++i) {
+        if (changes[i] == 0)
+            continue;
+        out += "Transformed: " + std::string(kChangeTexts[i]) + ": " + std::to_string(changes[i]);
+        if (i == static_cast<std::size_t>(CChange::TranslationsShortened) && !firstShortened.empty())
+            out += " (the first under \"" + firstShortened + "\")";
+        out += "\n";
+    }
     bool anySkipped = false;
     for (std::size_t i = 0; i < skipped.size(); ++i) {
         if (skipped[i] > 0) {

@@ -76,6 +76,9 @@ struct CImportStats
     std::array<std::size_t, static_cast<std::size_t>(CSkipReason::Count)> skipped{};
     // Free-form remarks, e.g. that a direction was derived by inversion.
     std::vector<std::string> remarks;
+    // The headword of the first translation shortened to fit a line: the
+    // report says where the text was cut.
+    std::string firstShortened;
 
     void Count(CChange change, std::size_t n = 1) { changes[static_cast<std::size_t>(change)] += n; }
     void Skip(CSkipReason reason, std::size_t n = 1) { skipped[static_cast<std::size_t>(reason)] += n; }

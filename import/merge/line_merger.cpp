@@ -130,6 +130,8 @@ std::size_t WriteDirection(CDirectionStore& store, const CDirectionStore* other,
                             shortened.remove_suffix(1);
                         line += shortened;
                         stats.Count(CChange::TranslationsShortened);
+                        if (stats.firstShortened.empty())
+                            stats.firstShortened.assign(word);
                         continue;
                     }
                     line += text;

@@ -81,14 +81,12 @@ bool IsWholeGroup(std::string_view text)
     return !text.empty() && GroupLength(text) == text.size();
 }
 
-// The sense number that opens |line| ("3." alone or "3. snoop"), when it
-// is |expected|: the length to skip.
-std::size_t SenseNumberOf(std::string_view line, unsigned expected)
+// The sense number that opens |line| ("3." alone or "3. snoop"), of any
+// length, when it is |expected|: the length to skip.
+std::size_t SenseNumberOf(std::string_view line, std::uint64_t expected)
 {
-    unsigned number = 0;
-    std::size_t i = 0;
-    while (i < line.size() && i < 3 && line[i] >= '0' && line[i] <= '9')
-        number = number * 10 + static_cast<unsigned>(line[i++] - '0');
+    std::uint64_t number = 0;
+    const std::size_t i = LeadingDigits(line, number);
     if (i == 0 || number != expected || i >= line.size() || line[i] != '.')
         return 0;
     if (i + 1 == line.size())
@@ -187,7 +185,7 @@ void ReadJMdictBody(std::string_view body, CEntry& entry)
     // A part of speech or note met before the sense it belongs to.
     std::string labels;
     std::string notes;
-    unsigned next = 1;
+    std::uint64_t next = 1;
     const auto startSense = [&] {
         sense = &entry.senses.Add();
         sense->labels.swap(labels);

@@ -39,13 +39,11 @@ bool IsDigit(char c)
 }
 
 // The number that opens |line| at its first byte ("12." of "12. talo",
-// or of "12." alone), or 0.
-unsigned LeadingNumber(std::string_view line, std::size_t& length)
+// or of "12." alone, of any length), or 0.
+std::uint64_t LeadingNumber(std::string_view line, std::size_t& length)
 {
-    unsigned number = 0;
-    std::size_t i = 0;
-    while (i < line.size() && i < 3 && IsDigit(line[i]))
-        number = number * 10 + static_cast<unsigned>(line[i++] - '0');
+    std::uint64_t number = 0;
+    const std::size_t i = LeadingDigits(line, number);
     if (i == 0 || i >= line.size() || line[i] != '.' || (i + 1 < line.size() && line[i + 1] != ' '))
         return 0;
     length = i + 1;
@@ -109,7 +107,7 @@ void ReadWikDictBody(std::string_view body, CEntry& entry)
     numbered = numbered && second;
 
     CSense* sense = nullptr;
-    unsigned next = 1;
+    std::uint64_t next = 1;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         line = lines[i];
         std::string_view content;
