@@ -83,6 +83,9 @@ bool AttachNotes(CEntry& entry, CCleanContext& context)
 {
     CSense* last = nullptr;
     std::string pending;
+    // A sense may have very many notes; each list follows its own text.
+    CNoteList pendingNotes;
+    CNoteList senseNotes;
     bool any = false;
     for (CSense& sense : entry.senses) {
         if (sense.kind == CSenseKind::Translation || sense.kind == CSenseKind::Definition) {
@@ -102,7 +105,10 @@ bool AttachNotes(CEntry& entry, CCleanContext& context)
             context.stats->Count(CChange::LongNotesLeftOut);
             continue;
         }
-        AddNote(last ? last->notes : pending, note);
+        if (last)
+            senseNotes.Add(last->notes, note);
+        else
+            pendingNotes.Add(pending, note);
     }
     if (any)
         entry.senses.RemoveUnless([](const CSense& sense) { return sense.kind != CSenseKind::Note; });
@@ -112,8 +118,9 @@ bool AttachNotes(CEntry& entry, CCleanContext& context)
 }
 
 // Entities decoded, pronunciations, tags and abbreviations out of |key|;
-// the abbreviations become other keys and notes of |entry|.
-void CleanKey(std::string& key, CEntry& entry, CCleanContext& context)
+// the abbreviations become other keys and notes of |entry|, through
+// |notes|, as an entry may have very many keys.
+void CleanKey(std::string& key, CEntry& entry, CNoteList& notes, CCleanContext& context)
 {
     if (DecodeEntities(key))
         context.stats->Count(CChange::EntitiesDecoded);
@@ -125,7 +132,7 @@ void CleanKey(std::string& key, CEntry& entry, CCleanContext& context)
                                                                               : key.find_first_not_of(' ', tag));
             context.stats->Count(CChange::TagsLeftOut);
         } else if (const std::size_t length = LeadingLabel(key, label)) {
-            AddNote(entry.notes, label);
+            notes.Add(entry.notes, label);
             key.erase(0, length);
             context.stats->Count(CChange::HeadwordLabelsMoved);
         } else {
@@ -137,7 +144,7 @@ void CleanKey(std::string& key, CEntry& entry, CCleanContext& context)
     context.stats->Count(CChange::PronunciationsLeftOut, done.pronunciations);
     context.stats->Count(CChange::TagsLeftOut, done.tags);
     for (std::string& abbreviation : done.abbreviations) {
-        AddNote(entry.notes, abbreviation);
+        notes.Add(entry.notes, abbreviation);
         entry.otherKeys.push_back(std::move(abbreviation));
         context.stats->Count(CChange::AbbreviationsMadeHeadwords);
     }
@@ -169,13 +176,14 @@ bool CleanHeadword(CEntry& entry, CCleanContext& context)
 {
     if (entry.notation == CNotation::FreeDict)
         CutHeadwordLine(entry, context);
+    CNoteList notes;
     const std::size_t keys = entry.otherKeys.size();
-    CleanKey(entry.headword, entry, context);
+    CleanKey(entry.headword, entry, notes, context);
     for (std::size_t i = 0; i < keys; ++i)
-        CleanKey(entry.otherKeys[i], entry, context);
+        CleanKey(entry.otherKeys[i], entry, notes, context);
     if (entry.headword.empty() && entry.fallback) {
         entry.headword = entry.fallback->Headword();
-        CleanKey(entry.headword, entry, context);
+        CleanKey(entry.headword, entry, notes, context);
     }
     return true;
 }

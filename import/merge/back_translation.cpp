@@ -3,41 +3,88 @@
 #include "folded_text.h"
 #include "translation_block.h"
 
+#include <algorithm>
+
 namespace {
 
-// Whether |word| stands in |text| with no letter just before or after it.
-bool HoldsWord(std::string_view text, std::string_view word)
+// How many lines of the other direction's entries are read for one
+// translation, and how much of each line.
+const std::size_t kLinesRead = 64;
+const std::size_t kLineReach = 256;
+
+} // namespace
+
+bool CBackTranslation::HoldsHeadword(std::string_view text) const
 {
-    if (word.empty())
-        return false;
-    const char first = FoldAscii(word[0]);
-    for (std::size_t at = 0; at + word.size() <= text.size(); ++at) {
-        if (FoldAscii(text[at]) != first || (at > 0 && IsLetterByte(text[at - 1])))
+    // Knuth, Morris and Pratt's search over the folded bytes: each byte of
+    // the text is looked at a bounded number of times, however much of the
+    // headword a place matches before it fails.
+    const std::size_t length = m_headword.size();
+    const std::size_t reach = std::min(text.size(), kLineReach + length);
+    std::size_t matched = 0;
+    for (std::size_t i = 0; i < reach; ++i) {
+        // Most places do not even start like the headword.
+        if (matched == 0)
+            while (i < reach && FoldAscii(text[i]) != m_headword[0])
+                ++i;
+        if (i == reach)
+            break;
+        const char c = FoldAscii(text[i]);
+        while (matched > 0 && m_headword[matched] != c)
+            matched = m_repeats[matched - 1];
+        if (m_headword[matched] == c)
+            ++matched;
+        if (matched < length)
             continue;
-        const std::size_t after = at + word.size();
-        if (after < text.size() && IsLetterByte(text[after]))
-            continue;
-        if (FoldedAt(text, at, word))
+        const std::size_t at = i + 1 - length;
+        const std::size_t after = i + 1;
+        if ((at == 0 || !IsLetterByte(text[at - 1])) && (after == text.size() || !IsLetterByte(text[after])))
             return true;
+        matched = m_repeats[matched - 1];
     }
     return false;
 }
 
-} // namespace
-
 bool CBackTranslation::LeadsBack(std::string_view translation, std::string_view headword)
 {
-    if (!m_other || translation.empty())
+    if (!m_other || translation.empty() || headword.empty())
         return false;
+    if (headword.size() != m_headword.size() || !FoldedAt(headword, 0, m_headword)) {
+        m_headword.resize(headword.size());
+        for (std::size_t i = 0; i < headword.size(); ++i)
+            m_headword[i] = FoldAscii(headword[i]);
+        // m_repeats[i]: the longest proper prefix of the headword's first
+        // i + 1 bytes that also ends them.
+        m_repeats.assign(m_headword.size(), 0);
+        for (std::size_t i = 1, k = 0; i < m_headword.size(); ++i) {
+            while (k > 0 && m_headword[i] != m_headword[k])
+                k = m_repeats[k - 1];
+            if (m_headword[i] == m_headword[k])
+                ++k;
+            m_repeats[i] = k;
+        }
+        // A table grown for a headword of many entries is not cleared
+        // again for each headword after it.
+        if (m_asked.bucket_count() > 1024)
+            m_asked = {};
+        else
+            m_asked.clear();
+    }
+    const auto asked = m_asked.find(translation);
+    if (asked != m_asked.end())
+        return asked->second;
     m_word.assign(translation);
     const CDirectionStore::CRecords& records = m_other->Records();
+    bool found = false;
     const std::size_t first = FindHeadword(records, m_word.c_str());
-    if (first == records.size())
-        return false;
-    const std::size_t end = HeadwordEnd(records, first);
-    for (std::size_t r = first; r < end; ++r)
-        for (CBlockItem item = ReadBlockItem(records[r].translations); item.kind != 0; item = ReadBlockItem(item.next))
-            if (item.kind == kTranslationLine && HoldsWord(item.text, headword))
-                return true;
-    return false;
+    if (first != records.size()) {
+        const std::size_t end = HeadwordEnd(records, first, kLinesRead);
+        std::size_t lines = 0;
+        for (std::size_t r = first; r < end && !found && lines < kLinesRead; ++r)
+            for (CBlockItem item = ReadBlockItem(records[r].translations);
+                 item.kind != 0 && !found && lines < kLinesRead; item = ReadBlockItem(item.next), ++lines)
+                found = item.kind == kTranslationLine && HoldsHeadword(item.text);
+    }
+    m_asked.emplace(translation, found);
+    return found;
 }

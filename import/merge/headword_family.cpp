@@ -3,6 +3,8 @@
 #include "folded_text.h"
 #include "translation_block.h"
 
+#include <random>
+
 namespace {
 
 // How many headwords of the family are looked at: enough to tell the main
@@ -16,6 +18,39 @@ bool StartsWithFolded(std::string_view text, std::string_view prefix)
     return text.size() > prefix.size() && FoldedAt(text, 0, prefix);
 }
 
+// Polynomial hashes of folded text modulo the prime 2^61 - 1, with a base
+// drawn at start: equal texts hash alike, and no input can be made to
+// hash alike where it differs more often than chance.
+const std::uint64_t kModulus = (std::uint64_t(1) << 61) - 1;
+
+std::uint64_t MultiplyModulo(std::uint64_t a, std::uint64_t b)
+{
+    const unsigned __int128 product = static_cast<unsigned __int128>(a) * b;
+    const std::uint64_t sum = static_cast<std::uint64_t>(product & kModulus) +
+                              static_cast<std::uint64_t>(product >> 61);
+    return sum >= kModulus ? sum - kModulus : sum;
+}
+
+// The base's powers up to the longest line read.
+const std::vector<std::uint64_t>& Powers()
+{
+    static const std::vector<std::uint64_t> powers = [] {
+        std::random_device random;
+        const std::uint64_t base = ((std::uint64_t(random()) << 32) ^ random()) % (kModulus - 512) + 256;
+        std::vector<std::uint64_t> table(kLineReach + 1, 1);
+        for (std::size_t i = 1; i < table.size(); ++i)
+            table[i] = MultiplyModulo(table[i - 1], base);
+        return table;
+    }();
+    return powers;
+}
+
+std::uint64_t HashStep(std::uint64_t hash, char c)
+{
+    const std::uint64_t next = MultiplyModulo(hash, Powers()[1]) + static_cast<unsigned char>(FoldAscii(c)) + 1;
+    return next >= kModulus ? next - kModulus : next;
+}
+
 } // namespace
 
 void CHeadwordFamily::Reset(const CDirectionStore::CRecords& records, std::size_t first, std::size_t end)
@@ -24,6 +59,12 @@ void CHeadwordFamily::Reset(const CDirectionStore::CRecords& records, std::size_
     m_first = first;
     m_end = end;
     m_read = false;
+    // A table grown for a headword of many entries is not cleared again
+    // for each headword after it.
+    if (m_asked.bucket_count() > 1024)
+        m_asked = {};
+    else
+        m_asked.clear();
 }
 
 void CHeadwordFamily::Read()
@@ -32,6 +73,7 @@ void CHeadwordFamily::Read()
     m_lines.clear();
     m_starts.clear();
     m_firstStart.clear();
+    m_prefixHashes.clear();
     const CDirectionStore::CRecords& records = *m_records;
     const std::string_view headword(records[m_first].word);
     for (std::size_t r = m_end; r < records.size() && m_lines.size() < kFamilyLimit; ++r) {
@@ -50,6 +92,10 @@ void CHeadwordFamily::Read()
         for (std::size_t at = 0; at < line.size(); ++at)
             if (at == 0 || !IsLetterByte(line[at - 1]))
                 m_starts.push_back(at);
+        std::uint64_t hash = 0;
+        m_prefixHashes.push_back(hash);
+        for (const char c : line)
+            m_prefixHashes.push_back(hash = HashStep(hash, c));
     }
     m_firstStart.push_back(m_starts.size());
 }
@@ -58,16 +104,34 @@ std::size_t CHeadwordFamily::Evidence(std::string_view translation)
 {
     if (!m_read)
         Read();
-    if (translation.empty())
+    if (translation.empty() || translation.size() > kLineReach)
         return 0;
+    const auto asked = m_asked.find(translation);
+    if (asked != m_asked.end())
+        return asked->second;
+    std::uint64_t wanted = 0;
+    for (const char c : translation)
+        wanted = HashStep(wanted, c);
+    const std::size_t length = translation.size();
+    const std::uint64_t shift = Powers()[length];
     std::size_t lines = 0;
-    for (std::size_t i = 0; i < m_lines.size(); ++i) {
+    const std::uint64_t* prefixes = m_prefixHashes.data();
+    for (std::size_t i = 0; i < m_lines.size(); prefixes += m_lines[i].size() + 1, ++i) {
+        const std::string_view line = m_lines[i];
         for (std::size_t s = m_firstStart[i]; s < m_firstStart[i + 1]; ++s) {
-            if (FoldedAt(m_lines[i], m_starts[s], translation)) {
+            const std::size_t at = m_starts[s];
+            if (at + length > line.size())
+                break;
+            // The hash of line[at, at + length): that of its prefix to the
+            // end less that of its prefix to the start, shifted.
+            const std::uint64_t before = MultiplyModulo(prefixes[at], shift);
+            const std::uint64_t here = prefixes[at + length] + (before == 0 ? 0 : kModulus - before);
+            if ((here >= kModulus ? here - kModulus : here) == wanted && FoldedAt(line, at, translation)) {
                 ++lines;
                 break;
             }
         }
     }
+    m_asked.emplace(translation, lines);
     return lines;
 }

@@ -32,6 +32,7 @@ std::size_t WriteDirection(CDirectionStore& store, const CDirectionStore* other,
     std::size_t written = 0;
     std::string line;
     std::vector<const char*> seenBlocks;
+    std::unordered_set<const char*> seenBlockSet;
     std::vector<std::string_view> seenTexts;
     std::unordered_set<std::string> seenSet;
     std::string key;
@@ -77,6 +78,7 @@ std::size_t WriteDirection(CDirectionStore& store, const CDirectionStore* other,
             stats.Count(CChange::SpellingsMerged);
 
         seenBlocks.clear();
+        seenBlockSet.clear();
         seenTexts.clear();
         seenSet.clear();
         const std::size_t lineStart = word.size() + 3;
@@ -88,10 +90,19 @@ std::size_t WriteDirection(CDirectionStore& store, const CDirectionStore* other,
             family.Reset(records, from, to);
             OrderEntries(records, from, to, family, back, order);
             for (const std::size_t r : order) {
+                // A block filed twice under the headword (by two of an
+                // entry's keys) is written once; a headword of many entries
+                // looks for it in a set.
                 const char* block = records[r].translations;
-                if (std::find(seenBlocks.begin(), seenBlocks.end(), block) != seenBlocks.end())
+                if (seenBlocks.size() < kLinearDedupLimit) {
+                    if (std::find(seenBlocks.begin(), seenBlocks.end(), block) != seenBlocks.end())
+                        continue;
+                    seenBlocks.push_back(block);
+                    if (seenBlocks.size() == kLinearDedupLimit)
+                        seenBlockSet.insert(seenBlocks.begin(), seenBlocks.end());
+                } else if (!seenBlockSet.insert(block).second) {
                     continue;
-                seenBlocks.push_back(block);
+                }
                 OrderSenses(records[r], family, blockLines);
                 for (const CBlockItem& item : blockLines) {
                     const std::string_view text = item.text;

@@ -199,6 +199,13 @@ void ReadJMdictBody(std::string_view body, CEntry& entry)
     const auto addWords = [&](std::string_view words) {
         AddWordsLine(words, entry, sense, labels, notes);
     };
+    // A sense may have very many notes, and so may the notes kept for the
+    // next; each list follows its own text.
+    CNoteList pendingNotes;
+    CNoteList senseNotes;
+    const auto addNote = [&](std::string& to, std::string_view note) {
+        (&to == &notes ? pendingNotes : senseNotes).Add(to, note);
+    };
     while (lines.Next(line)) {
         std::string_view content;
         const CSenseKind kind = ClassifyFreeDictLine(line, content);
@@ -208,7 +215,7 @@ void ReadJMdictBody(std::string_view body, CEntry& entry)
             std::string_view label;
             std::string_view words;
             SplitNote(content, label, words);
-            AddNote(wordless() || words.empty() ? (sense ? sense->notes : notes) : notes, label);
+            addNote(wordless() || words.empty() ? (sense ? sense->notes : notes) : notes, label);
             if (!words.empty())
                 addWords(words);
             continue;
@@ -244,13 +251,13 @@ void ReadJMdictBody(std::string_view body, CEntry& entry)
         if (content.empty())
             continue;
         if (references && IsWholeGroup(content)) {
-            AddNote(wordless() ? sense->notes : notes, content.substr(1, content.size() - 2));
+            addNote(wordless() ? sense->notes : notes, content.substr(1, content.size() - 2));
             continue;
         }
         if (IsWholeGroup(content)) {
             const std::string_view inside = content.substr(1, content.size() - 2);
             if (indented)
-                AddNote(wordless() ? sense->notes : notes, inside);
+                addNote(wordless() ? sense->notes : notes, inside);
             else if (wordless() && sense->labels.empty())
                 sense->labels.assign(content);
             else

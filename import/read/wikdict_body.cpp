@@ -108,6 +108,8 @@ void ReadWikDictBody(std::string_view body, CEntry& entry)
 
     CSense* sense = nullptr;
     std::uint64_t next = 1;
+    // A sense may have very many glosses.
+    CNoteList glosses;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         line = lines[i];
         std::string_view content;
@@ -128,7 +130,7 @@ void ReadWikDictBody(std::string_view body, CEntry& entry)
             // A gloss; a stray one before any sense is dropped with its
             // number by the clean stage.
             if (sense)
-                AddNote(sense->notes, WithoutWikiRemains(content));
+                glosses.Add(sense->notes, WithoutWikiRemains(content));
             continue;
         }
         sense = &entry.senses.Add();
@@ -139,7 +141,7 @@ void ReadWikDictBody(std::string_view body, CEntry& entry)
         // A gloss in brackets before the words.
         std::string_view gloss;
         if (const std::size_t skip = content.starts_with('[') ? LeadingLabel(content, gloss) : 0) {
-            AddNote(sense->notes, gloss);
+            glosses.Add(sense->notes, gloss);
             content = content.substr(skip);
         }
         // A leaked number on the line after the gloss shows that the one at
