@@ -33,6 +33,7 @@ const char* const kChangeTexts[] = {
     "headwords merged with a spelling that differs in letter case",
     "repeated translations of one headword merged",
     "translations shortened to fit a line of 8191 bytes",
+    "lines that are not UTF-8 read as Windows-1252",
 };
 static_assert(std::size(kChangeTexts) == static_cast<std::size_t>(CChange::Count));
 
@@ -69,8 +70,9 @@ void CImportStats::Merge(const CImportStats& other)
     for (std::size_t i = 0; i < skipped.size(); ++i)
         skipped[i] += other.skipped[i];
     remarks.insert(remarks.end(), other.remarks.begin(), other.remarks.end());
-    if (firstShortened.empty())
-        firstShortened = other.firstShortened;
+    for (std::size_t i = 0; i < firstAt.size(); ++i)
+        if (firstAt[i].empty())
+            firstAt[i] = other.firstAt[i];
 }
 
 std::string CImportStats::Report(const char* const directionNames[2]) const
@@ -87,8 +89,8 @@ std::string CImportStats::Report(const char* const directionNames[2]) const
         if (changes[i] == 0)
             continue;
         out += "Transformed: " + std::string(kChangeTexts[i]) + ": " + std::to_string(changes[i]);
-        if (i == static_cast<std::size_t>(CChange::TranslationsShortened) && !firstShortened.empty())
-            out += " (the first under \"" + firstShortened + "\")";
+        if (!firstAt[i].empty())
+            out += " (the first " + firstAt[i] + ")";
         out += "\n";
     }
     bool anySkipped = false;

@@ -140,9 +140,7 @@ std::size_t WriteDirection(CDirectionStore& store, const CDirectionStore* other,
                         while (!shortened.empty() && shortened.back() == ' ')
                             shortened.remove_suffix(1);
                         line += shortened;
-                        stats.Count(CChange::TranslationsShortened);
-                        if (stats.firstShortened.empty())
-                            stats.firstShortened.assign(word);
+                        stats.Count(CChange::TranslationsShortened, "under \"" + std::string(word) + "\"");
                         continue;
                     }
                     line += text;
