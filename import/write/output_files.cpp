@@ -54,7 +54,7 @@ COutputFiles::~COutputFiles()
             ::rmdir((*folder)->path.c_str());
     }
     for (const auto& folder : m_createdFolders)
-        UnregisterCreatedFolder(folder->slot);
+        UnregisterCreatedFolders(folder->slot);
     if (m_lock >= 0)
         ::close(m_lock);
 }
@@ -89,17 +89,28 @@ void COutputFiles::CreateFolders(const std::string& path)
         }
         missing.push_back(folder.string());
     }
+    // Each run of folders made one inside the other is one entry for a
+    // signal to remove, however deep.
+    int run = 0;
+    const auto registerRun = [&] {
+        if (run > 0)
+            m_createdFolders.back()->slot = RegisterCreatedFolders(m_createdFolders.back()->path.c_str(), run);
+        run = 0;
+    };
     for (auto folder = missing.rbegin(); folder != missing.rend(); ++folder) {
         if (::mkdir(folder->c_str(), 0777) != 0) {
-            if (errno == EEXIST)
+            const int error = errno;
+            registerRun();
+            if (error == EEXIST)
                 continue;
-            throw CImportError(*folder, "cannot create the folder: " + ErrnoText(errno));
+            throw CImportError(*folder, "cannot create the folder: " + ErrnoText(error));
         }
         auto created = std::make_unique<CFolder>();
         created->path = *folder;
-        created->slot = RegisterCreatedFolder(created->path.c_str());
         m_createdFolders.push_back(std::move(created));
+        ++run;
     }
+    registerRun();
 }
 
 void COutputFiles::Lock(const std::string& path)
@@ -111,7 +122,7 @@ void COutputFiles::Lock(const std::string& path)
         const int error = errno;
         // The folder is the other import's now too: leave it be.
         for (const auto& folder : m_createdFolders)
-            UnregisterCreatedFolder(folder->slot);
+            UnregisterCreatedFolders(folder->slot);
         m_createdFolders.clear();
         if (error == EWOULDBLOCK)
             throw CImportError(path, "another vordana-import is writing into this folder; try again when it is done");

@@ -53,6 +53,8 @@ private:
     struct CFolder
     {
         std::string path;
+        // The deepest of a run of folders made one inside the other holds
+        // the run's slot for signals; the others hold none.
         int slot = -1;
     };
 
