@@ -11,6 +11,7 @@
 #include "text_encoding.h"
 #include "write/config_text.h"
 #include "write/desktop_entry.h"
+#include "write/direction_names.h"
 #include "write/output_files.h"
 
 #include <algorithm>
@@ -23,8 +24,6 @@
 
 namespace {
 
-const char* const kLang1to2File = "lang1to2.txt";
-const char* const kLang2to1File = "lang2to1.txt";
 const char* const kConfigFile = "dict.cfg";
 // A source's title is a line of a comment and of a menu's tooltip.
 const std::size_t kMaxTitle = 200;
@@ -196,8 +195,6 @@ CImportResult RunImport(const CImportRequest& request)
     result.configPath = folder + "/" + kConfigFile;
     if (request.outFolder.empty())
         result.namedConfigPath = AbsolutePath(getDataHome() + "/vordana/" + name + ".cfg");
-    const std::string paths[2] = {folder + "/" + kLang1to2File,
-                                  folder + "/" + (result.oneLanguage ? kLang1to2File : kLang2to1File)};
     std::string launcherFolder;
     if (request.launcher) {
         // Desktop entries are UTF-8 through and through.
@@ -209,13 +206,27 @@ CImportResult RunImport(const CImportRequest& request)
     }
     const std::string title = Shown(first.title.empty() ? Dash(result.lang1, result.lang2) : first.title);
 
+    // Without --force the first import's names must be free too; with it,
+    // the direction files take names the folder does not hold, and the
+    // configuration is switched to them (direction_names.h).
     COutputFiles output(request.force);
-    for (const std::string& path : {result.configPath, paths[0], result.oneLanguage ? std::string() : paths[1],
+    const bool firstNames = !request.force;
+    for (const std::string& path : {result.configPath, firstNames ? DirectionFilePath(folder, 0, 0) : std::string(),
+                                    firstNames && !result.oneLanguage ? DirectionFilePath(folder, 1, 0) : std::string(),
                                     result.namedConfigPath, result.launcherPath})
         if (!path.empty())
             output.CheckTarget(path);
     output.CreateFolders(folder);
     output.Lock(folder);
+    RemoveLeftTemporaries(folder, result.namedConfigPath);
+    const int generation = request.force ? FreeGeneration(folder, result.oneLanguage) : 0;
+    const std::string paths[2] = {DirectionFilePath(folder, 0, generation),
+                                  DirectionFilePath(folder, result.oneLanguage ? 0 : 1, generation)};
+    result.directionFiles[0] = paths[0];
+    result.directionFiles[1] = paths[1];
+    if (request.force)
+        for (const std::string& old : OtherDirectionFiles(folder, {paths[0], paths[1]}))
+            output.RemoveOnCommit(old);
 
     // Merge and write: both directions side by side; sorting is most of
     // the work. A one-language pair has one file.
