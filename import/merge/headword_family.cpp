@@ -18,37 +18,34 @@ bool StartsWithFolded(std::string_view text, std::string_view prefix)
     return text.size() > prefix.size() && FoldedAt(text, 0, prefix);
 }
 
-// Polynomial hashes of folded text modulo the prime 2^61 - 1, with a base
-// drawn at start: equal texts hash alike, and no input can be made to
-// hash alike where it differs more often than chance.
-const std::uint64_t kModulus = (std::uint64_t(1) << 61) - 1;
-
-std::uint64_t MultiplyModulo(std::uint64_t a, std::uint64_t b)
+// Polynomial hashes of folded text modulo 2^64, with an odd base drawn at
+// start: equal texts hash alike, and lines of 256 bytes are too short for
+// the strings known to hash alike under every base (Thue and Morse's need
+// thousands), so no input can be made to collide more often than chance.
+std::uint64_t DrawBase()
 {
-    const unsigned __int128 product = static_cast<unsigned __int128>(a) * b;
-    const std::uint64_t sum = static_cast<std::uint64_t>(product & kModulus) +
-                              static_cast<std::uint64_t>(product >> 61);
-    return sum >= kModulus ? sum - kModulus : sum;
+    try {
+        std::random_device random;
+        return ((std::uint64_t(random()) << 32) ^ random()) | 1;
+    } catch (const std::exception&) {
+        // No source of chance: a fixed base still hashes right.
+        return 0x9E3779B97F4A7C15u;
+    }
 }
+
+const std::uint64_t kBase = DrawBase();
 
 // The base's powers up to the longest line read.
-const std::vector<std::uint64_t>& Powers()
-{
-    static const std::vector<std::uint64_t> powers = [] {
-        std::random_device random;
-        const std::uint64_t base = ((std::uint64_t(random()) << 32) ^ random()) % (kModulus - 512) + 256;
-        std::vector<std::uint64_t> table(kLineReach + 1, 1);
-        for (std::size_t i = 1; i < table.size(); ++i)
-            table[i] = MultiplyModulo(table[i - 1], base);
-        return table;
-    }();
-    return powers;
-}
+const std::vector<std::uint64_t> kPowers = [] {
+    std::vector<std::uint64_t> table(kLineReach + 1, 1);
+    for (std::size_t i = 1; i < table.size(); ++i)
+        table[i] = table[i - 1] * kBase;
+    return table;
+}();
 
 std::uint64_t HashStep(std::uint64_t hash, char c)
 {
-    const std::uint64_t next = MultiplyModulo(hash, Powers()[1]) + static_cast<unsigned char>(FoldAscii(c)) + 1;
-    return next >= kModulus ? next - kModulus : next;
+    return hash * kBase + static_cast<unsigned char>(FoldAscii(c)) + 1;
 }
 
 } // namespace
@@ -113,7 +110,7 @@ std::size_t CHeadwordFamily::Evidence(std::string_view translation)
     for (const char c : translation)
         wanted = HashStep(wanted, c);
     const std::size_t length = translation.size();
-    const std::uint64_t shift = Powers()[length];
+    const std::uint64_t shift = kPowers[length];
     std::size_t lines = 0;
     const std::uint64_t* prefixes = m_prefixHashes.data();
     for (std::size_t i = 0; i < m_lines.size(); prefixes += m_lines[i].size() + 1, ++i) {
@@ -124,9 +121,8 @@ std::size_t CHeadwordFamily::Evidence(std::string_view translation)
                 break;
             // The hash of line[at, at + length): that of its prefix to the
             // end less that of its prefix to the start, shifted.
-            const std::uint64_t before = MultiplyModulo(prefixes[at], shift);
-            const std::uint64_t here = prefixes[at + length] + (before == 0 ? 0 : kModulus - before);
-            if ((here >= kModulus ? here - kModulus : here) == wanted && FoldedAt(line, at, translation)) {
+            const std::uint64_t here = prefixes[at + length] - prefixes[at] * shift;
+            if (here == wanted && FoldedAt(line, at, translation)) {
                 ++lines;
                 break;
             }

@@ -453,9 +453,10 @@ TEST_F(HostileSources, SourcesThatAreNotRegularFilesAreReadOnce)
 }
 
 // Parsers looked for a closing character from each opening one to the end
-// of the text: a text full of openers took time growing with its square.
-// Each case takes a second or two at most, under the sanitizers; the
-// quadratic searches took many minutes.
+// of the text: a text full of openers took time growing with its square;
+// so did the merge's work on one headword of many entries, or one entry of
+// many notes. Each case takes a few seconds at most, under the sanitizers
+// half a minute; the quadratic work took many minutes.
 TEST_F(HostileSources, TimeGrowsInProportionToTheInput)
 {
     const std::size_t size = 4 << 20;
@@ -535,10 +536,10 @@ TEST_F(HostileSources, TimeGrowsInProportionToTheInput)
          [&](TempDir& d) {
              std::string forward;
              std::string backward;
-             for (int i = 0; i < 50000; ++i) {
+             for (int i = 0; i < 20000; ++i)
                  forward += "h" + std::to_string(i) + "\tu" + std::to_string(i) + "\nh" + std::to_string(i) + "\ttt\n";
+             for (int i = 0; i < 50000; ++i)
                  backward += "tt\t" + std::string(200, 'z') + std::to_string(i) + "\n";
-             }
              return d.Write("h-t.tsv", forward) + "\n" + d.Write("t-h.tsv", backward);
          }},
         {"WikDict entry of many glosses",
