@@ -8,27 +8,30 @@
 namespace {
 
 // How many lines of the other direction's entries are read for one
-// translation, and how much of each line.
+// translation, and how many bytes of them in all.
 const std::size_t kLinesRead = 64;
-const std::size_t kLineReach = 256;
+const std::size_t kBytesRead = 16384;
 
 } // namespace
 
-bool CBackTranslation::HoldsHeadword(std::string_view text) const
+bool CBackTranslation::HoldsHeadword(std::string_view text, std::size_t reach) const
 {
     // Knuth, Morris and Pratt's search over the folded bytes: each byte of
     // the text is looked at a bounded number of times, however much of the
     // headword a place matches before it fails.
     const std::size_t length = m_headword.size();
-    const std::size_t reach = std::min(text.size(), kLineReach + length);
+    reach = std::min(text.size(), reach);
+    const std::size_t end = std::min(text.size(), reach + length - 1);
     std::size_t matched = 0;
-    for (std::size_t i = 0; i < reach; ++i) {
-        // Most places do not even start like the headword.
-        if (matched == 0)
+    for (std::size_t i = 0; i < end; ++i) {
+        // Most places do not even start like the headword; a match starts
+        // within |reach|.
+        if (matched == 0) {
             while (i < reach && FoldAscii(text[i]) != m_headword[0])
                 ++i;
-        if (i == reach)
-            break;
+            if (i >= reach)
+                break;
+        }
         const char c = FoldAscii(text[i]);
         while (matched > 0 && m_headword[matched] != c)
             matched = m_repeats[matched - 1];
@@ -80,10 +83,15 @@ bool CBackTranslation::LeadsBack(std::string_view translation, std::string_view 
     if (first != records.size()) {
         const std::size_t end = HeadwordEnd(records, first, kLinesRead);
         std::size_t lines = 0;
-        for (std::size_t r = first; r < end && !found && lines < kLinesRead; ++r)
+        std::size_t left = kBytesRead;
+        for (std::size_t r = first; r < end && !found && lines < kLinesRead && left > 0; ++r)
             for (CBlockItem item = ReadBlockItem(records[r].translations);
-                 item.kind != 0 && !found && lines < kLinesRead; item = ReadBlockItem(item.next), ++lines)
-                found = item.kind == kTranslationLine && HoldsHeadword(item.text);
+                 item.kind != 0 && !found && lines < kLinesRead && left > 0; item = ReadBlockItem(item.next), ++lines) {
+                if (item.kind != kTranslationLine)
+                    continue;
+                found = HoldsHeadword(item.text, left);
+                left -= std::min(left, item.text.size());
+            }
     }
     m_asked.emplace(translation, found);
     return found;

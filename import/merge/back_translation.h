@@ -23,7 +23,7 @@ public:
     // Whether a translation line the other direction files under
     // |translation| holds |headword| as a word of its own (without regard
     // to the case of A to Z). The main senses come first: only the first
-    // lines of the other direction's entries, and the start of each, are
+    // lines of the other direction's entries, 16 KiB of them at most, are
     // read, so that a word many headwords translate to costs each of them
     // little. |translation| is kept while |headword| is the one asked: it
     // must be a text of the store's.
@@ -31,8 +31,9 @@ public:
 
 private:
     // Whether the headword stands in |text| with no letter just before or
-    // after it, the start of |text| looked at only.
-    bool HoldsHeadword(std::string_view text) const;
+    // after it, looking at its first |reach| bytes (and those a match that
+    // starts there takes).
+    bool HoldsHeadword(std::string_view text, std::size_t reach) const;
 
     const CDirectionStore* m_other;
     std::string m_word;
