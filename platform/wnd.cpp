@@ -132,6 +132,9 @@ bool CWnd::CallHandler(const MessageMapEntry& entry, WPARAM wParam, LPARAM lPara
         (this->*handler.sizing)(static_cast<UINT>(wParam), reinterpret_cast<LPRECT>(lParam));
         *result = TRUE;
         return true;
+    case HandlerShape::kMessage:
+        *result = (this->*handler.message)(wParam, lParam);
+        return true;
     case HandlerShape::kVoid:
     case HandlerShape::kEnd:
         break;
@@ -298,9 +301,26 @@ CWnd* CWnd::GetFocus()
     return FromHandle(WindowOfWidget(QApplication::focusWidget()));
 }
 
+CWnd* CWnd::SetFocus()
+{
+    CWnd* previous = GetFocus();
+    if (IsWindow(m_hWnd))
+        if (QWidget* widget = m_hWnd->Widget())
+            widget->setFocus(Qt::OtherFocusReason);
+    return previous;
+}
+
 DWORD CWnd::GetStyle() const
 {
     return IsWindow(m_hWnd) ? m_hWnd->style : 0;
+}
+
+bool CWnd::ModifyStyle(DWORD remove, DWORD add)
+{
+    if (!IsWindow(m_hWnd))
+        return false;
+    m_hWnd->style = (m_hWnd->style & ~remove) | add;
+    return true;
 }
 
 DWORD CWnd::GetExStyle() const

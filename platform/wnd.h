@@ -75,7 +75,11 @@ public:
     bool EnableWindow(bool enable = true);
     bool IsWindowEnabled() const;
     static CWnd* GetFocus();
+    // Gives this window the keyboard focus; returns the window that had it.
+    CWnd* SetFocus();
     DWORD GetStyle() const;
+    // Removes the styles |remove| and adds |add|; false for a dead window.
+    bool ModifyStyle(DWORD remove, DWORD add);
     DWORD GetExStyle() const;
 
     // Icons, menus, drawing.

@@ -20,6 +20,8 @@ BEGIN_MESSAGE_MAP(CDictMainDialog, CDialog)
     ON_BN_DOUBLECLICKED(IDCANCEL, OnCancel)
     ON_COMMAND(ID_CHOOSE_LANGUAGE1, OnChooseLanguage1)
     ON_COMMAND(ID_CHOOSE_LANGUAGE2, OnChooseLanguage2)
+    ON_MESSAGE(WM_TEXTTOITEM, OnTextToItem)
+    ON_MESSAGE(WM_COPYDATA, OnCopyData)
 END_MESSAGE_MAP()
 
 CDictMainDialog::CDictMainDialog(CWnd* parent)
@@ -61,9 +63,12 @@ BOOL CDictMainDialog::OnInitDialog()
     SetIcon(m_hIcon, true);
     SetIcon(m_hIcon, false);
 
+    // The list hands what is typed into it to the window, which looks it up.
+    m_wordList.ModifyStyle(0, LBS_WANTKEYBOARDINPUT);
     LoadStartupConfig();
     BuildMenus();
     InstallShortcuts();
+    ServeLookups();
     return TRUE;
 }
 
