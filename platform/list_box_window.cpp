@@ -115,8 +115,8 @@ const qsizetype kPastedAtMost = 1000;
 // first item that begins with it, as list boxes do; a pause starts a new
 // search. Equal wins because in the list's order an item that only begins
 // with the text often comes first: "Grossist" before "groß", capitals
-// before small letters in Cyrillic and Greek. A list with
-// LBS_WANTKEYBOARDINPUT asks its dialog first (WM_TEXTTOITEM). Ctrl+V and
+// before small letters in Cyrillic and Greek. The list asks its dialog
+// first (WM_TEXTTOITEM). Ctrl+V and
 // Shift+Insert look up the clipboard's first line as if it had been typed.
 class ListBoxView : public QListView
 {
@@ -170,20 +170,14 @@ private:
         Search(SearchForm(text), true, false);
     }
 
-    // Hands |text| to the dialog when the list's style asks for it; true
-    // when the dialog has dealt with it.
+    // Hands |text| to the dialog; true when the dialog has dealt with it.
     bool AskOwner(const QString& text, bool pasted)
     {
-        if (!(m_window->style & LBS_WANTKEYBOARDINPUT))
-            return false;
         const QByteArray utf8 = text.toUtf8();
         TEXTTOITEM request = {utf8.constData(), pasted};
         const LRESULT answer = SendMessage(m_window->parent, WM_TEXTTOITEM, 0, reinterpret_cast<LPARAM>(&request));
-        if (answer == TTI_HANDLED) {
-            m_prefix.clear();
-            m_sinceLastKey.invalidate();
+        if (answer == TTI_HANDLED)
             return true;
-        }
         if (answer < 0)
             return false;
         m_window->SelectByUser(static_cast<int>(answer));

@@ -42,14 +42,12 @@ const UINT LB_GETCOUNT = 0x018B;
 const UINT LB_SETCARETINDEX = 0x019E;
 const UINT LBN_SELCHANGE = 1;
 
-// The layer's own: a list box with LBS_WANTKEYBOARDINPUT sends it to its
-// dialog with the whole text typed (or pasted) into it so far, as the
-// original platform sends WM_CHARTOITEM with each character typed. lParam
-// points to a TEXTTOITEM. The dialog answers with the row to select as if
-// the user had clicked it, TTI_DEFAULT for the list box's own search, or
-// TTI_HANDLED when it has done all there is to do itself (the list box
-// then starts the next search afresh). A dialog without a handler gives 0,
-// so the message is only sent where the style asks for it.
+// The layer's own: a list box sends it to its dialog with the whole text
+// typed (or pasted) into it so far, much as the original platform sends
+// WM_CHARTOITEM with each character typed. lParam points to a TEXTTOITEM.
+// The dialog answers with the row to select as if the user had clicked it,
+// TTI_DEFAULT for the list box's own search (what the default handling
+// answers), or TTI_HANDLED when it has done all there is to do itself.
 const UINT WM_TEXTTOITEM = 0x8001;
 const LRESULT TTI_DEFAULT = -1;
 const LRESULT TTI_HANDLED = -2;

@@ -63,7 +63,6 @@
     X(LBS_NOREDRAW, 0x4)                                                                                               \
     X(LBS_MULTIPLESEL, 0x8)                                                                                            \
     X(LBS_NOINTEGRALHEIGHT, 0x100)                                                                                     \
-    X(LBS_WANTKEYBOARDINPUT, 0x400)                                                                                    \
     X(LBS_STANDARD, LBS_NOTIFY | LBS_SORT | WS_VSCROLL | WS_BORDER)                                                    \
     X(SS_LEFT, 0x0)                                                                                                    \
     X(SS_CENTER, 0x1)                                                                                                  \

@@ -315,14 +315,6 @@ DWORD CWnd::GetStyle() const
     return IsWindow(m_hWnd) ? m_hWnd->style : 0;
 }
 
-bool CWnd::ModifyStyle(DWORD remove, DWORD add)
-{
-    if (!IsWindow(m_hWnd))
-        return false;
-    m_hWnd->style = (m_hWnd->style & ~remove) | add;
-    return true;
-}
-
 DWORD CWnd::GetExStyle() const
 {
     return IsWindow(m_hWnd) ? m_hWnd->exStyle : 0;

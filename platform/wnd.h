@@ -78,8 +78,6 @@ public:
     // Gives this window the keyboard focus; returns the window that had it.
     CWnd* SetFocus();
     DWORD GetStyle() const;
-    // Removes the styles |remove| and adds |add|; false for a dead window.
-    bool ModifyStyle(DWORD remove, DWORD add);
     DWORD GetExStyle() const;
 
     // Icons, menus, drawing.

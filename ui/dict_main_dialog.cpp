@@ -63,8 +63,6 @@ BOOL CDictMainDialog::OnInitDialog()
     SetIcon(m_hIcon, true);
     SetIcon(m_hIcon, false);
 
-    // The list hands what is typed into it to the window, which looks it up.
-    m_wordList.ModifyStyle(0, LBS_WANTKEYBOARDINPUT);
     LoadStartupConfig();
     BuildMenus();
     InstallShortcuts();

@@ -124,8 +124,9 @@ private:
     // Selects the word at |row| and shows its translations, as a click.
     void ShowWordAt(int row);
     // Nothing found: no word selected, the caret where the word would
-    // stand, an empty translation box and the system's warning sound.
-    void ShowNotFound(int row);
+    // stand, an empty translation box and, with |beep|, the system's
+    // warning sound.
+    void ShowNotFound(int row, bool beep);
 
     HICON m_hIcon;
     CDictPair m_dictionaries;
@@ -134,6 +135,8 @@ private:
     bool m_fromMenu = false;
     CMenuStartPlaces m_menuPlaces;
     std::string m_startupWord;
+    // The text typed last when it found nothing, else empty.
+    std::string m_notFoundText;
     // Per direction; reset by each load.
     std::unique_ptr<CLemmaSource> m_analysers[2];
     bool m_analyserRead[2] = {false, false};

@@ -74,11 +74,18 @@ LRESULT CDictMainDialog::OnTextToItem(WPARAM, LPARAM lParam)
     // list's own search serves it.
     if (!request || !request->text || direction < 0)
         return TTI_DEFAULT;
-    const CWordLookup found = LookUpIn(direction, request->text);
+    const std::string text = request->text;
+    const CWordLookup found = LookUpIn(direction, text);
+    // Keys typed on after nothing was found go on with the text, so that a
+    // word typed to its end reaches its dictionary form even where no
+    // headword begins as it does; they beep no more.
+    const bool typedOn = !request->pasted && !m_notFoundText.empty() && text.starts_with(m_notFoundText);
     if (found.kind == CWordLookup::NotFound) {
-        ShowNotFound(found.position);
+        ShowNotFound(found.position, !typedOn);
+        m_notFoundText = text;
         return TTI_HANDLED;
     }
+    m_notFoundText.clear();
     return found.position;
 }
 
@@ -118,8 +125,9 @@ void CDictMainDialog::LookUpFromOutside(const std::string& word)
         found = there;
     }
     m_wordList.SetFocus();
+    m_notFoundText.clear();
     if (found.kind == CWordLookup::NotFound)
-        ShowNotFound(found.position);
+        ShowNotFound(found.position, true);
     else
         ShowWordAt(found.position);
 }
@@ -130,12 +138,13 @@ void CDictMainDialog::ShowWordAt(int row)
     ShowTranslations();
 }
 
-void CDictMainDialog::ShowNotFound(int row)
+void CDictMainDialog::ShowNotFound(int row, bool beep)
 {
     m_wordList.SendMessage(LB_SETCURSEL, static_cast<WPARAM>(-1));
     const int count = static_cast<int>(m_wordList.SendMessage(LB_GETCOUNT));
     if (count > 0)
         m_wordList.SendMessage(LB_SETCARETINDEX, static_cast<WPARAM>(std::min(row, count - 1)));
     m_translationBox.SetWindowText("");
-    MessageBeep(MB_ICONWARNING);
+    if (beep)
+        MessageBeep(MB_ICONWARNING);
 }
