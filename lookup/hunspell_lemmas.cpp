@@ -55,6 +55,35 @@ std::string ChooseDictionary(const std::filesystem::path& folder, const std::str
     return others.empty() ? std::string() : others.front();
 }
 
+// The stems Hunspell found by taking a prefix off the word: in its
+// analyses a flag stands before the stem ("fl:A st:move fl:S" for
+// "removes"). Such a stem is another word ("move", "ad" for "reads").
+std::vector<std::string> StemsWithoutPrefix(const std::vector<std::string>& analyses)
+{
+    std::vector<std::string> stems;
+    for (const std::string& analysis : analyses) {
+        const std::size_t stem = analysis.find("st:");
+        const std::size_t flag = analysis.find("fl:");
+        if (stem == std::string::npos || flag == std::string::npos || flag > stem)
+            continue;
+        const std::size_t end = analysis.find(' ', stem);
+        stems.push_back(analysis.substr(stem + 3, end == std::string::npos ? std::string::npos : end - stem - 3));
+    }
+    return stems;
+}
+
+// |stem| with the prefix the word had before it put back: "removes" and
+// "move" give "remove". Empty when the stem does not show in the word.
+std::string WithPrefix(const std::string& word, const std::string& stem)
+{
+    // The stem's first letters, which its inflection leaves alone.
+    const std::size_t kept = std::min<std::size_t>(stem.size(), 3);
+    for (std::size_t at = 1; at < word.size(); ++at)
+        if (word.compare(at, kept, stem, 0, kept) == 0)
+            return word.substr(0, at) + stem;
+    return std::string();
+}
+
 } // namespace
 
 std::unique_ptr<CHunspellLemmas> CHunspellLemmas::ForLanguage(std::string_view code, const std::string& folder)
@@ -93,7 +122,21 @@ void CHunspellLemmas::AddStems(const std::string& word, std::vector<std::string>
         const QByteArray latin1 = text.toLatin1();
         asked.assign(latin1.constData(), static_cast<std::size_t>(latin1.size()));
     }
-    for (const std::string& stem : m_hunspell->stem(asked)) {
+    const std::vector<std::string> analyses = m_hunspell->analyze(asked);
+    const std::vector<std::string> prefixed = StemsWithoutPrefix(analyses);
+    // A stem also found without a prefix taken off is the word's own.
+    const auto foundPlainly = [&](const std::string& stem) {
+        return std::any_of(analyses.begin(), analyses.end(), [&](const std::string& analysis) {
+            const std::size_t at = analysis.find("st:" + stem);
+            const std::size_t flag = analysis.find("fl:");
+            return at != std::string::npos && (flag == std::string::npos || flag > at);
+        });
+    };
+    for (std::string stem : m_hunspell->stem(asked)) {
+        if (std::find(prefixed.begin(), prefixed.end(), stem) != prefixed.end() && !foundPlainly(stem))
+            stem = WithPrefix(asked, stem);
+        if (stem.empty())
+            continue;
         const std::string utf8 =
             m_utf8 ? stem : QString::fromLatin1(stem.data(), static_cast<qsizetype>(stem.size())).toStdString();
         if (std::find(lemmas.begin(), lemmas.end(), utf8) == lemmas.end())
