@@ -1,17 +1,23 @@
 // How the words of running text fare when typed into the word list as they
-// stand: of the occurrences whose dictionary form (judged by an analyser
-// the window does not use, see lookup_text.py) is a headword, how many
-// reach that entry, how many land on another word and how many are
-// reported not found; with the language's Hunspell analyser as the window
-// uses it, and without one, as the window searched before (a word equal
-// to the text, else the first that begins with it).
+// stand: of the occurrences whose dictionary form (judged by an analyser,
+// see lookup_text.py) is a headword, how many reach that entry, how many
+// land on another word and how many are reported not found: as the window
+// looks up (Hunspell's forms, then Apertium's), with Hunspell's alone, and
+// without an analyser, as the window searched before (a word equal to the
+// text, else the first that begins with it). Where the judge is Apertium,
+// the first of these is judged by one of the window's own analysers; the
+// second is the figure an independent judge gives.
 //
-//   lookup_on_text DIRECTION_FILE LANGUAGE TEXT_TSV [MISSES_TSV]
+//   lookup_on_text DIRECTION_FILE LANGUAGE TEXT_TSV [MISSES_TSV [SAMPLE_TSV N]]
 //
 // TEXT_TSV is lookup_text.py's output. MISSES_TSV, when given, gets each
 // distinct word that misses its entry with the window's order: the word,
 // its occurrences, what it reached, the judged forms and Hunspell's.
+// SAMPLE_TSV gets every Nth judged distinct word, for lookup_window.sh to
+// type into the real window: the word, where it lands here (reached,
+// other, notfound) and the first translation of the entry it lands on.
 
+#include "apertium_lemmas.h"
 #include "dictionary.h"
 #include "folded_search.h"
 #include "hunspell_lemmas.h"
@@ -19,6 +25,7 @@
 #include "word_lookup.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <set>
@@ -67,16 +74,28 @@ int main(int argc, char** argv)
     const auto analyser = CHunspellLemmas::ForLanguage(argv[2]);
     if (!analyser)
         std::fprintf(stderr, "lookup_on_text: no Hunspell dictionary for %s; measuring without one\n", argv[2]);
+    const auto apertium = CApertiumLemmas::ForLanguage(argv[2]);
+    std::vector<const CLemmaSource*> window;
+    for (const CLemmaSource* source :
+         {static_cast<const CLemmaSource*>(analyser.get()), static_cast<const CLemmaSource*>(apertium.get())})
+        if (source)
+            window.push_back(source);
     std::ifstream text(argv[3]);
     std::ofstream misses;
     if (argc > 4)
         misses.open(argv[4]);
+    std::ofstream sample;
+    const long every = argc > 6 ? std::stol(argv[6]) : 0;
+    if (every > 0)
+        sample.open(argv[5]);
+    long distinctJudged = 0;
 
     long occurrences = 0;
     long unknownToJudge = 0;
     long missingHeadword = 0;
     long judged = 0;
     Tally now;
+    Tally hunspellAlone;
     Tally before;
     long analyserGaveNone = 0;
     long choseAnother = 0;
@@ -111,13 +130,29 @@ int main(int argc, char** argv)
                 return 2;
             return entries.count(found.position) ? 0 : 1;
         };
-        const CWordLookup withAnalyser = LookUpWord(words, word, analyser.get());
+        const CWordLookup withAnalyser = LookUpWord(words, word, window);
         const int result = outcome(withAnalyser);
+        hunspellAlone.Add(outcome(LookUpWord(words, word, analyser.get())), count);
+        if (every > 0 && distinctJudged++ % every == 0) {
+            std::string first;
+            if (withAnalyser.kind != CWordLookup::NotFound) {
+                dictionary.SelectEntry(withAnalyser.position);
+                if (char* translation = dictionary.CopyTranslation(0)) {
+                    first = translation;
+                    std::free(translation);
+                }
+            }
+            static const char* const kOutcomes[] = {"reached", "other", "notfound"};
+            sample << word << '\t' << kOutcomes[result] << '\t' << first << '\n';
+        }
         now.Add(result, count);
         before.Add(outcome(LookUpWord(words, word, nullptr)), count);
         if (result == 0)
             continue;
-        const std::vector<std::string> lemmas = analyser ? analyser->Lemmas(word) : std::vector<std::string>();
+        std::vector<std::string> lemmas;
+        for (const CLemmaSource* source : window)
+            for (const std::string& lemma : source->Lemmas(word))
+                lemmas.push_back(lemma);
         bool analyserHadIt = false;
         for (const std::string& lemma : lemmas)
             if (const int position = FindFolded(words, lemma).equal; position >= 0 && entries.count(position))
@@ -135,13 +170,17 @@ int main(int argc, char** argv)
     }
     std::printf("%s: %ld occurrences, %ld unknown to the judge, %ld whose forms are no headword, %ld judged\n", argv[2],
                 occurrences, unknownToJudge, missingHeadword, judged);
-    std::printf("  with Hunspell: reached %ld (%.1f%%), another word %ld (%.1f%%), not found %ld (%.1f%%)\n",
-                now.reached, Share(now.reached, judged), now.other, Share(now.other, judged), now.notFound,
-                Share(now.notFound, judged));
+    std::printf("  the window (%s): reached %ld (%.1f%%), another word %ld (%.1f%%), not found %ld (%.1f%%)\n",
+                apertium ? "Hunspell, then Apertium" : "Hunspell", now.reached, Share(now.reached, judged), now.other,
+                Share(now.other, judged), now.notFound, Share(now.notFound, judged));
+    std::printf("  Hunspell alone: reached %ld (%.1f%%), another word %ld (%.1f%%), not found %ld (%.1f%%)\n",
+                hunspellAlone.reached, Share(hunspellAlone.reached, judged), hunspellAlone.other,
+                Share(hunspellAlone.other, judged), hunspellAlone.notFound, Share(hunspellAlone.notFound, judged));
     std::printf("  as before:     reached %ld (%.1f%%), another word %ld (%.1f%%), not found %ld (%.1f%%)\n",
                 before.reached, Share(before.reached, judged), before.other, Share(before.other, judged),
                 before.notFound, Share(before.notFound, judged));
-    std::printf("  misses: Hunspell gave none of the judged forms %ld, gave one but another was chosen %ld\n",
-                analyserGaveNone, choseAnother);
+    std::printf(
+        "  the window's misses: its analysers gave none of the judged forms %ld, gave one but another was chosen %ld\n",
+        analyserGaveNone, choseAnother);
     return 0;
 }

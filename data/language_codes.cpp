@@ -95,6 +95,22 @@ std::string_view Trimmed(std::string_view text)
 
 } // namespace
 
+std::string LanguageCode3Of(std::string_view code)
+{
+    const std::string twoLetters = LanguageCodeOf(code);
+    for (const LanguageRow& row : kLanguages) {
+        if (twoLetters != row.code)
+            continue;
+        if (std::strlen(row.code) == 3)
+            return row.code;
+        // A row's first spelling is its three-letter code.
+        const std::string_view first =
+            std::string_view(row.spellings).substr(0, std::string_view(row.spellings).find('|'));
+        return first.size() == 3 ? std::string(first) : std::string();
+    }
+    return std::string();
+}
+
 std::string LanguageCodeOf(std::string_view nameOrCode)
 {
     const std::string_view wanted = Trimmed(nameOrCode);

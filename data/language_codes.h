@@ -16,3 +16,8 @@
 // and without regard to the case of ASCII letters, spaces around it
 // ignored. Empty when the language is not known.
 std::string LanguageCodeOf(std::string_view nameOrCode);
+
+// The three-letter code (ISO 639-3) of the language whose LanguageCodeOf is
+// |code| ("de" gives "deu"), by which Apertium names its data; empty when
+// the language is not known.
+std::string LanguageCode3Of(std::string_view code);

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <map>
 #include <string>
 
 namespace {
@@ -33,7 +34,59 @@ qsizetype CommonBeginning(const QString& left, const QString& right)
 
 } // namespace
 
-CWordLookup LookUpWord(const CSortedWords& words, std::string_view given, const CLemmaSource* lemmas)
+CWordLookup LookUpWord(const CSortedWords& words, std::string_view word, const CLemmaSource* lemmas)
+{
+    std::vector<const CLemmaSource*> analysers;
+    if (lemmas)
+        analysers.push_back(lemmas);
+    return LookUpWord(words, word, analysers);
+}
+
+// The headword among |lemmas|' forms of |word| that the reader most likely
+// means (see word_lookup.h), or -1.
+static int ChooseForm(const CSortedWords& words, std::string_view word, const CLemmaSource& lemmas)
+{
+    struct Candidate
+    {
+        int readings = 0;
+        qsizetype shared = 0;
+        qsizetype length = 0;
+        int order = 0;
+    };
+    const QString typed = Folded(word);
+    std::map<int, Candidate> candidates;
+    int order = 0;
+    for (const std::string& lemma : lemmas.Lemmas(std::string(word))) {
+        const int position = FindFolded(words, lemma).equal;
+        if (position < 0)
+            continue;
+        Candidate& candidate = candidates[position];
+        if (candidate.readings++ == 0) {
+            const QString folded = Folded(lemma);
+            candidate.shared = CommonBeginning(folded, typed);
+            candidate.length = folded.size();
+            candidate.order = order++;
+        }
+    }
+    int best = -1;
+    const Candidate* chosen = nullptr;
+    for (const auto& [position, candidate] : candidates) {
+        const bool better = !chosen || candidate.readings > chosen->readings ||
+                            (candidate.readings == chosen->readings &&
+                             (candidate.shared > chosen->shared ||
+                              (candidate.shared == chosen->shared &&
+                               (candidate.length < chosen->length ||
+                                (candidate.length == chosen->length && candidate.order < chosen->order)))));
+        if (better) {
+            best = position;
+            chosen = &candidate;
+        }
+    }
+    return best;
+}
+
+CWordLookup LookUpWord(const CSortedWords& words, std::string_view given,
+                       const std::vector<const CLemmaSource*>& analysers)
 {
     const std::string_view word = Trimmed(given);
     CWordLookup result;
@@ -48,25 +101,14 @@ CWordLookup LookUpWord(const CSortedWords& words, std::string_view given, const 
         return result;
     }
 
-    if (lemmas) {
-        const QString typed = Folded(word);
-        qsizetype bestShared = -1;
-        qsizetype bestLength = 0;
-        for (const std::string& lemma : lemmas->Lemmas(std::string(word))) {
-            const int position = FindFolded(words, lemma).equal;
-            if (position < 0)
-                continue;
-            const QString folded = Folded(lemma);
-            const qsizetype shared = CommonBeginning(folded, typed);
-            if (shared > bestShared || (shared == bestShared && folded.size() < bestLength)) {
-                bestShared = shared;
-                bestLength = folded.size();
-                result.kind = CWordLookup::Lemma;
-                result.position = position;
-            }
-        }
-        if (result.kind == CWordLookup::Lemma)
+    for (const CLemmaSource* lemmas : analysers) {
+        if (!lemmas)
+            continue;
+        if (const int position = ChooseForm(words, word, *lemmas); position >= 0) {
+            result.kind = CWordLookup::Lemma;
+            result.position = position;
             return result;
+        }
     }
 
     if (match.beginning >= 0) {

@@ -33,4 +33,20 @@ TEST(LanguageCodes, NamesAndCodesGiveTheTwoLetterCode)
     }
 }
 
+TEST(LanguageCodes, ThreeLetterCodesForApertium)
+{
+    const TableCase<const char*, std::string> cases[] = {
+        {"German", "de", "deu"},
+        {"Spanish", "es", "spa"},
+        {"from a name", "Italian", "ita"},
+        {"Russian", "ru", "rus"},
+        {"a three-letter row", "ast", "ast"},
+        {"unknown", "xx", ""},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.label);
+        EXPECT_EQ(LanguageCode3Of(row.input), row.expected);
+    }
+}
+
 } // namespace

@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 // The program's one window: the word list, the two language buttons in
 // their group, the translation box and the Quit button, with a File and an
@@ -112,9 +113,10 @@ private:
     int ShownDirection() const;
     // |word| looked up among the headwords of |direction|.
     CWordLookup LookUpIn(int direction, const std::string& word);
-    // The analyser of |direction|'s language, read when first needed; null
-    // for a language without one.
-    const CLemmaSource* Analyser(int direction);
+    // The analysers of |direction|'s language in the order they are asked,
+    // Hunspell's then Apertium's, read when first needed; none for a
+    // language without one.
+    const std::vector<const CLemmaSource*>& Analysers(int direction);
     // Looks up a word from outside the window: in the direction shown,
     // else in the other one where it is a headword only there (switching
     // as a click on its button does).
@@ -138,7 +140,9 @@ private:
     // The text typed last when it found nothing, else empty.
     std::string m_notFoundText;
     // Per direction; reset by each load.
-    std::unique_ptr<CLemmaSource> m_analysers[2];
+    std::unique_ptr<CLemmaSource> m_hunspell[2];
+    std::unique_ptr<CLemmaSource> m_apertium[2];
+    std::vector<const CLemmaSource*> m_analysers[2];
     bool m_analyserRead[2] = {false, false};
     CMenu m_menuBar;
     CMenu m_fileMenu;

@@ -4,6 +4,7 @@
 
 #include "dict_main_dialog.h"
 
+#include "apertium_lemmas.h"
 #include "dictionary.h"
 #include "hunspell_lemmas.h"
 #include "message_box.h"
@@ -36,7 +37,9 @@ void CDictMainDialog::ServeLookups()
 void CDictMainDialog::ForgetAnalysers()
 {
     for (int direction = 0; direction < 2; ++direction) {
-        m_analysers[direction].reset();
+        m_analysers[direction].clear();
+        m_hunspell[direction].reset();
+        m_apertium[direction].reset();
         m_analyserRead[direction] = false;
     }
 }
@@ -49,13 +52,20 @@ int CDictMainDialog::ShownDirection() const
     return current == m_dictionaries.GetDirection(0) ? 0 : 1;
 }
 
-const CLemmaSource* CDictMainDialog::Analyser(int direction)
+const std::vector<const CLemmaSource*>& CDictMainDialog::Analysers(int direction)
 {
     if (!m_analyserRead[direction]) {
         m_analyserRead[direction] = true;
-        m_analysers[direction] = CHunspellLemmas::ForLanguage(m_dictionaries.LanguageCode(direction));
+        const std::string& code = m_dictionaries.LanguageCode(direction);
+        // Apertium knows the irregular forms Hunspell leaves alone, and is
+        // asked where none of Hunspell's forms is a headword.
+        m_hunspell[direction] = CHunspellLemmas::ForLanguage(code);
+        m_apertium[direction] = CApertiumLemmas::ForLanguage(code);
+        for (const auto* source : {m_hunspell[direction].get(), m_apertium[direction].get()})
+            if (source)
+                m_analysers[direction].push_back(source);
     }
-    return m_analysers[direction].get();
+    return m_analysers[direction];
 }
 
 CWordLookup CDictMainDialog::LookUpIn(int direction, const std::string& word)
@@ -63,7 +73,7 @@ CWordLookup CDictMainDialog::LookUpIn(int direction, const std::string& word)
     const CDictionary* dictionary = m_dictionaries.GetDirection(direction);
     if (!dictionary)
         return CWordLookup();
-    return LookUpWord(CDictionaryWords(*dictionary), word, Analyser(direction));
+    return LookUpWord(CDictionaryWords(*dictionary), word, Analysers(direction));
 }
 
 LRESULT CDictMainDialog::OnTextToItem(WPARAM, LPARAM lParam)

@@ -87,6 +87,26 @@ TEST_F(WordLookupTest, AmongSeveralFormsTheOneKeepingMostOfTheWord)
         Check(row, &lemmas);
 }
 
+TEST_F(WordLookupTest, TheFormMostReadingsGiveThenTheNextAnalyser)
+{
+    const CWordList forms({"essere", "sonare", "ser", "es decir", "gut"});
+    // Readings as Apertium gives them, one form each.
+    const CTableLemmas readings{{{"sono", {"sonare", "essere", "essere"}}, {"es", {"ser"}}}};
+    const CTableLemmas first{{{"es", {"es"}}, {"gute", {"gut"}}}};
+    const std::vector<const CLemmaSource*> both = {&first, &readings};
+    const TableCase<const char*, const char*> cases[] = {
+        {"two readings beat one", "sono", "essere"},
+        {"the first analyser's form is no headword: the next one's", "es", "ser"},
+        {"the first analyser's form wins", "gute", "gut"},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.label);
+        const CWordLookup found = LookUpWord(forms, row.input, both);
+        EXPECT_EQ(found.kind, CWordLookup::Lemma);
+        EXPECT_EQ(found.position, forms.PositionOf(row.expected));
+    }
+}
+
 TEST_F(WordLookupTest, WithoutAnAnalyserAsBefore)
 {
     const TableCase<const char*, Expected> cases[] = {
