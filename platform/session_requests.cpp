@@ -14,6 +14,9 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <filesystem>
+#include <system_error>
+
 #include <unistd.h>
 
 namespace {
@@ -23,6 +26,18 @@ const char kInterface[] = "org.vordana.SessionRequests";
 const char kMethod[] = "Take";
 // An activation token is a short printable text; anything else is dropped.
 const qsizetype kMaxTokenLength = 256;
+
+// Whether the session has a bus to connect to: its address in the
+// environment, or the user bus of systemd. Without either, libdbus would
+// start a bus of its own through dbus-launch, which outlives the program.
+bool SessionBusKnown()
+{
+    if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
+        return true;
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    std::error_code error;
+    return !runtime.isEmpty() && std::filesystem::exists(std::filesystem::path(runtime.toStdString()) / "bus", error);
+}
 
 bool IsPrintableAscii(const QString& text)
 {
@@ -126,7 +141,7 @@ bool AcceptableRequestText(std::string_view text, std::string* accepted)
 
 bool ServeSessionRequests(HWND window, const std::string& service, ULONG_PTR kind)
 {
-    if (!IsWindow(window) || !window->Widget())
+    if (!IsWindow(window) || !window->Widget() || !SessionBusKnown())
         return false;
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected())
@@ -153,6 +168,8 @@ bool ServeSessionRequests(HWND window, const std::string& service, ULONG_PTR kin
 
 SessionRequest SendSessionRequest(const std::string& service, const std::string& text, std::string* error)
 {
+    if (!SessionBusKnown())
+        return SessionRequest::NoWindow;
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected())
         return SessionRequest::NoWindow;

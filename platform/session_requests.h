@@ -20,7 +20,9 @@ const std::size_t kMaxRequestBytes = 1024;
 // the window to the front, with the activation token the sender passed
 // where the desktop asks for one (Wayland's xdg-activation), and sends it
 // WM_COPYDATA with dwData |kind| and the text (UTF-8, not terminated).
-// False when there is no session bus or another process holds the name.
+// False when there is no session bus (none in DBUS_SESSION_BUS_ADDRESS and
+// no systemd user bus: no bus is started for the window) or another
+// process holds the name.
 bool ServeSessionRequests(HWND window, const std::string& service, ULONG_PTR kind);
 
 enum class SessionRequest
