@@ -49,7 +49,7 @@ bool Exists(const std::string& path)
     return ::lstat(path.c_str(), &status) == 0;
 }
 
-// The regular files of |folder| whose names pass |keep|.
+// The regular files of |folder| whose names pass |test|.
 template <typename Test>
 std::vector<std::string> RegularFiles(const std::string& folder, Test test)
 {
