@@ -291,7 +291,7 @@ double TimeSwitch(CDialog& dialog, int id, int count, ListBoxWindow* list, doubl
     QApplication::processEvents();
     const double took = Milliseconds(start, Clock::now());
     *cpuMs = CpuMs() - startCpu;
-    return list->Items().Count() == count ? took : -1;
+    return list->Rows().Count() == count ? took : -1;
 }
 
 int RunStartup(int& argc, char** argv, std::size_t entries)
@@ -347,7 +347,7 @@ int RunStartup(int& argc, char** argv, std::size_t entries)
         CWnd* box = dialog->GetDlgItem(IDC_TRANSLATION);
         auto* list = listItem ? dynamic_cast<ListBoxWindow*>(listItem->m_hWnd) : nullptr;
         CDictionary* dictionary = dialog->Pair().GetCurrent();
-        if (!list || !box || !dictionary || list->Items().Count() != dictionary->Count() ||
+        if (!list || !box || !dictionary || list->Rows().Count() != dictionary->Count() ||
             (entries != 0 && static_cast<std::size_t>(dictionary->Count()) != entries)) {
             std::fprintf(stderr, "the window did not list the %zu words of direction 0\n", entries);
             failed = true;

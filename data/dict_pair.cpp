@@ -52,6 +52,15 @@ void CDictPair::FreeDictionaries()
     m_current = nullptr;
 }
 
+void CDictPair::ReplaceDictionaries()
+{
+    for (CDictionary*& dictionary : m_dictionaries) {
+        if (dictionary && m_keeper && m_keeper(dictionary, m_keeperContext))
+            dictionary = nullptr;
+    }
+    FreeDictionaries();
+}
+
 int CDictPair::Load(const char* path)
 {
     if (!path)
@@ -60,7 +69,7 @@ int CDictPair::Load(const char* path)
     if (config.ReadConfig(path) != 0)
         return 0;
 
-    FreeDictionaries();
+    ReplaceDictionaries();
     for (CDictionary*& dictionary : m_dictionaries)
         dictionary = NewDictionary();
 

@@ -4,6 +4,10 @@
 
 class CDictionary;
 
+// Offered each dictionary a Load is about to free. Returning true takes it
+// over: the pair forgets it, and the keeper deletes it when done with it.
+using DictionaryKeeper = bool (*)(CDictionary* dictionary, void* context);
+
 // The whole dictionary as the window sees it: the two directions, the
 // display names of the two languages, which direction is current, and the
 // progress callback handed to every dictionary it creates.
@@ -22,6 +26,15 @@ public:
 
     // Handed to each dictionary created by a later Load.
     void SetProgressCallback(ProgressCallback callback) { m_progress = callback; }
+
+    // Lets |keeper| keep a dictionary a later Load would free, for a window
+    // that still shows its words while the next pair loads and, should that
+    // load fail, after it. Null (the default) lets Load free them all.
+    void SetDictionaryKeeper(DictionaryKeeper keeper, void* context)
+    {
+        m_keeper = keeper;
+        m_keeperContext = context;
+    }
 
     // Reads the configuration at |path| and both dictionary files it names.
     // Returns 1 when all three were read, 0 otherwise. A configuration that
@@ -44,6 +57,8 @@ public:
 private:
     CDictionary* NewDictionary() const;
     void FreeDictionaries();
+    // FreeDictionaries, offering each to the keeper first.
+    void ReplaceDictionaries();
     // Reads files[0] into direction 0 and files[1] into direction 1; true
     // when both were read.
     bool LoadBoth(char* const files[2]);
@@ -52,4 +67,6 @@ private:
     CDictionary* m_current;
     char* m_names[2];
     ProgressCallback m_progress;
+    DictionaryKeeper m_keeper = nullptr;
+    void* m_keeperContext = nullptr;
 };

@@ -18,17 +18,19 @@
 
 class CCmdTarget;
 class CWnd;
+struct NMHDR;
 
 // The shapes of handler the dispatcher knows.
 enum class HandlerShape
 {
     kEnd,
-    kVoid,            // void fn()                       commands and notifications
-    kSysCommand,      // void fn(UINT id, LPARAM)        WM_SYSCOMMAND
-    kPaint,           // void fn()                       WM_PAINT
-    kQueryDragIcon,   // HICON fn()                      WM_QUERYDRAGICON
-    kSize,            // void fn(UINT type, int cx, int cy)  WM_SIZE
-    kSizing,          // void fn(UINT edge, LPRECT)      WM_SIZING
+    kVoid,          // void fn()                       commands and notifications
+    kSysCommand,    // void fn(UINT id, LPARAM)        WM_SYSCOMMAND
+    kPaint,         // void fn()                       WM_PAINT
+    kQueryDragIcon, // HICON fn()                      WM_QUERYDRAGICON
+    kSize,          // void fn(UINT type, int cx, int cy)  WM_SIZE
+    kSizing,        // void fn(UINT edge, LPRECT)      WM_SIZING
+    kNotify,        // void fn(NMHDR*, LRESULT*)       WM_NOTIFY from a control
 };
 
 // One handler of any shape; the entry's shape says which member is set.
@@ -40,11 +42,12 @@ union MessageHandler
     HICON (CWnd::*queryDragIcon)();
     void (CWnd::*size)(UINT, int, int);
     void (CWnd::*sizing)(UINT, LPRECT);
+    void (CWnd::*notify)(NMHDR*, LRESULT*);
 };
 
 struct MessageMapEntry
 {
-    UINT message;   // WM_COMMAND for commands and notifications
+    UINT message;   // WM_COMMAND for commands and notifications, WM_NOTIFY
     UINT code;      // notification code; 0 for menu commands and BN_CLICKED
     UINT id;        // control or command id; 0 for window messages
     HandlerShape shape;
@@ -85,6 +88,14 @@ protected:                                             \
 #define ON_BN_CLICKED(id, function) ON_CONTROL(BN_CLICKED, id, function)
 #define ON_BN_DOUBLECLICKED(id, function) ON_CONTROL(BN_DOUBLECLICKED, id, function)
 #define ON_LBN_SELCHANGE(id, function) ON_CONTROL(LBN_SELCHANGE, id, function)
+// A control's WM_NOTIFY with |code|; the handler gets the notification's
+// header and may set the result.
+#define ON_NOTIFY(code, id, function)                                                                                  \
+    {WM_NOTIFY,                                                                                                        \
+     static_cast<UINT>(code),                                                                                          \
+     static_cast<UINT>(id),                                                                                            \
+     HandlerShape::kNotify,                                                                                            \
+     {.notify = static_cast<void (CWnd::*)(NMHDR*, LRESULT*)>(&ThisClass::function)}},
 
 #define ON_WM_SYSCOMMAND() \
     {WM_SYSCOMMAND, 0, 0, HandlerShape::kSysCommand, \

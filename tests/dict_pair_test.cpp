@@ -11,6 +11,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -324,6 +325,49 @@ TEST_F(DictPairTest, LoadingTheSameConfigurationAgainRebuildsEverything)
         ASSERT_EQ(1, pair.SelectDirection(0));
         ASSERT_EQ((std::vector<std::string>{"cat", "dog"}), CurrentWords(pair));
     }
+}
+
+// A keeper is offered each dictionary a load replaces, before any file is
+// read; the one it takes stays whole and is its own, the other is freed.
+TEST_F(DictPairTest, AKeeperTakesTheDictionaryALoadWouldFree)
+{
+    struct Keeper
+    {
+        CDictionary* wanted = nullptr;
+        std::vector<CDictionary*> offered;
+        std::unique_ptr<CDictionary> kept;
+        static bool Keep(CDictionary* dictionary, void* context)
+        {
+            auto* self = static_cast<Keeper*>(context);
+            self->offered.push_back(dictionary);
+            if (dictionary != self->wanted)
+                return false;
+            self->kept.reset(dictionary);
+            return true;
+        }
+    };
+    Keeper keeper;
+    CDictPair pair;
+    pair.SetDictionaryKeeper(Keeper::Keep, &keeper);
+    ASSERT_EQ(1, QuietLoad(pair, named));
+    EXPECT_TRUE(keeper.offered.empty());
+    ASSERT_EQ(1, pair.SelectDirection(0));
+    keeper.wanted = pair.GetCurrent();
+
+    const std::string broken = dir.Write("broken.cfg", "lang1to2 = " + roEn + "\nlang2to1 = missing.txt\n");
+    EXPECT_EQ(0, QuietLoad(pair, broken));
+    ASSERT_EQ(2u, keeper.offered.size());
+    EXPECT_EQ(keeper.wanted, keeper.offered[0]);
+    ASSERT_TRUE(keeper.kept);
+    EXPECT_EQ((std::vector<std::string>{"cat", "dog"}), WordsInOrder(*keeper.kept));
+    EXPECT_EQ(nullptr, pair.GetCurrent());
+    ASSERT_EQ(1, pair.SelectDirection(0));
+    EXPECT_EQ((std::vector<std::string>{"caine"}), CurrentWords(pair));
+
+    // A configuration that cannot be opened offers nothing.
+    keeper.offered.clear();
+    EXPECT_EQ(0, QuietLoad(pair, dir.PathOf("absent.cfg")));
+    EXPECT_TRUE(keeper.offered.empty());
 }
 
 TEST(DictPairPaths, NamesThatAreNotUtf8ReachTheFilesUnchanged)

@@ -6,6 +6,7 @@
 #include "dictionary.h"
 #include "file_dialog.h"
 #include "imported_pairs.h"
+#include "list_box_owner_data.h"
 #include "progress_sink.h"
 #include "resource.h"
 
@@ -123,16 +124,35 @@ void CDictMainDialog::SelectLanguage(int direction)
 
     m_wordList.SendMessage(WM_SETREDRAW, FALSE);
     m_wordList.SendMessage(LB_RESETCONTENT);
-    int position = 0;
-    // The list keeps its own copy of every item, so each word goes to it as
-    // the dictionary holds it, without a copy of its own on the way.
-    for (CDictEntry* entry = dictionary->EntryAt(0); entry; entry = dictionary->NextEntry(entry), ++position) {
-        m_wordList.SendMessage(LB_INSERTSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(entry->Word()));
-        if (position % 1000 == 0)
-            ProgressSink(std::min(position / 1000, 99));
-    }
+    // The list reads its words from the dictionary (OnGetWordTexts), row k
+    // being entry k, so filling it is setting the number of words.
+    m_listed = dictionary;
+    m_keptWords.reset();
+    const int count = dictionary->Count();
+    m_wordList.SetCount(count);
+    for (int position = 0; position < count; position += 1000)
+        ProgressSink(std::min(position / 1000, 99));
     m_wordList.SendMessage(WM_SETREDRAW, TRUE);
     ProgressSink(100);
+}
+
+void CDictMainDialog::OnGetWordTexts(NMHDR* header, LRESULT*)
+{
+    auto* request = reinterpret_cast<NMLBDISPINFO*>(header);
+    if (!m_listed || request->count <= 0)
+        return;
+    CDictEntry* entry = m_listed->EntryAt(request->first);
+    for (int i = 0; i < request->count && entry; ++i, entry = m_listed->NextEntry(entry))
+        request->texts[i] = entry->Word();
+}
+
+bool CDictMainDialog::KeepListedWords(CDictionary* dictionary, void* dialog)
+{
+    auto* self = static_cast<CDictMainDialog*>(dialog);
+    if (dictionary != self->m_listed)
+        return false;
+    self->m_keptWords.reset(dictionary);
+    return true;
 }
 
 void CDictMainDialog::ShowTranslations()

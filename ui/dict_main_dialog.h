@@ -4,6 +4,7 @@
 #include "framework.h"
 #include "menu_start.h"
 
+#include <memory>
 #include <string>
 
 // The program's one window: the word list, the two language buttons in
@@ -57,6 +58,8 @@ protected:
     void OnChooseLanguage2();
     // Shows the translations of the selected word, one per line.
     void ShowTranslations();
+    // Gives the word list the words of the rows it asks for.
+    void OnGetWordTexts(NMHDR* header, LRESULT* result);
     // Shows the About sheet.
     void OnAbout();
 
@@ -86,11 +89,19 @@ private:
     // button checked, and its words in the list unless it was shown already.
     void SelectLanguage(int direction);
 
+    // Keeps the dictionary whose words the list shows when a load would
+    // free it, so the list still reads them.
+    static bool KeepListedWords(CDictionary* dictionary, void* dialog);
+
     // Places the six controls for a client area of cx by cy pixels.
     void LayoutControls(int cx, int cy);
 
     HICON m_hIcon;
     CDictPair m_dictionaries;
+    // The dictionary whose words the list shows (it reads them from there),
+    // or null; it is the pair's, or the one kept when a load replaced it.
+    CDictionary* m_listed = nullptr;
+    std::unique_ptr<CDictionary> m_keptWords;
     // Empty for dict.cfg in the working directory.
     std::string m_startupConfig;
     bool m_fromMenu = false;
