@@ -20,6 +20,8 @@ CDictionary::~CDictionary()
 CDictEntry* CDictionary::NewEntry(const char* word, std::size_t length, ArenaRef* ref)
 {
     char* block = m_arena.Allocate(sizeof(CDictEntry) + length + 1, ref);
+    if (!block)
+        return nullptr;
     CDictEntry* entry = reinterpret_cast<CDictEntry*>(block);
     entry->SetHigher(0);
     entry->SetLastRun(0);
@@ -33,6 +35,11 @@ CDictEntry* CDictionary::NewEntry(const char* word, std::size_t length, ArenaRef
 
 CDictEntry* CDictionary::InsertWord(const char* word)
 {
+    return InsertWord(word, std::strlen(word));
+}
+
+CDictEntry* CDictionary::InsertWord(const char* word, std::size_t length)
+{
     int highestOrder = 0;
     if (const ArenaRef highestRef = m_chain.Highest()) {
         CDictEntry* highest = Entry(highestRef);
@@ -43,19 +50,19 @@ CDictEntry* CDictionary::InsertWord(const char* word)
             m_index.Build(CWordIndex::SlotsFor(static_cast<std::size_t>(m_count)), m_chain.Lowest(), m_chain.Pending());
     }
     // A word in order needs no hash until the index exists.
-    std::size_t length = 0;
     std::uint64_t hash = 0;
     if (m_index.IsBuilt()) {
-        hash = HashWord(word, &length);
+        std::size_t hashed = 0;
+        hash = HashWord(word, &hashed);
         if (highestOrder > 0) {
             if (const ArenaRef existing = m_index.Find(word, hash))
                 return Entry(existing);
         }
-    } else {
-        length = std::strlen(word);
     }
     ArenaRef ref = 0;
     CDictEntry* entry = NewEntry(word, length, &ref);
+    if (!entry)
+        return nullptr;
     if (m_index.IsBuilt()) {
         const std::size_t entries = static_cast<std::size_t>(m_count);
         if (m_index.IsFull(entries))
@@ -90,21 +97,31 @@ void CDictionary::Order() const
 
 void CDictionary::AddTranslation(CDictEntry* entry, const char* text)
 {
+    if (entry)
+        AddTranslation(entry, text, std::strlen(text));
+}
+
+void CDictionary::AddTranslation(CDictEntry* entry, const char* text, std::size_t length)
+{
     if (!entry)
         return;
-    const std::size_t size = std::strlen(text) + 1;
+    const std::size_t size = length + 1;
     // The entry's last run grows in place while nothing came after it.
     if (entry == m_open.entry && *m_open.count < kMaxRunTranslations && m_arena.Extend(m_open.end, size)) {
-        std::memcpy(m_open.end, text, size);
+        std::memcpy(m_open.end, text, length);
+        m_open.end[length] = '\0';
         m_open.end += size;
         ++*m_open.count;
         return;
     }
     ArenaRef ref = 0;
     char* block = m_arena.Allocate(sizeof(CTranslationRun) + size, &ref);
+    if (!block)
+        return;
     CTranslationRun* run = reinterpret_cast<CTranslationRun*>(block);
     run->count = 1;
-    std::memcpy(block + sizeof(CTranslationRun), text, size);
+    std::memcpy(block + sizeof(CTranslationRun), text, length);
+    block[sizeof(CTranslationRun) + length] = '\0';
     // The new run becomes the ring's last: it names the first, and the one
     // that was last names it.
     if (const ArenaRef last = entry->LastRun()) {
