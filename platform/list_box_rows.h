@@ -23,6 +23,8 @@ public:
 
     // The first row from |start| on, going round to the first, whose text
     // |matches|; -1 when there is none. Each row is asked about at most
-    // once, in order, so a search of a million rows is one pass.
-    virtual int FindFrom(int start, const std::function<bool(std::string_view)>& matches) const = 0;
+    // once, in order, so a search of a million rows is one pass. The text
+    // is handed over as it lies, zero-terminated, so that a row judged by
+    // its first bytes is never measured.
+    virtual int FindFrom(int start, const std::function<bool(const char*)>& matches) const = 0;
 };

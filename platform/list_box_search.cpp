@@ -100,11 +100,24 @@ int ListBoxTypeToFind::Find(const QString& typed, int current, const ListBoxRows
     // with the text on the way.
     const bool wantedIsAscii = IsAscii(wanted);
     const std::string asciiWanted = wantedIsAscii ? wanted.toStdString() : std::string();
+    const char16_t wantedFront = wanted.front().unicode();
     int firstBeginning = -1;
     int position = start;
-    const int equal = rows.FindFrom(start, [&](std::string_view item) {
+    const int equal = rows.FindFrom(start, [&](const char* text) {
         const int here = position;
         position = position + 1 == count ? 0 : position + 1;
+        // Most rows are told apart by their first bytes: one that begins
+        // with an ASCII character other than the text's first, folded,
+        // neither is nor begins with the text, and when the text begins
+        // with a character beyond ASCII neither does one whose first two
+        // characters are ASCII (see MayBeginWith).
+        const auto first = static_cast<unsigned char>(text[0]);
+        if (!(first & 0x80)) {
+            if (wantedFront < 0x80 ? Folded(text[0]) != wantedFront
+                                   : first == 0 || !(static_cast<unsigned char>(text[1]) & 0x80))
+                return false;
+        }
+        const std::string_view item(text);
         bool begins = false;
         bool same = false;
         if (IsAscii(item)) {

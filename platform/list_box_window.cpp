@@ -127,10 +127,11 @@ void ListBoxWindow::Prepare(int first, int count) const
         Fetch(first, count);
 }
 
-int ListBoxWindow::FindFrom(int start, const std::function<bool(std::string_view)>& matches) const
+int ListBoxWindow::FindFrom(int start, const std::function<bool(const char*)>& matches) const
 {
+    // The store's decoded items end in a terminator.
     if (!m_ownerRows)
-        return m_items.FindFrom(start, matches);
+        return m_items.FindFrom(start, [&matches](std::string_view item) { return matches(item.data()); });
     const int count = m_ownerCount;
     if (count == 0)
         return -1;

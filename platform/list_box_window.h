@@ -47,7 +47,7 @@ private:
     int Count() const override;
     std::string_view Text(int row) const override;
     void Prepare(int first, int count) const override;
-    int FindFrom(int start, const std::function<bool(std::string_view)>& matches) const override;
+    int FindFrom(int start, const std::function<bool(const char*)>& matches) const override;
 
     // Asks the owner for the texts of |count| rows from |first| on, into
     // the fetched rows.
