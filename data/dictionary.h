@@ -142,13 +142,10 @@ private:
     // The end of the piece at |bytes|, of which |available| are read (the
     // whole piece and the byte after it, unless the file ends first).
     static PieceEnd FindPieceEnd(const char* bytes, std::size_t available);
-    // ParseLine for the |length| bytes of a piece's text where they lie,
-    // each text measured once. The bytes may be changed, the one after them
-    // is kept.
+    // ParseLine for the |length| bytes of a piece's text where they lie
+    // (without its line end), each text measured once. The bytes may be
+    // changed.
     void ParseText(char* text, std::size_t length);
-    // AddTranslations for a field that is already the loader's to change
-    // and ends without a line end.
-    void AddTranslationsOf(CDictEntry* entry, const char* field);
     // InsertWord and AddTranslation for texts whose length is known; the
     // word ends in a terminator, the translation need not. Both give up
     // quietly once the arena can name no more blocks (see ReadFile).

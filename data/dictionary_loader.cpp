@@ -103,33 +103,32 @@ CDictionary::PieceEnd CDictionary::FindPieceEnd(const char* bytes, std::size_t a
 
 void CDictionary::ParseText(char* text, std::size_t length)
 {
-    // A NUL after the text ends the scans there, as one inside it ends the
-    // line for the parser; the byte it covers belongs to the line end or
-    // the next piece and comes back afterwards.
+    // A NUL ends the line for the parser, as it ends the C string a piece
+    // is read into.
+    if (const void* nul = std::memchr(text, '\0', length))
+        length = static_cast<std::size_t>(static_cast<const char*>(nul) - text);
     char* const end = text + length;
-    const char kept = *end;
-    *end = '\0';
-    char* colon = text + std::strcspn(text, ":");
-    if (*colon == ':' && colon != text) {
-        char* word = text;
-        while (word < colon && *word == ' ')
-            ++word;
-        char* wordEnd = colon;
-        while (wordEnd > word && wordEnd[-1] == ' ')
-            --wordEnd;
-        *wordEnd = '\0';
-        AddTranslationsOf(InsertWord(word, static_cast<std::size_t>(wordEnd - word)), colon + 1);
-    }
-    *end = kept;
-}
+    char* colon = static_cast<char*>(std::memchr(text, ':', length));
+    if (!colon || colon == text)
+        return;
+    char* word = text;
+    while (word < colon && *word == ' ')
+        ++word;
+    char* wordEnd = colon;
+    while (wordEnd > word && wordEnd[-1] == ' ')
+        --wordEnd;
+    *wordEnd = '\0';
+    CDictEntry* entry = InsertWord(word, static_cast<std::size_t>(wordEnd - word));
 
-void CDictionary::AddTranslationsOf(CDictEntry* entry, const char* field)
-{
     // A bar right at the start of a translation is part of it, so each
     // search for the next separator begins one character in.
-    const char* start = field;
+    const char* start = colon + 1;
     for (;;) {
-        const char* separator = *start ? start + 1 + std::strcspn(start + 1, "|") : start;
+        const char* separator = end;
+        if (start < end) {
+            if (const void* bar = std::memchr(start + 1, '|', static_cast<std::size_t>(end - start - 1)))
+                separator = static_cast<const char*>(bar);
+        }
         const char* first = start;
         const char* last = separator;
         while (first < last && *first == ' ')
@@ -137,7 +136,7 @@ void CDictionary::AddTranslationsOf(CDictEntry* entry, const char* field)
         while (last > first && last[-1] == ' ')
             --last;
         AddTranslation(entry, first, static_cast<std::size_t>(last - first));
-        if (*separator != '|')
+        if (separator == end)
             return;
         start = separator + 1;
     }
