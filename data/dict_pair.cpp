@@ -94,60 +94,97 @@ int CDictPair::Load(const char* path)
     return 1;
 }
 
-// The second file is read on a thread of its own while the first is read
-// here, so a pair takes about as long as its larger file. Everything else is
-// as if the two were read one after the other: the second file's progress
-// reports are passed on here once the first file is in, in their order; its
-// failure is told after the first file's success; and when the first file
-// fails, the second read stops and its dictionary is left fresh and empty.
+namespace {
+
+void IgnoreReport(int)
+{
+}
+
+// Reads |path| into |dictionary| on a thread of its own, its progress
+// reports going to |relay|.
+std::thread StartReader(CDictionary* dictionary, const char* path, CProgressRelay& relay, std::atomic<bool>& stop,
+                        int& read, bool relayed)
+{
+    return std::thread([dictionary, path, &relay, &stop, &read, relayed] {
+        relay.BindToThisThread();
+        dictionary->SetProgressCallback(relayed ? CProgressRelay::Report : nullptr);
+        try {
+            read = dictionary->ReadFile(path, &stop);
+        } catch (const std::bad_alloc&) {
+            CheckAllocation(nullptr);
+        }
+        relay.Finish();
+    });
+}
+
+} // namespace
+
+// Both files are read on threads of their own while this thread, the
+// window's, passes their progress reports on and so keeps the progress
+// window's work beside the reading: a pair takes about as long as its larger
+// file. Everything else is as if the two were read one after the other
+// here: every report arrives on this thread, the second file's once the
+// first file is in, in their order; the first file's failure is told before
+// anything of the second, and the second's after the first's success; and
+// when the first file fails, the second read stops and its dictionary is
+// left fresh and empty.
 bool CDictPair::LoadBoth(char* const files[2])
 {
-    CProgressRelay relay;
+    CProgressRelay relays[2];
     std::atomic<bool> stop{false};
-    int secondRead = 0;
+    int read[2] = {0, 0};
+    CDictionary* first = m_dictionaries[0];
     CDictionary* second = m_dictionaries[1];
     const bool relayed = m_progress != nullptr;
-    std::thread reader;
+    std::thread readers[2];
     try {
-        reader = std::thread([&relay, &stop, &secondRead, second, relayed, path = files[1]] {
-            relay.BindToThisThread();
-            second->SetProgressCallback(relayed ? CProgressRelay::Report : nullptr);
-            try {
-                secondRead = second->ReadFile(path, &stop);
-            } catch (const std::bad_alloc&) {
-                CheckAllocation(nullptr);
-            }
-            relay.Finish();
-        });
+        readers[1] = StartReader(second, files[1], relays[1], stop, read[1], relayed);
     } catch (const std::exception&) {
-        return m_dictionaries[0]->LoadFile(files[0]) && second->LoadFile(files[1]);
+        return first->LoadFile(files[0]) && second->LoadFile(files[1]);
     }
-    auto endReader = [&] {
-        reader.join();
+    bool firstOnThread = true;
+    try {
+        readers[0] = StartReader(first, files[0], relays[0], stop, read[0], relayed);
+    } catch (const std::exception&) {
+        firstOnThread = false;
+    }
+    auto endReaders = [&] {
+        for (std::thread& reader : readers) {
+            if (reader.joinable())
+                reader.join();
+        }
+        first->SetProgressCallback(m_progress);
         second->SetProgressCallback(m_progress);
     };
 
-    int firstRead = 0;
     try {
-        firstRead = m_dictionaries[0]->LoadFile(files[0]);
-        if (!firstRead)
+        if (firstOnThread) {
+            relays[0].Deliver(relayed ? m_progress : IgnoreReport);
+            readers[0].join();
+            first->SetProgressCallback(m_progress);
+            if (!read[0])
+                CDictionary::PrintCannotOpen(files[0]);
+        } else {
+            read[0] = first->LoadFile(files[0]);
+        }
+        if (!read[0])
             stop = true;
         else if (relayed)
-            relay.Deliver(m_progress);
+            relays[1].Deliver(m_progress);
     } catch (...) {
-        // The caller's callback may throw; the reader must not outlive this.
+        // The caller's callback may throw; the readers must not outlive this.
         stop = true;
-        endReader();
+        endReaders();
         throw;
     }
-    endReader();
+    endReaders();
 
-    if (!firstRead) {
+    if (!read[0]) {
         delete second;
         m_dictionaries[1] = NewDictionary();
         return false;
     }
-    if (!secondRead) {
+    if (!read[1]) {
         CDictionary::PrintCannotOpen(files[1]);
         return false;
     }

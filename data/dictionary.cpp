@@ -4,11 +4,14 @@
 #include "word_order.h"
 
 #include <cstring>
+#include <new>
 
 CDictionary::CDictionary()
     : m_selected(nullptr), m_fileSize(0), m_progress(nullptr), m_count(0), m_bytesRead(0), m_index(m_arena),
       m_chain(m_arena),
-      m_positions(m_arena), m_open{nullptr, nullptr, nullptr}, m_cursor{nullptr, CTranslationWalk(m_arena, nullptr), 0}
+      m_positions(m_arena), m_open{nullptr, nullptr, 0, nullptr}, m_cursor{
+                                                                      nullptr,
+                                                                      CTranslationWalk(m_arena, m_lastRuns, nullptr), 0}
 {
 }
 
@@ -24,12 +27,11 @@ CDictEntry* CDictionary::NewEntry(const char* word, std::size_t length, ArenaRef
         return nullptr;
     CDictEntry* entry = reinterpret_cast<CDictEntry*>(block);
     entry->SetHigher(0);
-    entry->SetLastRun(0);
     entry->count = 0;
     char* text = block + sizeof(CDictEntry);
     std::memcpy(text, word, length);
     text[length] = '\0';
-    m_open = {entry, &entry->count, text + length + 1};
+    m_open = {entry, &entry->count, kMaxEntryTranslations, text + length + 1};
     return entry;
 }
 
@@ -107,7 +109,7 @@ void CDictionary::AddTranslation(CDictEntry* entry, const char* text, std::size_
         return;
     const std::size_t size = length + 1;
     // The entry's last run grows in place while nothing came after it.
-    if (entry == m_open.entry && *m_open.count < kMaxRunTranslations && m_arena.Extend(m_open.end, size)) {
+    if (entry == m_open.entry && *m_open.count < m_open.limit && m_arena.Extend(m_open.end, size)) {
         std::memcpy(m_open.end, text, length);
         m_open.end[length] = '\0';
         m_open.end += size;
@@ -124,15 +126,22 @@ void CDictionary::AddTranslation(CDictEntry* entry, const char* text, std::size_
     block[sizeof(CTranslationRun) + length] = '\0';
     // The new run becomes the ring's last: it names the first, and the one
     // that was last names it.
-    if (const ArenaRef last = entry->LastRun()) {
+    if (entry->HasFurtherRuns()) {
+        ArenaRef& last = m_lastRuns[entry];
         CTranslationRun* lastRun = ResolveRun(m_arena, last);
         run->SetNext(lastRun->Next());
         lastRun->SetNext(ref);
+        last = ref;
     } else {
         run->SetNext(ref);
+        try {
+            m_lastRuns.emplace(entry, ref);
+        } catch (const std::bad_alloc&) {
+            CheckAllocation(nullptr);
+        }
+        entry->count |= kHasFurtherRuns;
     }
-    entry->SetLastRun(ref);
-    m_open = {entry, &run->count, block + sizeof(CTranslationRun) + size};
+    m_open = {entry, &run->count, kMaxRunTranslations, block + sizeof(CTranslationRun) + size};
 }
 
 CDictEntry* CDictionary::EntryAt(int position) const
@@ -164,7 +173,7 @@ CDictEntry* CDictionary::PreviousEntry(CDictEntry* entry) const
 
 CTranslationWalk CDictionary::TranslationsOf(const CDictEntry* entry) const
 {
-    return CTranslationWalk(m_arena, entry);
+    return CTranslationWalk(m_arena, m_lastRuns, entry);
 }
 
 char* CDictionary::CopyWord(const CDictEntry* entry) const
@@ -185,7 +194,7 @@ char* CDictionary::CopyTranslation(int position)
 {
     if (!m_selected || position < 0)
         return nullptr;
-    CTranslationWalk walk(m_arena, m_selected);
+    CTranslationWalk walk(m_arena, m_lastRuns, m_selected);
     int reached = 0;
     if (m_cursor.entry == m_selected && m_cursor.position <= position) {
         walk = m_cursor.walk;
@@ -213,11 +222,15 @@ void CDictionary::FreeAll()
     m_chain.Clear();
     m_selected = nullptr;
     m_count = 0;
-    m_open = {nullptr, nullptr, nullptr};
-    m_cursor = {nullptr, CTranslationWalk(m_arena, nullptr), 0};
+    m_open = {nullptr, nullptr, 0, nullptr};
+    CLastRuns().swap(m_lastRuns);
+    m_cursor = {nullptr, CTranslationWalk(m_arena, m_lastRuns, nullptr), 0};
 }
 
 std::size_t CDictionary::BytesReserved() const
 {
-    return m_arena.BytesReserved() + m_index.BytesReserved() + m_positions.BytesReserved();
+    // A node of the table of last runs holds its key, value and link.
+    const std::size_t lastRuns = m_lastRuns.size() * (sizeof(CLastRuns::value_type) + sizeof(void*)) +
+                                 m_lastRuns.bucket_count() * sizeof(void*);
+    return m_arena.BytesReserved() + m_index.BytesReserved() + m_positions.BytesReserved() + lastRuns;
 }

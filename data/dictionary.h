@@ -191,9 +191,14 @@ private:
     {
         const CDictEntry* entry;
         unsigned char* count;
+        // The most translations the run may hold.
+        unsigned limit;
         char* end;
     };
     OpenRun m_open;
+
+    // The last further run of each entry that has any (dict_entry.h).
+    CLastRuns m_lastRuns;
 
     // Where the last CopyTranslation stopped, so asking for the translations
     // in turn costs one step each.
