@@ -72,13 +72,15 @@ CDictEntry* CDictionary::InsertWord(const char* word, std::size_t length)
         m_index.Add(ref, hash);
     }
     ++m_count;
-    m_positions.MarkStale();
     // Pending entries are all below the highest entry, which only ever rises,
     // so a word above it can be neither equal to one of them nor below one.
-    if (highestOrder <= 0)
+    if (highestOrder <= 0) {
         m_chain.Append(ref);
-    else
+        m_positions.Append(ref, m_count - 1);
+    } else {
         m_chain.AddPending(ref);
+        m_positions.MarkStale();
+    }
     return entry;
 }
 
@@ -218,7 +220,8 @@ void CDictionary::FreeAll()
 {
     m_arena.Release();
     m_index.Clear();
-    m_positions.Clear();
+    // An empty chain: the table is current for it.
+    m_positions.Begin(0);
     m_chain.Clear();
     m_selected = nullptr;
     m_count = 0;

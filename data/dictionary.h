@@ -143,8 +143,8 @@ private:
     // whole piece and the byte after it, unless the file ends first).
     static PieceEnd FindPieceEnd(const char* bytes, std::size_t available);
     // ParseLine for the |length| bytes of a piece's text where they lie
-    // (without its line end), each text measured once. The bytes may be
-    // changed.
+    // (without its line end, and with no NUL), each text measured once.
+    // The bytes may be changed.
     void ParseText(char* text, std::size_t length);
     // InsertWord and AddTranslation for texts whose length is known; the
     // word ends in a terminator, the translation need not. Both give up

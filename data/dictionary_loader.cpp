@@ -17,6 +17,15 @@ namespace {
 // longer physical line is parsed as several lines.
 const std::size_t kLineBufferSize = 8192;
 
+// The least count of bytes consumed whose share of |size| is |hundredths|
+// hundredths or more: the share is consumed * 100 / size, rounded down.
+long long StartOfHundredth(long long hundredths, long long size)
+{
+    const long long whole = hundredths / 100;
+    const long long rest = hundredths % 100;
+    return whole * size + (rest * size + 99) / 100;
+}
+
 } // namespace
 
 void CDictionary::PrintCannotOpen(const char* path)
@@ -45,6 +54,9 @@ int CDictionary::ReadFile(const char* path, const std::atomic<bool>* stop)
     // no reports at all.
     long long consumed = 0;
     long long lastReported = 0;
+    // The share only changes where |consumed| reaches the next hundredth of
+    // the file, so it is worked out there and not for every piece.
+    long long nextHundredth = 0;
     const auto stopped = [stop] { return stop && stop->load(std::memory_order_relaxed); };
     // The bytes are parsed where they lie in the reader's block: a piece's
     // end is found with one memchr, and its colon and bars in one scan of
@@ -56,14 +68,18 @@ int CDictionary::ReadFile(const char* path, const std::atomic<bool>* stop)
         const PieceEnd end = FindPieceEnd(piece, available);
         consumed += static_cast<long long>(end.length) + 1;
         m_bytesRead = consumed;
-        if (m_fileSize > 0) {
+        if (m_fileSize > 0 && consumed >= nextHundredth) {
             const long long percent = consumed / m_fileSize * 100 + consumed % m_fileSize * 100 / m_fileSize;
             if (percent % 5 == 0 && percent != lastReported) {
                 lastReported = percent;
                 ReportProgress(percent > INT_MAX ? INT_MAX : static_cast<int>(percent));
             }
+            nextHundredth = StartOfHundredth(percent + 1, m_fileSize);
         }
-        ParseText(piece, end.text);
+        // A NUL ends the line for the parser, as it ends the C string a
+        // piece is read into.
+        const std::size_t beforeNul = reader.BytesBeforeNul();
+        ParseText(piece, end.text < beforeNul ? end.text : beforeNul);
         reader.Consume(end.bytes);
     }
     m_bytesRead = 0;
@@ -103,10 +119,6 @@ CDictionary::PieceEnd CDictionary::FindPieceEnd(const char* bytes, std::size_t a
 
 void CDictionary::ParseText(char* text, std::size_t length)
 {
-    // A NUL ends the line for the parser, as it ends the C string a piece
-    // is read into.
-    if (const void* nul = std::memchr(text, '\0', length))
-        length = static_cast<std::size_t>(static_cast<const char*>(nul) - text);
     char* const end = text + length;
     char* colon = static_cast<char*>(std::memchr(text, ':', length));
     if (!colon || colon == text)

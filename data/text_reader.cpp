@@ -31,7 +31,8 @@ long long MeasureBySeeking(std::FILE* file)
 } // namespace
 
 CTextReader::CTextReader()
-    : m_file(nullptr), m_block(nullptr), m_begin(0), m_end(0), m_size(-1), m_failed(false), m_atEnd(false)
+    : m_file(nullptr), m_block(nullptr), m_begin(0), m_end(0), m_size(-1), m_failed(false), m_atEnd(false), m_nul(0),
+      m_nulKnown(false)
 {
 }
 
@@ -61,6 +62,7 @@ bool CTextReader::Refill()
     if (!m_file || m_failed || m_atEnd)
         return false;
     const std::size_t kept = m_end - m_begin;
+    m_nulKnown = false;
     std::memmove(m_block, m_block + m_begin, kept);
     m_begin = 0;
     m_end = kept;
@@ -73,6 +75,16 @@ bool CTextReader::Refill()
             m_atEnd = true;
     }
     return got > 0;
+}
+
+std::size_t CTextReader::BytesBeforeNul()
+{
+    if (!m_nulKnown || m_nul < m_begin) {
+        const void* nul = std::memchr(m_block + m_begin, '\0', m_end - m_begin);
+        m_nul = nul ? static_cast<std::size_t>(static_cast<const char*>(nul) - m_block) : m_end;
+        m_nulKnown = true;
+    }
+    return m_nul - m_begin;
 }
 
 std::size_t CTextReader::Fill(std::size_t wanted)

@@ -47,6 +47,10 @@ public:
     // Marks |count| bytes of the window as read. REQUIRES: |count| is at
     // most what Fill returned.
     void Consume(std::size_t count) { m_begin += count; }
+    // The number of the window's bytes before its first NUL (all of them
+    // when it holds none), found with one scan of the block for all the
+    // calls until the next NUL or refill.
+    std::size_t BytesBeforeNul();
 
 private:
     // Keeps the unread bytes, moves them to the front of the block and reads
@@ -60,4 +64,8 @@ private:
     long long m_size;
     bool m_failed;
     bool m_atEnd;
+    // The block offset of the first NUL at or after m_begin, or m_end; valid
+    // while m_nulKnown.
+    std::size_t m_nul;
+    bool m_nulKnown;
 };
