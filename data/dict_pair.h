@@ -2,6 +2,8 @@
 
 #include "progress_callback.h"
 
+#include <memory>
+
 class CDictionary;
 
 // Offered each dictionary a Load is about to free. Returning true takes it
@@ -43,6 +45,14 @@ public:
     // language names.
     int Load(const char* path);
 
+    // Begins the Load of |path| that is to follow, so that the files are
+    // being read while the caller does other work (a window creates
+    // itself). What the Load does and tells stays the same and in the same
+    // order; the configuration's messages come now, the progress reports
+    // and the files' messages during the Load. The Load of another path
+    // drops what was read ahead.
+    void ReadAhead(const char* path);
+
     // Makes direction |direction| (0 or 1) current. Returns 1 when it became
     // current, 0 when it already was or there is no such dictionary.
     int SelectDirection(int direction);
@@ -55,13 +65,18 @@ public:
     char* CopyLanguageName(int direction) const;
 
 private:
+    struct CPendingLoad;
+
     CDictionary* NewDictionary() const;
     void FreeDictionaries();
     // FreeDictionaries, offering each to the keeper first.
     void ReplaceDictionaries();
-    // Reads files[0] into direction 0 and files[1] into direction 1; true
-    // when both were read.
-    bool LoadBoth(char* const files[2]);
+    // A Load up to the reading of its files, which goes on on threads of
+    // their own, and the rest of it.
+    std::unique_ptr<CPendingLoad> BeginLoad(const char* path);
+    int EndLoad(CPendingLoad& load);
+    // The load's language names become the pair's; returns 1.
+    int TakeNames(CPendingLoad& load);
 
     CDictionary* m_dictionaries[2];
     CDictionary* m_current;
@@ -69,4 +84,6 @@ private:
     ProgressCallback m_progress;
     DictionaryKeeper m_keeper = nullptr;
     void* m_keeperContext = nullptr;
+    // A load begun by ReadAhead.
+    std::unique_ptr<CPendingLoad> m_pending;
 };

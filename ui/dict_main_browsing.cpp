@@ -33,25 +33,45 @@ const std::size_t kCarriedLimit = 32768;
 void CDictMainDialog::SetStartupConfig(const char* path)
 {
     m_startupConfig = path ? path : "";
+    m_startupPathFound = false;
+}
+
+std::intptr_t CDictMainDialog::DoModal()
+{
+    const std::string& path = StartupConfigPath();
+    if (!path.empty()) {
+        m_dictionaries.SetProgressCallback(ProgressSink);
+        m_dictionaries.ReadAhead(path.c_str());
+    }
+    return CDialog::DoModal();
+}
+
+const std::string& CDictMainDialog::StartupConfigPath()
+{
+    if (!m_startupPathFound) {
+        m_startupPathFound = true;
+        if (!m_startupConfig.empty()) {
+            m_startupPath = EnterFolderOf(m_startupConfig);
+        } else if (!m_fromMenu) {
+            std::error_code error;
+            m_startupPath = (std::filesystem::current_path(error) / "dict.cfg").string();
+        }
+    }
+    return m_startupPath;
 }
 
 void CDictMainDialog::LoadStartupConfig()
 {
     m_dictionaries.SetProgressCallback(ProgressSink);
-    if (!m_startupConfig.empty()) {
-        LoadFromItsFolder(m_startupConfig);
-        return;
-    }
-    if (m_fromMenu) {
+    const std::string& path = StartupConfigPath();
+    if (path.empty()) {
         OpenFromMenu();
         return;
     }
-    std::error_code error;
-    const std::string path = (std::filesystem::current_path(error) / "dict.cfg").string();
     LoadConfig(path.c_str());
 }
 
-void CDictMainDialog::LoadFromItsFolder(const std::string& given)
+std::string CDictMainDialog::EnterFolderOf(const std::string& given)
 {
     // Made absolute before the change of folder, so the file is still
     // found, and every message names it in full.
@@ -59,9 +79,14 @@ void CDictMainDialog::LoadFromItsFolder(const std::string& given)
     std::filesystem::path absolute = std::filesystem::absolute(given, error);
     if (error)
         absolute = given;
-    const std::string path = absolute.string();
     std::error_code ignored;
     std::filesystem::current_path(absolute.parent_path(), ignored);
+    return absolute.string();
+}
+
+void CDictMainDialog::LoadFromItsFolder(const std::string& given)
+{
+    const std::string path = EnterFolderOf(given);
     LoadConfig(path.c_str());
 }
 

@@ -32,6 +32,10 @@ public:
     // The pair the window shows, for tests.
     CDictPair& Pair() { return m_dictionaries; }
 
+    // Begins reading the start-up configuration's files, which goes on
+    // while the window creates itself, then runs the dialog.
+    std::intptr_t DoModal() override;
+
 protected:
     void DoDataExchange(CDataExchange* exchange) override;
     BOOL OnInitDialog() override;
@@ -81,6 +85,13 @@ private:
     void OfferSystemDictionaries();
     // Loads |path| as a configuration named at start: from its folder.
     void LoadFromItsFolder(const std::string& path);
+    // Makes |path| absolute and the working directory its folder, so that
+    // the files it names are found from there.
+    static std::string EnterFolderOf(const std::string& path);
+    // The configuration the start-up loads without asking (one given to
+    // SetStartupConfig, else dict.cfg in the working directory), found once;
+    // empty when the start from the menu decides.
+    const std::string& StartupConfigPath();
     // Loads the configuration at |path|, showing direction 0 on success and
     // the configuration error otherwise.
     void LoadConfig(const char* path);
@@ -104,6 +115,8 @@ private:
     std::unique_ptr<CDictionary> m_keptWords;
     // Empty for dict.cfg in the working directory.
     std::string m_startupConfig;
+    std::string m_startupPath;
+    bool m_startupPathFound = false;
     bool m_fromMenu = false;
     CMenuStartPlaces m_menuPlaces;
     CMenu m_menuBar;
