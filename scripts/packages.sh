@@ -10,4 +10,4 @@ BUILD_PACKAGES=(cmake make g++ pkg-config qt6-base-dev libxcb1-dev fonts-dejavu-
 # end-to-end run uses the GTK platform theme; the window tests run once
 # more under weston, through Qt's Wayland plugin.
 TEST_PACKAGES=(libgtest-dev xvfb xauth xdotool x11-utils openbox imagemagick desktop-file-utils appstream lintian man-db dpkg-dev file dict-freedict-eng-deu dict-freedict-deu-eng qt6-gtk-platformtheme weston qt6-wayland)
-BENCH_PACKAGES=(libbenchmark-dev time dictzip python3 xvfb xauth dict-freedict-eng-deu dict-freedict-deu-eng)
+BENCH_PACKAGES=(libbenchmark-dev time dictzip python3 xvfb xauth dict-freedict-eng-deu dict-freedict-deu-eng libxcb1-dev libxcb-xtest0-dev libxcb-damage0-dev)
