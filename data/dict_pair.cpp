@@ -2,6 +2,7 @@
 
 #include "config_file.h"
 #include "dictionary.h"
+#include "language_codes.h"
 #include "progress_relay.h"
 #include "text_helpers.h"
 
@@ -18,6 +19,7 @@ namespace {
 
 const char* const kFileKeys[2] = {"lang1to2", "lang2to1"};
 const char* const kNameKeys[2] = {"lang1", "lang2"};
+const char* const kCodeKeys[2] = {"lang1code", "lang2code"};
 
 bool IsDirection(int direction)
 {
@@ -73,6 +75,7 @@ struct CDictPair::CPendingLoad
     bool configOpened = false;
     char* files[2] = {nullptr, nullptr};
     char* names[2] = {nullptr, nullptr};
+    char* codes[2] = {nullptr, nullptr};
     CProgressRelay relays[2];
     std::atomic<bool> stop{false};
     int read[2] = {0, 0};
@@ -91,6 +94,8 @@ struct CDictPair::CPendingLoad
         for (char* text : files)
             std::free(text);
         for (char* text : names)
+            std::free(text);
+        for (char* text : codes)
             std::free(text);
     }
 };
@@ -154,6 +159,7 @@ std::unique_ptr<CDictPair::CPendingLoad> CDictPair::BeginLoad(const char* path)
     for (int direction = 0; direction < 2; ++direction) {
         load->files[direction] = config.Lookup(kFileKeys[direction]);
         load->names[direction] = config.Lookup(kNameKeys[direction]);
+        load->codes[direction] = config.Lookup(kCodeKeys[direction]);
     }
     if (!load->files[0] || !load->files[1])
         return load;
@@ -246,6 +252,12 @@ int CDictPair::TakeNames(CPendingLoad& load)
         std::free(m_names[direction]);
         m_names[direction] = load.names[direction];
         load.names[direction] = nullptr;
+        const char* code = load.codes[direction];
+        // A code the table does not know is kept as written ("pt_BR"), for
+        // the analyser to find data under that name.
+        m_codes[direction] = LanguageCodeOf(code ? code : m_names[direction] ? m_names[direction] : "");
+        if (m_codes[direction].empty() && code)
+            m_codes[direction] = code;
     }
     return 1;
 }
@@ -263,4 +275,15 @@ char* CDictPair::CopyLanguageName(int direction) const
     if (!IsDirection(direction) || !m_names[direction])
         return nullptr;
     return CConfigFile::DupLimited(m_names[direction]);
+}
+
+CDictionary* CDictPair::GetDirection(int direction) const
+{
+    return IsDirection(direction) ? m_dictionaries[direction] : nullptr;
+}
+
+const std::string& CDictPair::LanguageCode(int direction) const
+{
+    static const std::string none;
+    return IsDirection(direction) ? m_codes[direction] : none;
 }

@@ -2,6 +2,7 @@
 
 #include "list_box_rows.h"
 #include "text_codec.h"
+#include "win_messages.h"
 
 #include <QApplication>
 
@@ -65,9 +66,33 @@ bool MayBeginWith(std::string_view item, const QString& wanted)
     return !standsAlone;
 }
 
+// A pasted text longer than this is cut: no headword is so long.
+const qsizetype kPastedAtMost = 1000;
+
+// The row to go to for the owner's |answer|: the row it names, -1 when it
+// has done what there was to do, or |search|'s when it leaves it to the list.
+int Answered(LRESULT answer, const std::function<int()>& search)
+{
+    if (answer == TTI_HANDLED)
+        return -1;
+    if (answer < 0)
+        return search();
+    return static_cast<int>(answer);
+}
+
 } // namespace
 
-int ListBoxTypeToFind::Find(const QString& typed, int current, const ListBoxRows& rows)
+int ListBoxTypeToFind::Paste(const QString& clipboard, int current, const ListBoxRows& rows, const Owner& owner)
+{
+    const QString text = clipboard.section(QLatin1Char('\n'), 0, 0).left(kPastedAtMost).trimmed();
+    m_prefix.clear();
+    m_sinceLastKey.invalidate();
+    if (text.isEmpty())
+        return -1;
+    return Answered(owner(text, true), [&] { return Search(SearchForm(text), true, false, current, rows); });
+}
+
+int ListBoxTypeToFind::Type(const QString& typed, int current, const ListBoxRows& rows, const Owner& owner)
 {
     if (typed.isEmpty())
         return -1;
@@ -83,16 +108,23 @@ int ListBoxTypeToFind::Find(const QString& typed, int current, const ListBoxRows
         wanted.truncate(1);
         fresh = true;
     }
+    // Stepping through the items that begin with one letter looks for
+    // nothing equal to it, and is the list's own.
+    const bool stepping = wanted.size() == 1 && m_prefix.size() > 1;
+    const auto search = [&] {
+        return Search(wanted, fresh, stepping, current, rows);
+    };
+    return stepping ? search() : Answered(owner(m_prefix, false), search);
+}
 
+int ListBoxTypeToFind::Search(const QString& wanted, bool fresh, bool stepping, int current, const ListBoxRows& rows)
+{
     const int count = rows.Count();
     if (count == 0)
         return -1;
     // A new search starts after the current item, so that typing the
     // same letter again moves on; a longer prefix may stay on it.
     const int start = (fresh ? current + 1 : std::max(current, 0)) % count;
-    // Stepping through the items that begin with one letter looks for
-    // nothing equal to it.
-    const bool stepping = wanted.size() == 1 && m_prefix.size() > 1;
     // Items are compared as they are shown, decoded. An item of plain
     // ASCII folds to ASCII, letter by letter: it is compared as bytes,
     // which keeps a search through a million English words quick. One

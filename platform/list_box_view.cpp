@@ -2,6 +2,9 @@
 
 #include "list_box_rows.h"
 
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QResizeEvent>
@@ -9,8 +12,9 @@
 
 #include <algorithm>
 
-ListBoxView::ListBoxView(const ListBoxRows* rows, std::function<void(int)> selectByUser, QWidget* parent)
-    : QListView(parent), m_rows(rows), m_selectByUser(std::move(selectByUser))
+ListBoxView::ListBoxView(const ListBoxRows* rows, std::function<void(int)> selectByUser, ListBoxTypeToFind::Owner owner,
+                         QWidget* parent)
+    : QListView(parent), m_rows(rows), m_selectByUser(std::move(selectByUser)), m_owner(std::move(owner))
 {
     setUniformItemSizes(true);
     setVerticalScrollMode(ScrollPerItem);
@@ -19,7 +23,22 @@ ListBoxView::ListBoxView(const ListBoxRows* rows, std::function<void(int)> selec
 void ListBoxView::keyboardSearch(const QString& typed)
 {
     const int current = currentIndex().isValid() ? currentIndex().row() : -1;
-    const int found = m_typeToFind.Find(typed, current, *m_rows);
+    const int found = m_typeToFind.Type(typed, current, *m_rows, m_owner);
+    if (found >= 0)
+        m_selectByUser(found);
+}
+
+void ListBoxView::keyPressEvent(QKeyEvent* event)
+{
+    const bool shiftInsert = event->key() == Qt::Key_Insert && event->modifiers() == Qt::ShiftModifier;
+    if (!event->matches(QKeySequence::Paste) && !shiftInsert) {
+        QListView::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    const QClipboard* clipboard = QApplication::clipboard();
+    const int current = currentIndex().isValid() ? currentIndex().row() : -1;
+    const int found = m_typeToFind.Paste(clipboard ? clipboard->text() : QString(), current, *m_rows, m_owner);
     if (found >= 0)
         m_selectByUser(found);
 }

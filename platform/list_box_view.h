@@ -21,8 +21,9 @@ class ListBoxView : public QListView
 {
 public:
     // |rows| are the texts the model shows; |selectByUser| selects a row as
-    // the user does, for type-to-find.
-    ListBoxView(const ListBoxRows* rows, std::function<void(int)> selectByUser, QWidget* parent);
+    // the user does, for type-to-find, which asks |owner| first.
+    ListBoxView(const ListBoxRows* rows, std::function<void(int)> selectByUser, ListBoxTypeToFind::Owner owner,
+                QWidget* parent);
 
     void keyboardSearch(const QString& typed) override;
     QRect visualRect(const QModelIndex& index) const override;
@@ -31,6 +32,8 @@ public:
     void doItemsLayout() override;
 
 protected:
+    // Ctrl+V and Shift+Insert find the clipboard's first line.
+    void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
@@ -56,6 +59,7 @@ private:
 
     const ListBoxRows* m_rows;
     std::function<void(int)> m_selectByUser;
+    ListBoxTypeToFind::Owner m_owner;
     ListBoxTypeToFind m_typeToFind;
     // Measured from the first row when the rows are laid out; 0 until then.
     mutable int m_rowHeight = 0;

@@ -68,8 +68,14 @@ int CompareFolded(std::string_view left, std::string_view right)
 ListBoxWindow::ListBoxWindow(const DialogItemTemplate& item, PlatformWindow* dialog, QWidget* client)
     : ControlWindow(item, dialog), m_model(new ListBoxModel(this))
 {
+    // The dialog is asked first for the row a typed or pasted text leads to.
+    const auto askOwner = [this](const QString& text, bool pasted) {
+        const QByteArray utf8 = text.toUtf8();
+        TEXTTOITEM request = {utf8.constData(), pasted};
+        return SendMessage(parent, WM_TEXTTOITEM, 0, reinterpret_cast<LPARAM>(&request));
+    };
     auto* view = new ListBoxView(
-        this, [this](int row) { SelectByUser(row); }, client);
+        this, [this](int row) { SelectByUser(row); }, askOwner, client);
     view->setSelectionMode(QAbstractItemView::SingleSelection);
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     view->setFrameShape((style & WS_BORDER) ? QFrame::StyledPanel : QFrame::NoFrame);
@@ -181,6 +187,18 @@ void ListBoxWindow::SetSelection(int row)
         view->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
         view->scrollTo(index);
     }
+    --m_programmatic;
+}
+
+void ListBoxWindow::SetCaret(int row)
+{
+    QListView* view = View();
+    if (!view || m_frozen)
+        return;
+    ++m_programmatic;
+    const QModelIndex index = m_model->index(row);
+    view->selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
+    view->scrollTo(index);
     --m_programmatic;
 }
 
@@ -327,6 +345,13 @@ LRESULT ListBoxWindow::DefaultProc(UINT message, WPARAM wParam, LPARAM lParam)
             buffer[item.size()] = '\0';
         }
         return static_cast<LRESULT>(item.size());
+    }
+    case LB_SETCARETINDEX: {
+        const int row = static_cast<int>(static_cast<std::intptr_t>(wParam));
+        if (row < 0 || row >= Count())
+            return LB_ERR;
+        SetCaret(row);
+        return 0;
     }
     case WM_SETREDRAW:
         SetRedraw(wParam != 0);

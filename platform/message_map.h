@@ -31,6 +31,7 @@ enum class HandlerShape
     kSize,          // void fn(UINT type, int cx, int cy)  WM_SIZE
     kSizing,        // void fn(UINT edge, LPRECT)      WM_SIZING
     kNotify,        // void fn(NMHDR*, LRESULT*)       WM_NOTIFY from a control
+    kMessage,       // LRESULT fn(WPARAM, LPARAM)      any window message
 };
 
 // One handler of any shape; the entry's shape says which member is set.
@@ -43,6 +44,7 @@ union MessageHandler
     void (CWnd::*size)(UINT, int, int);
     void (CWnd::*sizing)(UINT, LPRECT);
     void (CWnd::*notify)(NMHDR*, LRESULT*);
+    LRESULT (CWnd::*message)(WPARAM, LPARAM);
 };
 
 struct MessageMapEntry
@@ -96,6 +98,13 @@ protected:                                             \
      static_cast<UINT>(id),                                                                                            \
      HandlerShape::kNotify,                                                                                            \
      {.notify = static_cast<void (CWnd::*)(NMHDR*, LRESULT*)>(&ThisClass::function)}},
+
+#define ON_MESSAGE(windowMessage, function)                                                                            \
+    {static_cast<UINT>(windowMessage),                                                                                 \
+     0,                                                                                                                \
+     0,                                                                                                                \
+     HandlerShape::kMessage,                                                                                           \
+     {.message = static_cast<LRESULT (CWnd::*)(WPARAM, LPARAM)>(&ThisClass::function)}},
 
 #define ON_WM_SYSCOMMAND() \
     {WM_SYSCOMMAND, 0, 0, HandlerShape::kSysCommand, \

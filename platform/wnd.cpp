@@ -138,6 +138,9 @@ bool CWnd::CallHandler(const MessageMapEntry& entry, WPARAM wParam, LPARAM lPara
     case HandlerShape::kNotify:
         (this->*handler.notify)(reinterpret_cast<NMHDR*>(lParam), result);
         return true;
+    case HandlerShape::kMessage:
+        *result = (this->*handler.message)(wParam, lParam);
+        return true;
     case HandlerShape::kVoid:
     case HandlerShape::kEnd:
         break;
@@ -302,6 +305,15 @@ bool CWnd::IsWindowEnabled() const
 CWnd* CWnd::GetFocus()
 {
     return FromHandle(WindowOfWidget(QApplication::focusWidget()));
+}
+
+CWnd* CWnd::SetFocus()
+{
+    CWnd* previous = GetFocus();
+    if (IsWindow(m_hWnd))
+        if (QWidget* widget = m_hWnd->Widget())
+            widget->setFocus(Qt::OtherFocusReason);
+    return previous;
 }
 
 DWORD CWnd::GetStyle() const
