@@ -20,6 +20,13 @@ ListBoxView::ListBoxView(const ListBoxRows* rows, std::function<void(int)> selec
     setVerticalScrollMode(ScrollPerItem);
 }
 
+void ListBoxView::focusInEvent(QFocusEvent* event)
+{
+    QListView::focusInEvent(event);
+    if (m_focused)
+        m_focused();
+}
+
 void ListBoxView::keyboardSearch(const QString& typed)
 {
     const int current = currentIndex().isValid() ? currentIndex().row() : -1;

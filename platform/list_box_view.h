@@ -14,6 +14,7 @@
 #include <QListView>
 
 #include <functional>
+#include <utility>
 
 class ListBoxRows;
 
@@ -25,6 +26,9 @@ public:
     ListBoxView(const ListBoxRows* rows, std::function<void(int)> selectByUser, ListBoxTypeToFind::Owner owner,
                 QWidget* parent);
 
+    // |focused| is called each time the list takes the keyboard focus.
+    void SetFocusHandler(std::function<void()> focused) { m_focused = std::move(focused); }
+
     void keyboardSearch(const QString& typed) override;
     QRect visualRect(const QModelIndex& index) const override;
     void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
@@ -34,6 +38,7 @@ public:
 protected:
     // Ctrl+V and Shift+Insert find the clipboard's first line.
     void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
@@ -61,6 +66,7 @@ private:
     std::function<void(int)> m_selectByUser;
     ListBoxTypeToFind::Owner m_owner;
     ListBoxTypeToFind m_typeToFind;
+    std::function<void()> m_focused;
     // Measured from the first row when the rows are laid out; 0 until then.
     mutable int m_rowHeight = 0;
 };

@@ -90,6 +90,10 @@ ListBoxWindow::ListBoxWindow(const DialogItemTemplate& item, PlatformWindow* dia
                          if (m_programmatic == 0 && !selected.isEmpty() && (style & LBS_NOTIFY))
                              Notify(LBN_SELCHANGE);
                      });
+    view->SetFocusHandler([this] {
+        if (style & LBS_NOTIFY)
+            Notify(LBN_SETFOCUS);
+    });
     Adopt(view);
 }
 

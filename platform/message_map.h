@@ -90,6 +90,7 @@ protected:                                             \
 #define ON_BN_CLICKED(id, function) ON_CONTROL(BN_CLICKED, id, function)
 #define ON_BN_DOUBLECLICKED(id, function) ON_CONTROL(BN_DOUBLECLICKED, id, function)
 #define ON_LBN_SELCHANGE(id, function) ON_CONTROL(LBN_SELCHANGE, id, function)
+#define ON_LBN_SETFOCUS(id, function) ON_CONTROL(LBN_SETFOCUS, id, function)
 // A control's WM_NOTIFY with |code|; the handler gets the notification's
 // header and may set the result.
 #define ON_NOTIFY(code, id, function)                                                                                  \

@@ -43,6 +43,7 @@ const UINT LB_GETCOUNT = 0x018B;
 const UINT LB_SETCOUNT = 0x01A7;
 const UINT LB_SETCARETINDEX = 0x019E;
 const UINT LBN_SELCHANGE = 1;
+const UINT LBN_SETFOCUS = 4;
 // Sent as WM_NOTIFY (list_box_owner_data.h).
 const UINT LBN_GETDISPINFO = 0u - 2100u;
 

@@ -24,6 +24,7 @@ BEGIN_MESSAGE_MAP(CDictMainDialog, CDialog)
     ON_COMMAND(ID_CHOOSE_LANGUAGE2, OnChooseLanguage2)
     ON_MESSAGE(WM_TEXTTOITEM, OnTextToItem)
     ON_MESSAGE(WM_COPYDATA, OnCopyData)
+    ON_LBN_SETFOCUS(IDC_WORDS, OnWordListFocus)
 END_MESSAGE_MAP()
 
 CDictMainDialog::CDictMainDialog(CWnd* parent)
@@ -99,11 +100,13 @@ void CDictMainDialog::InstallShortcuts()
 void CDictMainDialog::OnChooseLanguage1()
 {
     m_language1Button.SendMessage(BM_CLICK);
+    ReadAheadWhereTyped();
 }
 
 void CDictMainDialog::OnChooseLanguage2()
 {
     m_language2Button.SendMessage(BM_CLICK);
+    ReadAheadWhereTyped();
 }
 
 void CDictMainDialog::OnSysCommand(UINT id, LPARAM lParam)

@@ -2,7 +2,7 @@
 
 #include "dict_pair.h"
 #include "framework.h"
-#include "lemma_source.h"
+#include "language_analysers.h"
 #include "menu_start.h"
 #include "word_lookup.h"
 
@@ -81,6 +81,9 @@ protected:
     LRESULT OnTextToItem(WPARAM, LPARAM lParam);
     // A word handed over by another run of the program (vordana --lookup).
     LRESULT OnCopyData(WPARAM, LPARAM lParam);
+    // The word list has the focus: the person may be about to type, so the
+    // analysers of the direction shown are read ahead.
+    void OnWordListFocus();
 
     DECLARE_MESSAGE_MAP()
 
@@ -130,9 +133,13 @@ private:
     int ShownDirection() const;
     // |word| looked up among the headwords of |direction|.
     CWordLookup LookUpIn(int direction, const std::string& word);
-    // The analysers of |direction|'s language in the order they are asked,
-    // Hunspell's then Apertium's, read when first needed; none for a
-    // language without one.
+    // After a change of direction with the keys: reads the new direction's
+    // analysers ahead where the word list has the focus.
+    void ReadAheadWhereTyped();
+    // The analysers of |direction|'s language (language_analysers.h).
+    CLanguageAnalysers& AnalysersOf(int direction);
+    // Those of |direction|'s language in the order they are asked, read
+    // now unless they were read ahead; none for a language without one.
     const std::vector<const CLemmaSource*>& Analysers(int direction);
     // Looks up a word from outside the window: in the direction shown,
     // else in the other one where it is a headword only there (switching
@@ -163,10 +170,7 @@ private:
     // The text typed last when it found nothing, else empty.
     std::string m_notFoundText;
     // Per direction; reset by each load.
-    std::unique_ptr<CLemmaSource> m_hunspell[2];
-    std::unique_ptr<CLemmaSource> m_apertium[2];
-    std::vector<const CLemmaSource*> m_analysers[2];
-    bool m_analyserRead[2] = {false, false};
+    std::unique_ptr<CLanguageAnalysers> m_analysers[2];
     CMenu m_menuBar;
     CMenu m_fileMenu;
     HACCEL m_shortcuts = nullptr;
