@@ -165,7 +165,8 @@ enum class CNotation : unsigned char
     Parsed,
 };
 
-// What an entry's other keys are.
+// What an entry's other keys are as a whole, which decides how they are
+// filed.
 enum class COtherKeys : unsigned char
 {
     // Other index keys of a dictd entry (abbreviations, inflected forms):
@@ -179,6 +180,25 @@ enum class COtherKeys : unsigned char
     // headword (Ding's "/dpa/", "<allerschwersten>"): headwords after the
     // entry's own, counted where they are found.
     Variants,
+};
+
+// What one other key of an entry is, for the report.
+enum class CKeyKind : unsigned char
+{
+    IndexKey,
+    Synonym,
+    Alternative,
+    // "/dpa/" beside "Deutsche Presse-Agentur", found by a reader or by
+    // the clean stage.
+    Abbreviation,
+    // "<allerschwersten>" beside "am schwersten".
+    Variant,
+};
+
+struct COtherKey
+{
+    std::string text;
+    CKeyKind kind = CKeyKind::IndexKey;
 };
 
 // The headword an entry falls back on when its own cleans to nothing: a
@@ -210,7 +230,7 @@ struct CEntry
     // first (most WikDict databases sort them by their glosses): the writer
     // orders them, and the headword's grammar and notes go on every line.
     bool sensesUnordered = false;
-    std::vector<std::string> otherKeys;
+    std::vector<COtherKey> otherKeys;
     COtherKeys otherKeysAre = COtherKeys::IndexKeys;
     // Pronunciations the reader left out, for the report.
     std::uint32_t pronunciations = 0;
@@ -232,6 +252,24 @@ struct CEntry
         pronunciations = 0;
         senses.Clear();
         fallback = nullptr;
+    }
+
+    void AddKey(std::string text, CKeyKind kind) { otherKeys.push_back({std::move(text), kind}); }
+    // Makes every key of the entry, those already found and those to come,
+    // a form of equal standing with its headword.
+    void MakeKeysAlternatives()
+    {
+        otherKeysAre = COtherKeys::Alternatives;
+        for (COtherKey& key : otherKeys)
+            key.kind = CKeyKind::Alternative;
+    }
+    // An abbreviation written beside the headword becomes a headword of its
+    // own and a note on the entry's lines, whichever source and stage finds
+    // it.
+    void AddAbbreviation(std::string abbreviation)
+    {
+        AddNote(notes, abbreviation);
+        AddKey(std::move(abbreviation), CKeyKind::Abbreviation);
     }
 };
 

@@ -136,11 +136,8 @@ void CleanKey(std::string& key, CEntry& entry, CCleanContext& context)
     CleanKeyText(key, done);
     context.stats->Count(CChange::PronunciationsLeftOut, done.pronunciations);
     context.stats->Count(CChange::TagsLeftOut, done.tags);
-    for (std::string& abbreviation : done.abbreviations) {
-        AddNote(entry.notes, abbreviation);
-        entry.otherKeys.push_back(std::move(abbreviation));
-        context.stats->Count(CChange::AbbreviationsMadeHeadwords);
-    }
+    for (std::string& abbreviation : done.abbreviations)
+        entry.AddAbbreviation(std::move(abbreviation));
 }
 
 // A FreeDict headword line taken apart: the headword, and what else it
@@ -156,11 +153,8 @@ void CutHeadwordLine(CEntry& entry, CCleanContext& context)
         AddNote(entry.notes, parsed.label);
         context.stats->Count(CChange::HeadwordLabelsMoved);
     }
-    for (std::string& abbreviation : parsed.abbreviations) {
-        AddNote(entry.notes, abbreviation);
-        entry.otherKeys.push_back(std::move(abbreviation));
-        context.stats->Count(CChange::AbbreviationsMadeHeadwords);
-    }
+    for (std::string& abbreviation : parsed.abbreviations)
+        entry.AddAbbreviation(std::move(abbreviation));
     if (entry.headwordGrammar && !parsed.grammar.empty())
         entry.grammar = "(" + parsed.grammar + ")";
 }
@@ -172,7 +166,7 @@ bool CleanHeadword(CEntry& entry, CCleanContext& context)
     const std::size_t keys = entry.otherKeys.size();
     CleanKey(entry.headword, entry, context);
     for (std::size_t i = 0; i < keys; ++i)
-        CleanKey(entry.otherKeys[i], entry, context);
+        CleanKey(entry.otherKeys[i].text, entry, context);
     if (entry.headword.empty() && entry.fallback) {
         entry.headword = entry.fallback->Headword();
         CleanKey(entry.headword, entry, context);
@@ -185,7 +179,7 @@ bool DropMatchingKeys(CEntry& entry, CCleanContext&)
     if (entry.otherKeysAre != COtherKeys::IndexKeys || entry.otherKeys.empty())
         return true;
     const std::string own = LooseKey(entry.headword);
-    std::erase_if(entry.otherKeys, [&](const std::string& key) { return LooseKey(key) == own; });
+    std::erase_if(entry.otherKeys, [&](const COtherKey& key) { return LooseKey(key.text) == own; });
     return true;
 }
 
@@ -320,12 +314,12 @@ bool RequireTranslation(CEntry& entry, CCleanContext& context)
 bool CleanKeys(CEntry& entry, CCleanContext& context)
 {
     ReplaceLookAlikes(entry.headword, ':', context);
-    for (std::string& key : entry.otherKeys)
-        ReplaceLookAlikes(key, ':', context);
-    std::erase_if(entry.otherKeys, [](const std::string& key) { return key.empty(); });
+    for (COtherKey& key : entry.otherKeys)
+        ReplaceLookAlikes(key.text, ':', context);
+    std::erase_if(entry.otherKeys, [](const COtherKey& key) { return key.text.empty(); });
     // Alternatives stand in for each other.
     if (entry.headword.empty() && entry.otherKeysAre == COtherKeys::Alternatives && !entry.otherKeys.empty()) {
-        entry.headword.swap(entry.otherKeys.front());
+        entry.headword.swap(entry.otherKeys.front().text);
         entry.otherKeys.erase(entry.otherKeys.begin());
     }
     return true;
@@ -337,10 +331,25 @@ bool RequireHeadword(CEntry& entry, CCleanContext& context)
         context.stats->Skip(CSkipReason::NoHeadword);
         return false;
     }
-    if (entry.otherKeysAre == COtherKeys::IndexKeys)
-        context.stats->Count(CChange::OtherIndexKeysMadeHeadwords, entry.otherKeys.size());
-    else if (entry.otherKeysAre == COtherKeys::Synonyms)
-        context.stats->Count(CChange::SynonymsMadeHeadwords, entry.otherKeys.size());
+    // Each key is counted once, as what it is, whichever reader or filter
+    // found it.
+    for (const COtherKey& key : entry.otherKeys)
+        switch (key.kind) {
+        case CKeyKind::IndexKey:
+            context.stats->Count(CChange::OtherIndexKeysMadeHeadwords);
+            break;
+        case CKeyKind::Synonym:
+            context.stats->Count(CChange::SynonymsMadeHeadwords);
+            break;
+        case CKeyKind::Abbreviation:
+            context.stats->Count(CChange::AbbreviationsMadeHeadwords);
+            break;
+        case CKeyKind::Variant:
+            context.stats->Count(CChange::VariantsMadeHeadwords);
+            break;
+        case CKeyKind::Alternative:
+            break;
+        }
     return true;
 }
 

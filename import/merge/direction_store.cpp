@@ -40,8 +40,9 @@ void CDirectionStore::Add(CEntry& entry)
     const std::uint32_t unranked = entry.sensesUnordered && entry.senses.Size() > 1 ? kUnrankedSenses : 0;
     AddHeadword(entry.headword, block, kOwnHeadword, unranked);
     const bool alternatives = entry.otherKeysAre == COtherKeys::Alternatives;
-    for (const std::string& key : entry.otherKeys)
-        AddHeadword(key, block, alternatives ? kOwnHeadword : kOtherKey, (alternatives ? kAlternative : 0) | unranked);
+    for (const COtherKey& other : entry.otherKeys)
+        AddHeadword(other.text, block, alternatives ? kOwnHeadword : kOtherKey,
+                    (alternatives ? kAlternative : 0) | unranked);
 }
 
 const char* CDirectionStore::StoreLine(std::string_view text)

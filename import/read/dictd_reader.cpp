@@ -263,7 +263,7 @@ CSourceInfo Read(const CSourcePlan& plan, CReadContext& context)
                 index.Key(lines[i], key, original);
                 if (IsDatabaseKey(key) && DatabaseField(key) == "short" && info.title.empty())
                     info.title = FirstTitleLine(body);
-                entry.otherKeys.push_back(keys.Converted(original.empty() ? key : original));
+                entry.AddKey(keys.Converted(original.empty() ? key : original), CKeyKind::IndexKey);
             }
             keys.Point(line);
         }

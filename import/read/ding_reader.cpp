@@ -68,15 +68,7 @@ void DingEntry(const CDingWord& key, const std::vector<CDingWord>& to, bool drop
     }
     entry.headword.assign(headword);
     entry.grammar = key.label;
-    for (const std::string& abbreviation : key.abbreviations) {
-        AddNote(entry.notes, abbreviation);
-        entry.otherKeys.push_back(abbreviation);
-        stats.Count(CChange::AbbreviationsMadeHeadwords);
-    }
-    for (const std::string& variant : key.variants) {
-        entry.otherKeys.push_back(variant);
-        stats.Count(CChange::VariantsMadeHeadwords);
-    }
+    AddDingKeys(key, entry);
     CSense& sense = entry.senses.Add();
     for (const CDingWord& word : to)
         SetTranslationWord(word, sense.words.Add());

@@ -46,6 +46,14 @@ CDingWord ParseDingWord(std::string_view text)
     return word;
 }
 
+void AddDingKeys(const CDingWord& headword, CEntry& entry)
+{
+    for (const std::string& abbreviation : headword.abbreviations)
+        entry.AddAbbreviation(abbreviation);
+    for (const std::string& variant : headword.variants)
+        entry.AddKey(variant, CKeyKind::Variant);
+}
+
 void SetTranslationWord(const CDingWord& word, CEntryWord& out)
 {
     out.text = word.bare;

@@ -178,9 +178,9 @@ void ReadJMdictBody(std::string_view body, CEntry& entry)
         if (entry.headword.empty())
             entry.headword.assign(text);
         else
-            entry.otherKeys.emplace_back(text);
+            entry.AddKey(std::string(text), CKeyKind::Alternative);
     }
-    entry.otherKeysAre = COtherKeys::Alternatives;
+    entry.MakeKeysAlternatives();
 
     CSense* sense = nullptr;
     // A part of speech or note met before the sense it belongs to.

@@ -113,7 +113,7 @@ void ReadFoldocBody(std::string_view body, CEntry& entry)
         return;
     entry.headword.assign(Trim(paragraphs[0][0]));
     for (std::size_t i = 1; i < paragraphs[0].size(); ++i)
-        entry.otherKeys.emplace_back(Trim(paragraphs[0][i]));
+        entry.AddKey(std::string(Trim(paragraphs[0][i])), CKeyKind::IndexKey);
     if (paragraphs.size() < 2)
         return;
     // The first paragraph opens with field labels and the pronunciation.

@@ -125,9 +125,9 @@ void ReadCzechForeignWords(std::string_view word, std::string_view data, bool fu
         entry.headword.assign(word);
     } else {
         entry.headword.assign(spellings[0]);
+        entry.MakeKeysAlternatives();
         for (std::size_t i = 1; i < spellings.size(); ++i)
-            entry.otherKeys.emplace_back(spellings[i]);
-        entry.otherKeysAre = COtherKeys::Alternatives;
+            entry.AddKey(std::string(spellings[i]), CKeyKind::Alternative);
     }
     const std::string text = MarkupToText(data, CMarkup::Pango, full, stats);
     CTextLines lines(text);

@@ -257,7 +257,7 @@ CSourceInfo Read(const CSourcePlan& plan, CReadContext& context)
         auto synonym = std::lower_bound(synonyms.begin(), synonyms.end(), record.number,
                                         [](const CSynonym& s, std::uint32_t number) { return s.entry < number; });
         for (; synonym != synonyms.end() && synonym->entry == record.number; ++synonym)
-            entry.otherKeys.emplace_back(WordAt(syn, synonym->word, synPath));
+            entry.AddKey(std::string(WordAt(syn, synonym->word, synPath)), CKeyKind::Synonym);
         if (dialect != CStarDictDialect::General) {
             std::size_t bad = 0;
             if (!IsValidUtf8(definition, &bad))

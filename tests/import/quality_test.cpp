@@ -282,3 +282,36 @@ TEST(ImportQuality, SensesInNoTellingOrderGoByEvidence)
 }
 
 } // namespace
+
+// Ding's data comes as its own file (trans-de-en) and as dictd databases
+// (dict-de-en). One line must give the same lines and be reported the same
+// from either: its abbreviation and its other spelling are headwords of
+// their own, counted as what they are.
+TEST(ImportQuality, DingLineTheSameFromEitherPackage)
+{
+    const char* const kReported[] = {
+        "abbreviations in slashes made headwords of their own and notes of their lines: 1",
+        "other spellings in angle brackets made headwords of their own: 1",
+    };
+    TempDir dir;
+    const std::string ding = dir.Write("de-en", "Abfallwirtschaftsgesetz {n} /AWG/ <AbfG> :: Waste Management Act\n");
+    const std::string dictd = WriteDictd(
+        dir, "german-english",
+        {{{"00-database-short"}, "00-database-short\n     German - English Dictionary devel 2023-01-30\n"},
+         {{"00databaseutf8"}, "\n"},
+         {{"abfallwirtschaftsgesetz"}, "Abfallwirtschaftsgesetz\n {n} /AWG/ <AbfG>\n   Waste Management Act\n"}},
+        false);
+    for (const std::string& source : {ding, dictd}) {
+        SCOPED_TRACE(source);
+        const RunResult run = RunImportCommand({"--force", "--out", dir.PathOf("out"), source});
+        ASSERT_EQ(run.status, 0) << run.err;
+        for (const char* reported : kReported)
+            EXPECT_NE(run.out.find(reported), std::string::npos) << run.out;
+        EXPECT_EQ(run.out.find("other index keys"), std::string::npos) << run.out;
+        const LoadedPair pair = LoadPair(dir.PathOf("out/dict.cfg"), false);
+        ASSERT_TRUE(pair.loaded);
+        for (const char* headword : {"Abfallwirtschaftsgesetz", "AWG", "AbfG"})
+            EXPECT_EQ(pair.Translations(0, headword), std::vector<std::string>{"Waste Management Act (n) (AWG)"})
+                << headword;
+    }
+}
