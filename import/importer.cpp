@@ -3,14 +3,14 @@
 #include "clean/entry_filters.h"
 #include "import_error.h"
 #include "invert/inverter.h"
-#include "merge/direction_store.h"
-#include "merge/line_merger.h"
 #include "parallel_work.h"
 #include "resolve/pair_kind.h"
 #include "resolve/source_resolver.h"
+#include "store/direction_store.h"
 #include "text_encoding.h"
 #include "write/config_text.h"
 #include "write/desktop_entry.h"
+#include "write/direction_writer.h"
 #include "write/output_files.h"
 
 #include <algorithm>
@@ -154,9 +154,7 @@ CImportResult RunImport(const CImportRequest& request)
     const CSourceInfo& first = infos[0];
     result.oneLanguage = mayInvert && !request.invert && MakesOneLanguagePair(first);
     if (mayInvert && !result.oneLanguage) {
-        CCleanContext clean;
-        clean.stats = &sourceStats[0];
-        InvertInto(stores[0], stores[1], clean);
+        InvertInto(stores[0], stores[1], sourceStats[0]);
         if (stores[1].Records().empty() && first.definesWords)
             throw CUsageError("--invert: " + sources[0].argument + " has no translations or definitions to invert");
         sourceStats[0].remarks.push_back("The reverse direction (lang2to1) is derived by inverting " +

@@ -29,12 +29,12 @@
 // parentheses with "; " between them. A definition puts the grammar and
 // labels first: "(v. t.) [R.] To picture."
 //
-// What the dictionary format cannot hold becomes a look-alike: a colon in
-// a headword "∶" (U+2236), a vertical bar in a translation "¦" (U+00A6), a
-// line break a space; a NUL byte, which no text may hold, is dropped.
+// What the dictionary format cannot hold becomes a look-alike
+// (look_alikes.h).
 
 #include "entry.h"
 #include "import_stats.h"
+#include "look_alikes.h"
 #include "script_sample.h"
 
 #include <string>
@@ -52,10 +52,11 @@ struct CCleanContext
 // counted).
 bool CleanEntry(CEntry& entry, CCleanContext& context);
 
-// Replaces what the dictionary format cannot hold in |text|: |replaced|
-// (':' in a headword, '|' in a translation) and line breaks, by their
-// look-alikes, and drops NUL bytes; then trims spaces at both ends.
-void ReplaceLookAlikes(std::string& text, char replaced, CCleanContext& context);
+// ReplaceLookAlikes with the context's counts and room.
+inline void ReplaceLookAlikes(std::string& text, char replaced, CCleanContext& context)
+{
+    ReplaceLookAlikes(text, replaced, *context.stats, context.scratch);
+}
 
 // Notes longer than this many characters are left out unless everything
 // is kept.

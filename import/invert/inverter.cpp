@@ -1,20 +1,22 @@
 #include "inverter.h"
 
-#include "merge/translation_block.h"
+#include "look_alikes.h"
+#include "store/translation_block.h"
 
 #include <cstring>
 
-void InvertInto(const CDirectionStore& from, CDirectionStore& to, CCleanContext& clean)
+void InvertInto(const CDirectionStore& from, CDirectionStore& to, CImportStats& stats)
 {
+    std::string scratch;
     std::string headword;
     std::string line;
     for (const CDirectionStore::CRecord& record : from.Records()) {
-        if ((record.order >> 31) != CDirectionStore::kOwnHeadword || (record.order & CDirectionStore::kAlternative))
+        if (RankOf(record.order) != kOwnHeadword || IsAlternative(record.order))
             continue;
         const char* headBlock = BlockOfWord(record.word);
         if (std::strchr(record.word, '|')) {
             line = record.word;
-            ReplaceLookAlikes(line, '|', clean);
+            ReplaceLookAlikes(line, '|', stats, scratch);
             headBlock = to.StoreLine(line);
         }
         for (CBlockItem item = ReadBlockItem(record.translations); item.kind != 0; item = ReadBlockItem(item.next)) {
@@ -29,13 +31,13 @@ void InvertInto(const CDirectionStore& from, CDirectionStore& to, CCleanContext&
                     block = to.StoreLine(line);
                 }
                 if (word.text.find(':') == std::string_view::npos) {
-                    to.AddRecord(word.text.data(), block, CDirectionStore::kOwnHeadword);
+                    to.AddRecord(word.text.data(), block, kOwnHeadword);
                     continue;
                 }
                 headword.assign(word.text);
-                ReplaceLookAlikes(headword, ':', clean);
+                ReplaceLookAlikes(headword, ':', stats, scratch);
                 if (!headword.empty())
-                    to.AddHeadword(headword, block, CDirectionStore::kOwnHeadword);
+                    to.AddHeadword(headword, block, kOwnHeadword);
             }
         }
     }

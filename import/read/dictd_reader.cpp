@@ -6,7 +6,7 @@
 #include "entry_window.h"
 #include "import_error.h"
 #include "language_names.h"
-#include "resolve/source_probe.h"
+#include "read/source_probe.h"
 #include "text_encoding.h"
 #include "text_lines.h"
 #include "text_pieces.h"

@@ -22,7 +22,7 @@
 
 #include "definition_body.h"
 
-#include "clean/key_notation.h"
+#include "notation/key_notation.h"
 #include "text_pieces.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "file_access.h"
 #include "import_error.h"
 #include "language_names.h"
-#include "resolve/source_probe.h"
+#include "read/source_probe.h"
 #include "stardict_definition.h"
 #include "stardict_dialect.h"
 #include "text_encoding.h"

@@ -1,7 +1,7 @@
 // The small parsers behind the readers, case by case.
 
 #include "clean/entry_filters.h"
-#include "clean/freedict_notation.h"
+#include "notation/freedict_notation.h"
 #include "read/freedict_body.h"
 #include "read/source_info.h"
 #include "text_pieces.h"

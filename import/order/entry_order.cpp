@@ -80,7 +80,7 @@ bool OpensWithPointer(const char* block)
 std::size_t OwnEnd(const CDirectionStore::CRecords& records, std::size_t first, std::size_t end)
 {
     std::size_t own = first;
-    while (own < end && (records[own].order >> 31) == CDirectionStore::kOwnHeadword)
+    while (own < end && RankOf(records[own].order) == kOwnHeadword)
         ++own;
     return own;
 }
@@ -131,7 +131,9 @@ void OrderEntries(const CDirectionStore::CRecords& records, std::size_t first, s
     // An entry that opens by pointing elsewhere goes last; then a spelling in
     // lower case stays before one with a capital (the verb essen before the
     // noun Essen), as the store sorted them.
-    const auto capital = [&](std::size_t r) { return (records[r].order >> 30) & 1; };
+    const auto capital = [&](std::size_t r) {
+        return StartsWithCapital(records[r].order) ? 1 : 0;
+    };
     std::stable_sort(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(own - first),
                      [&](std::size_t a, std::size_t b) {
                          if (pointer[a - first] != pointer[b - first])
@@ -152,7 +154,7 @@ void OrderSenses(const CDirectionStore::CRecord& record, CHeadwordFamily& family
         lines.push_back(item);
         translationsOnly = translationsOnly && item.kind == kTranslationLine;
     }
-    if (lines.size() < 2 || !translationsOnly || (record.order & CDirectionStore::kUnrankedSenses) == 0)
+    if (lines.size() < 2 || !translationsOnly || !HasUnrankedSenses(record.order))
         return;
     struct CWeight
     {

@@ -1,7 +1,7 @@
 #include "back_translation.h"
 
 #include "folded_text.h"
-#include "translation_block.h"
+#include "store/translation_block.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "direction_store.h"
+#include "store/direction_store.h"
 
 #include <string>
 #include <string_view>

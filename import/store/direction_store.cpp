@@ -71,11 +71,9 @@ void CDirectionStore::AddRecord(const char* word, const char* block, int rank, s
     // case comes first (house before House, essen before Essen): the word
     // a reader types, where the capital marks a proper noun or a noun made
     // of the verb or adjective.
-    const std::uint32_t capital = word[0] >= 'A' && word[0] <= 'Z' ? 1 : 0;
+    const bool capital = word[0] >= 'A' && word[0] <= 'Z';
     const auto number = static_cast<std::uint32_t>(m_records.size());
-    m_records.push_back(
-        CRecord{FoldedPrefix(word), word, block,
-                (static_cast<std::uint32_t>(rank) << 31) | (capital << 30) | flags | (number & kOrderMask)});
+    m_records.push_back(CRecord{FoldedPrefix(word), word, block, PackRecordOrder(rank, capital, flags, number)});
 }
 
 void CDirectionStore::Sort()
@@ -83,8 +81,9 @@ void CDirectionStore::Sort()
     if (m_sorted)
         return;
     m_sorted = true;
-    // A mark for the writer is no part of the order.
-    const auto rank = [](const CRecord& record) { return record.order & ~kUnrankedSenses; };
+    const auto rank = [](const CRecord& record) {
+        return SortedOrder(record.order);
+    };
     const auto less = [&](const CRecord& a, const CRecord& b) {
         if (a.prefix != b.prefix)
             return a.prefix < b.prefix;

@@ -1,11 +1,11 @@
-#include "line_merger.h"
+#include "direction_writer.h"
 
-#include "case_variants.h"
-#include "entry_order.h"
+#include "file_writer.h"
+#include "order/case_variants.h"
+#include "order/entry_order.h"
+#include "store/translation_block.h"
 #include "text_encoding.h"
-#include "translation_block.h"
 #include "word_order.h"
-#include "write/file_writer.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "back_translation.h"
-#include "direction_store.h"
 #include "headword_family.h"
-#include "translation_block.h"
+#include "store/direction_store.h"
+#include "store/translation_block.h"
 
 #include <cstddef>
 #include <vector>

@@ -4,6 +4,7 @@
 #include "entry.h"
 #include "import_stats.h"
 #include "large_memory.h"
+#include "record_order.h"
 
 #include <cstdint>
 #include <string>
@@ -25,18 +26,6 @@
 class CDirectionStore : public CEntrySink
 {
 public:
-    static constexpr int kOwnHeadword = 0;
-    static constexpr int kOtherKey = 1;
-    // Marks a key of equal standing that is not the entry's own headword
-    // (another form of a JMdict entry): an inverted direction files the
-    // entry under its own headword only.
-    static constexpr std::uint32_t kAlternative = 1u << 29;
-    // Marks an entry whose source gives its senses in no telling order
-    // (CEntry::sensesUnordered), to be ordered when written.
-    static constexpr std::uint32_t kUnrankedSenses = 1u << 28;
-    // The bits of CRecord::order that hold the place in the source.
-    static constexpr std::uint32_t kOrderMask = kUnrankedSenses - 1;
-
     // 28 bytes rather than 32: a million of these are held at the peak.
 #pragma pack(push, 4)
     struct CRecord
@@ -44,8 +33,7 @@ public:
         std::uint64_t prefix;     // FoldedPrefix of the word, to sort fast
         const char* word;         // zero-terminated, inside a headword or translation block
         const char* translations; // a block
-        std::uint32_t order;      // rank in the top bit, a capital first letter in the
-                                  // next, kAlternative, then the insertion number
+        std::uint32_t order;      // record_order.h
     };
 #pragma pack(pop)
     using CRecords = std::vector<CRecord, CLargeAllocator<CRecord>>;

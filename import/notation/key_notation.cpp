@@ -92,7 +92,9 @@ std::size_t PriorityTagLength(std::string_view text, std::size_t at)
         if (rest.size() > length && rest.substr(0, length) == tag && rest[length] == ']')
             return length + 2;
     }
-    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    const auto isDigit = [](char c) {
+        return c >= '0' && c <= '9';
+    };
     if (rest.size() > 4 && rest.starts_with("nf") && isDigit(rest[2]) && isDigit(rest[3]) && rest[4] == ']')
         return 6;
     return 0;

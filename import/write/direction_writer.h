@@ -1,7 +1,7 @@
 #pragma once
 
-#include "direction_store.h"
 #include "import_stats.h"
+#include "store/direction_store.h"
 
 #include <functional>
 
