@@ -17,6 +17,7 @@
 // so that a million entries cost allocations only for the first few.
 
 #include "import_error.h"
+#include "line_facts.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -121,8 +122,10 @@ struct CSense
     // Short notes on the whole sense, "; " between them, written last in
     // one pair of parentheses.
     std::string notes;
-    // The line as it is written, made by the clean stage from the above.
+    // The line as it is written, made by the clean stage from the above,
+    // and what ordering needs of it.
     std::string line;
+    CLineFacts facts;
 
     void Clear()
     {

@@ -340,6 +340,11 @@ bool ComposeLines(CEntry& entry, CCleanContext& context)
             line.append(" (").append(notes).append(")");
         first = false;
     }
+    // What ordering needs: of the first line, and of every line where the
+    // writer orders the senses.
+    for (std::size_t i = 0; i < entry.senses.Size(); ++i)
+        if (i == 0 || entry.sensesUnordered)
+            FindLineFacts(entry.senses[i].line, entry.senses[i].facts);
     return true;
 }
 

@@ -19,7 +19,7 @@ void InvertInto(const CDirectionStore& from, CDirectionStore& to, CImportStats& 
             ReplaceLookAlikes(line, '|', stats, scratch);
             headBlock = to.StoreLine(line);
         }
-        for (CBlockItem item = ReadBlockItem(record.translations); item.kind != 0; item = ReadBlockItem(item.next)) {
+        for (CBlockItem item = FirstBlockItem(record.translations); item.kind != 0; item = NextBlockItem(item)) {
             const char* at = item.words;
             for (std::size_t i = 0; i < item.wordCount; ++i) {
                 const CBlockWord word = ReadBlockWord(at);
@@ -27,7 +27,7 @@ void InvertInto(const CDirectionStore& from, CDirectionStore& to, CImportStats& 
                 // A label that stood before the word goes with the line.
                 const char* block = headBlock;
                 if (!word.lead.empty()) {
-                    line.assign(ReadBlockItem(headBlock).text).append(" ").append(word.lead);
+                    line.assign(FirstBlockItem(headBlock).text).append(" ").append(word.lead);
                     block = to.StoreLine(line);
                 }
                 if (word.text.find(':') == std::string_view::npos) {

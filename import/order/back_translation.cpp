@@ -36,7 +36,7 @@ bool CBackTranslation::LeadsBack(std::string_view translation, std::string_view 
         return false;
     const std::size_t end = HeadwordEnd(records, first);
     for (std::size_t r = first; r < end; ++r)
-        for (CBlockItem item = ReadBlockItem(records[r].translations); item.kind != 0; item = ReadBlockItem(item.next))
+        for (CBlockItem item = FirstBlockItem(records[r].translations); item.kind != 0; item = NextBlockItem(item))
             if (item.kind == kTranslationLine && HoldsWord(item.text, headword))
                 return true;
     return false;

@@ -37,7 +37,7 @@ void CHeadwordFamily::Read()
     for (std::size_t r = m_end; r < records.size() && m_lines.size() < kFamilyLimit; ++r) {
         if (!StartsWithFolded(records[r].word, headword))
             break;
-        const CBlockItem item = ReadBlockItem(records[r].translations);
+        const CBlockItem item = FirstBlockItem(records[r].translations);
         if (item.kind == 0)
             continue;
         // The start of a line holds its first translations; the rest is

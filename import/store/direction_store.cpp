@@ -17,27 +17,32 @@ const char* CDirectionStore::Keep(const std::string& bytes)
 void CDirectionStore::Add(CEntry& entry)
 {
     m_scratch.clear();
+    // Only senses the writer orders need their words' evidence.
+    const bool evidence = entry.sensesUnordered && entry.senses.Size() > 1;
+    AppendBlockHead(m_scratch, entry.senses[0].facts, evidence);
     for (const CSense& sense : entry.senses) {
         if (sense.kind == CSenseKind::Definition && m_keepWords && m_keepDefinitionWords) {
             m_clauses.clear();
             ForEachClause(sense.words[0].text, [&](std::string_view clause) { m_clauses.push_back(clause); });
-            AppendBlockItem(m_scratch, kTranslationLine, sense.line, m_clauses.size());
+            AppendBlockItem(m_scratch, kTranslationLine, sense.line, evidence ? &sense.facts : nullptr,
+                            m_clauses.size());
             for (const std::string_view clause : m_clauses)
                 AppendBlockWord(m_scratch, clause, {});
             continue;
         }
         if (sense.kind != CSenseKind::Translation) {
-            AppendBlockItem(m_scratch, kOtherLine, sense.line);
+            AppendBlockItem(m_scratch, kOtherLine, sense.line, evidence ? &sense.facts : nullptr);
             continue;
         }
-        AppendBlockItem(m_scratch, kTranslationLine, sense.line, m_keepWords ? sense.words.Size() : 0);
+        AppendBlockItem(m_scratch, kTranslationLine, sense.line, evidence ? &sense.facts : nullptr,
+                        m_keepWords ? sense.words.Size() : 0);
         if (m_keepWords)
             for (const CEntryWord& word : sense.words)
                 AppendBlockWord(m_scratch, word.text, word.lead);
     }
     m_scratch += '\0';
     const char* block = Keep(m_scratch);
-    const std::uint32_t unranked = entry.sensesUnordered && entry.senses.Size() > 1 ? kUnrankedSenses : 0;
+    const std::uint32_t unranked = evidence ? kUnrankedSenses : 0;
     AddHeadword(entry.headword, block, kOwnHeadword, unranked);
     const bool alternatives = entry.otherKeysAre == COtherKeys::Alternatives;
     for (const COtherKey& other : entry.otherKeys)
@@ -48,7 +53,11 @@ void CDirectionStore::Add(CEntry& entry)
 const char* CDirectionStore::StoreLine(std::string_view text)
 {
     m_scratch.clear();
-    AppendBlockItem(m_scratch, kOtherLine, text);
+    FindLineFacts(text, m_facts);
+    // BlockOfWord counts on a head of one byte: no opening.
+    m_facts.openingLength = 0;
+    AppendBlockHead(m_scratch, m_facts, false);
+    AppendBlockItem(m_scratch, kOtherLine, text, nullptr);
     m_scratch += '\0';
     return Keep(m_scratch);
 }
@@ -58,7 +67,7 @@ void CDirectionStore::AddHeadword(std::string_view word, const char* block, int 
     if (!m_lastWord || word != m_lastHeadword) {
         // Laid out as a block of one translation, which the inverse files
         // as such.
-        m_lastWord = ReadBlockItem(StoreLine(word)).text.data();
+        m_lastWord = FirstBlockItem(StoreLine(word)).text.data();
         m_lastHeadword.assign(word);
     }
     AddRecord(m_lastWord, block, rank, flags);

@@ -4,6 +4,7 @@
 #include "entry.h"
 #include "import_stats.h"
 #include "large_memory.h"
+#include "line_facts.h"
 #include "record_order.h"
 
 #include <cstdint>
@@ -97,6 +98,7 @@ private:
     CRecords m_records;
     std::string m_scratch;
     std::vector<std::string_view> m_clauses;
+    CLineFacts m_facts;
     // The last headword stored, to share repeats: sources list the senses
     // of a word as entries in a row.
     std::string m_lastHeadword;

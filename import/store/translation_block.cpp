@@ -32,17 +32,25 @@ std::size_t LengthSize(std::size_t length)
     return size;
 }
 
-} // namespace
+constexpr std::size_t kPointsElsewhere = 1;
+constexpr std::size_t kEvidenceKept = 2;
 
-CBlockItem ReadBlockItem(const char* at)
+CBlockItem ReadItemAt(const char* at, bool evidenceKept)
 {
-    CBlockItem item{*at, {}, 0, nullptr, nullptr};
+    CBlockItem item{*at, {}, 0, nullptr, 0, 0, nullptr, evidenceKept, nullptr};
     if (item.kind == 0)
         return item;
     ++at;
     const std::size_t textLength = ReadLength(at);
     item.text = std::string_view(at, textLength);
     at += textLength + 1;
+    if (evidenceKept) {
+        item.wealth = static_cast<std::uint32_t>(ReadLength(at));
+        item.evidenceCount = ReadLength(at);
+        item.evidence = at;
+        for (std::size_t i = 0; i < 2 * item.evidenceCount; ++i)
+            ReadLength(at);
+    }
     if (item.kind == kTranslationLine) {
         item.wordCount = ReadLength(at);
         item.words = at;
@@ -51,6 +59,31 @@ CBlockItem ReadBlockItem(const char* at)
     }
     item.next = at;
     return item;
+}
+
+} // namespace
+
+CBlockItem FirstBlockItem(const char* block)
+{
+    const char* at = block;
+    const std::size_t head = ReadLength(at);
+    return ReadItemAt(at, (head & kEvidenceKept) != 0);
+}
+
+CBlockItem NextBlockItem(const CBlockItem& item)
+{
+    return ReadItemAt(item.next, item.evidenceKept);
+}
+
+CBlockHead ReadBlockHead(const char* block)
+{
+    const char* at = block;
+    const std::size_t flags = ReadLength(at);
+    CBlockHead head{(flags & kPointsElsewhere) != 0, {}};
+    const CBlockItem first = ReadItemAt(at, (flags & kEvidenceKept) != 0);
+    if (first.kind == kTranslationLine)
+        head.opening = first.text.substr(0, flags >> 2);
+    return head;
 }
 
 CBlockWord ReadBlockWord(const char* at)
@@ -65,12 +98,32 @@ CBlockWord ReadBlockWord(const char* at)
     return word;
 }
 
-void AppendBlockItem(std::string& out, char kind, std::string_view text, std::size_t wordCount)
+std::string_view ReadEvidenceWord(const CBlockItem& item, const char*& at)
+{
+    const std::size_t offset = ReadLength(at);
+    return item.text.substr(offset, ReadLength(at));
+}
+
+void AppendBlockHead(std::string& out, const CLineFacts& first, bool evidence)
+{
+    AppendLength(out, (std::size_t(first.openingLength) << 2) | (first.pointsElsewhere ? kPointsElsewhere : 0) |
+                          (evidence ? kEvidenceKept : 0));
+}
+
+void AppendBlockItem(std::string& out, char kind, std::string_view text, const CLineFacts* facts, std::size_t wordCount)
 {
     out += kind;
     AppendLength(out, text.size());
     out.append(text);
     out += '\0';
+    if (facts) {
+        AppendLength(out, facts->wealth);
+        AppendLength(out, facts->words.size());
+        for (const CLineFacts::CWord& word : facts->words) {
+            AppendLength(out, word.offset);
+            AppendLength(out, word.length);
+        }
+    }
     if (kind == kTranslationLine)
         AppendLength(out, wordCount);
 }
@@ -86,5 +139,7 @@ void AppendBlockWord(std::string& out, std::string_view text, std::string_view l
 
 const char* BlockOfWord(const char* word)
 {
-    return word - 1 - LengthSize(std::strlen(word));
+    // A headword's block: its head of one byte (no opening), then its one
+    // line.
+    return word - 1 - LengthSize(std::strlen(word)) - 1;
 }

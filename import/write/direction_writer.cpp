@@ -2,7 +2,7 @@
 
 #include "file_writer.h"
 #include "order/case_variants.h"
-#include "order/entry_order.h"
+#include "order/order.h"
 #include "store/translation_block.h"
 #include "text_encoding.h"
 #include "word_order.h"

@@ -8,7 +8,7 @@
 class CFileWriter;
 
 // |other| is the other direction where a source of its own made it, sorted
-// and left alone while this runs (else nullptr): entry_order.h weighs what
+// and left alone while this runs (else nullptr): order/order.h weighs what
 // it says. Sorts |store| (unless sorted), merges its records of headwords that
 // compare equal under the first spelling, drops repeated translations and
 // writes one line per headword to |out|, which is exactly what vordana's

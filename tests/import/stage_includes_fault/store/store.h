@@ -1,2 +1,2 @@
 // The store reaching into a later stage.
-#include "order/entry_order.h"
+#include "order/order.h"

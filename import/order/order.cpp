@@ -1,78 +1,20 @@
-#include "entry_order.h"
+#include "order.h"
 
 #include <algorithm>
 #include <string_view>
 
 namespace {
 
-// A translation line taken apart: its words, "," between them, and what
-// follows them (grammar, labels, notes).
-struct CSenseParts
-{
-    std::string_view words;
-    std::string_view rest;
-};
-
-CSenseParts SplitSense(std::string_view text)
-{
-    std::size_t end = text.size();
-    for (const std::string_view label : {" (", " [", " {", " <"})
-        end = std::min(end, text.find(label));
-    return {text.substr(0, end), text.substr(end)};
-}
-
-// Calls |visit| with each word of a sense's words that could be evidence.
-template <typename Visit>
-void ForEachWord(std::string_view words, Visit visit)
-{
-    for (std::size_t at = 0; at < words.size();) {
-        std::size_t comma = words.find(", ", at);
-        if (comma == std::string_view::npos)
-            comma = words.size();
-        const std::string_view word = words.substr(at, comma - at);
-        // A single letter or sign says nothing of a sense.
-        if (word.size() >= 2)
-            visit(word);
-        at = comma + 2;
-    }
-}
-
-// The first translation of a line: up to the first comma or the first
-// label.
-std::string_view OpeningWords(std::string_view text)
-{
-    const std::string_view words = SplitSense(text).words;
-    const std::string_view first = words.substr(0, words.find(", "));
-    // A single letter or sign says nothing of a sense.
-    return first.size() < 2 ? std::string_view() : first;
-}
-
 // The first translation of an entry, or empty when the entry does not open
 // with a translation line.
 std::string_view FirstTranslation(const char* block)
 {
-    const CBlockItem item = ReadBlockItem(block);
-    return item.kind == kTranslationLine ? OpeningWords(item.text) : std::string_view();
+    return ReadBlockHead(block).opening;
 }
 
-// Whether an entry opens by sending the reader to another word: its first
-// line, after its labels, is "See Sunn." or "Same as motherfucker.
-// [Vulgar slang]" (gcide lists such entries before the one that explains
-// the word).
 bool OpensWithPointer(const char* block)
 {
-    const CBlockItem item = ReadBlockItem(block);
-    if (item.kind == 0)
-        return false;
-    std::string_view text = item.text;
-    while (text.starts_with("(")) {
-        const std::size_t close = text.find(") ");
-        if (close == std::string_view::npos)
-            return false;
-        text.remove_prefix(close + 2);
-    }
-    const std::size_t kShort = 80;
-    return (text.starts_with("See ") || text.starts_with("Same as ")) && text.size() < kShort;
+    return ReadBlockHead(block).pointsElsewhere;
 }
 
 // The end of the records of [first, end) that are entries' own headwords,
@@ -150,7 +92,7 @@ void OrderSenses(const CDirectionStore::CRecord& record, CHeadwordFamily& family
 {
     lines.clear();
     bool translationsOnly = true;
-    for (CBlockItem item = ReadBlockItem(record.translations); item.kind != 0; item = ReadBlockItem(item.next)) {
+    for (CBlockItem item = FirstBlockItem(record.translations); item.kind != 0; item = NextBlockItem(item)) {
         lines.push_back(item);
         translationsOnly = translationsOnly && item.kind == kTranslationLine;
     }
@@ -163,16 +105,11 @@ void OrderSenses(const CDirectionStore::CRecord& record, CHeadwordFamily& family
     };
     std::vector<CWeight> weights(lines.size());
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        const CSenseParts parts = SplitSense(lines[i].text);
         CWeight& weight = weights[i];
-        ForEachWord(parts.words, [&](std::string_view word) {
-            weight.evidence = std::max(weight.evidence, family.Evidence(word));
-            ++weight.wealth;
-        });
-        for (std::size_t at = parts.rest.find("; "); at != std::string_view::npos; at = parts.rest.find("; ", at + 2))
-            ++weight.wealth;
-        if (!parts.rest.empty())
-            ++weight.wealth;
+        const char* at = lines[i].evidence;
+        for (std::size_t w = 0; w < lines[i].evidenceCount; ++w)
+            weight.evidence = std::max(weight.evidence, family.Evidence(ReadEvidenceWord(lines[i], at)));
+        weight.wealth = lines[i].wealth;
     }
     std::vector<std::size_t> order(lines.size());
     for (std::size_t i = 0; i < order.size(); ++i)
