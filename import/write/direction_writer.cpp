@@ -1,11 +1,11 @@
 #include "direction_writer.h"
 
+#include "dictionary.h"
 #include "file_writer.h"
 #include "order/case_variants.h"
 #include "order/order.h"
 #include "store/translation_block.h"
 #include "text_encoding.h"
-#include "word_order.h"
 
 #include <algorithm>
 #include <cstring>
@@ -13,13 +13,148 @@
 
 namespace {
 
-// The loader reads lines through a buffer of 8192 bytes with its
-// terminating zero; a longer line would be cut into pieces.
-const std::size_t kMaxLineContent = 8190;
+// The loader's buffer holds a line, its line feed and a terminating zero.
+const std::size_t kMaxLineContent = kDictionaryLineBuffer - 2;
 // Groups up to this size find repeated translations by a linear scan.
 const std::size_t kLinearDedupLimit = 32;
 // How many records ahead the merge asks for their texts.
 const std::size_t kPrefetchAhead = 8;
+
+// The line work: one headword's translations as lines the loader reads
+// back whole, "headword : first | second", continued on further lines
+// under the same headword where one would not fit.
+class CLineBuilder
+{
+public:
+    CLineBuilder(CFileWriter& out, CImportStats& stats) : m_out(out), m_stats(stats) {}
+
+    void Start(std::string_view headword)
+    {
+        m_lineStart = headword.size() + 3;
+        m_line.assign(headword);
+        m_line += " : ";
+    }
+
+    void Add(std::string_view text)
+    {
+        const bool lineEmpty = m_line.size() == m_lineStart;
+        if (!lineEmpty && m_line.size() + 3 + text.size() > kMaxLineContent) {
+            // Continues on a line of its own under the same headword, which
+            // the loader appends to the same entry.
+            m_line += '\n';
+            m_out.Write(m_line);
+            m_line.resize(m_lineStart);
+        } else if (!lineEmpty) {
+            m_line += " | ";
+        }
+        const std::size_t room = kMaxLineContent - m_line.size();
+        if (text.size() > room) {
+            std::string_view shortened = text.substr(0, Utf8PrefixLength(text, room));
+            while (!shortened.empty() && shortened.back() == ' ')
+                shortened.remove_suffix(1);
+            m_line += shortened;
+            m_stats.Count(CChange::TranslationsShortened);
+            return;
+        }
+        m_line += text;
+    }
+
+    void Finish()
+    {
+        m_line += '\n';
+        m_out.Write(m_line);
+    }
+
+private:
+    CFileWriter& m_out;
+    CImportStats& m_stats;
+    std::string m_line;
+    std::size_t m_lineStart = 0;
+};
+
+// The repeat work: whether a translation was written under the headword
+// already. Most headwords have a few, which a scan finds fastest.
+class CRepeatFilter
+{
+public:
+    void Reset()
+    {
+        m_texts.clear();
+        m_set.clear();
+    }
+
+    // Whether |text| came before since Reset; remembers it.
+    bool Repeated(std::string_view text)
+    {
+        if (m_texts.size() >= kLinearDedupLimit) {
+            m_key.assign(text);
+            return !m_set.insert(m_key).second;
+        }
+        if (std::find(m_texts.begin(), m_texts.end(), text) != m_texts.end())
+            return true;
+        m_texts.push_back(text);
+        if (m_texts.size() == kLinearDedupLimit)
+            for (const std::string_view seen : m_texts)
+                m_set.emplace(seen);
+        return false;
+    }
+
+private:
+    std::vector<std::string_view> m_texts;
+    std::unordered_set<std::string> m_set;
+    std::string m_key;
+};
+
+// The ordering work: the lines of one headword's records in the order to
+// write them (order/order.h), each block once.
+class CHeadwordLines
+{
+public:
+    CHeadwordLines(const CDirectionStore::CRecords& records, const CDirectionStore* other)
+        : m_records(records), m_back(other)
+    {
+    }
+
+    void Reset() { m_seenBlocks.clear(); }
+
+    // Calls |write| with each line of the records [first, end), in order.
+    template <typename Write>
+    void ForEach(std::size_t first, std::size_t end, Write write)
+    {
+        m_family.Reset(m_records, first, end);
+        OrderEntries(m_records, first, end, m_family, m_back, m_order);
+        for (const std::size_t r : m_order) {
+            const char* block = m_records[r].translations;
+            if (std::find(m_seenBlocks.begin(), m_seenBlocks.end(), block) != m_seenBlocks.end())
+                continue;
+            m_seenBlocks.push_back(block);
+            OrderSenses(m_records[r], m_family, m_lines);
+            for (const CBlockItem& item : m_lines)
+                write(item.text);
+        }
+    }
+
+private:
+    const CDirectionStore::CRecords& m_records;
+    CHeadwordFamily m_family;
+    CBackTranslation m_back;
+    std::vector<std::size_t> m_order;
+    std::vector<const char*> m_seenBlocks;
+    std::vector<CBlockItem> m_lines;
+};
+
+// Whether the records [first, end) or |variants| spell the headword of
+// |first| otherwise.
+bool SpelledOtherwise(const CDirectionStore::CRecords& records, std::size_t first, std::size_t end,
+                      const std::vector<std::size_t>& variants)
+{
+    if (!variants.empty())
+        return true;
+    for (std::size_t r = first + 1; r < end; ++r)
+        if (records[r].word != records[first].word && std::strcmp(records[r].word, records[first].word) != 0)
+            return true;
+    return false;
+}
 
 } // namespace
 
@@ -30,15 +165,9 @@ std::size_t WriteDirection(CDirectionStore& store, const CDirectionStore* other,
     const auto& records = store.Records();
 
     std::size_t written = 0;
-    std::string line;
-    std::vector<const char*> seenBlocks;
-    std::vector<std::string_view> seenTexts;
-    std::unordered_set<std::string> seenSet;
-    std::string key;
-    std::vector<std::size_t> order;
-    std::vector<CBlockItem> blockLines;
-    CHeadwordFamily family;
-    CBackTranslation back(other);
+    CLineBuilder line(out, stats);
+    CRepeatFilter repeats;
+    CHeadwordLines lines(records, other);
     const std::size_t total = records.size();
     std::size_t nextReport = 0;
     CCaseVariants caseVariants(records);
@@ -55,17 +184,13 @@ std::size_t WriteDirection(CDirectionStore& store, const CDirectionStore* other,
             __builtin_prefetch(records[first + kPrefetchAhead].word);
             __builtin_prefetch(records[first + kPrefetchAhead].translations);
         }
-        const CDirectionStore::CRecord& head = records[first];
         const std::size_t end = HeadwordEnd(records, first);
         if (caseVariants.Defer(first)) {
             first = end;
             continue;
         }
         caseVariants.TakeVariants(first, variants);
-        bool otherSpelling = !variants.empty();
-        for (std::size_t r = first + 1; r < end && !otherSpelling; ++r)
-            otherSpelling = records[r].word != head.word && std::strcmp(records[r].word, head.word) != 0;
-        const std::string_view word(head.word);
+        const std::string_view word(records[first].word);
         if (word.size() > kMaxHeadword) {
             stats.Skip(CSkipReason::HeadwordTooLong, end - first);
             for (const std::size_t variant : variants)
@@ -73,74 +198,24 @@ std::size_t WriteDirection(CDirectionStore& store, const CDirectionStore* other,
             first = end;
             continue;
         }
-        if (otherSpelling)
+        if (SpelledOtherwise(records, first, end, variants))
             stats.Count(CChange::SpellingsMerged);
 
-        seenBlocks.clear();
-        seenTexts.clear();
-        seenSet.clear();
-        const std::size_t lineStart = word.size() + 3;
-        line.assign(word);
-        line += " : ";
+        line.Start(word);
+        repeats.Reset();
+        lines.Reset();
+        const auto writeLine = [&](std::string_view text) {
+            if (repeats.Repeated(text))
+                stats.Count(CChange::RepeatedTranslationsMerged);
+            else
+                line.Add(text);
+        };
         // The headword's own records, then those of its spellings with
         // capitals beyond A to Z.
-        const auto writeHeadword = [&](std::size_t from, std::size_t to) {
-            family.Reset(records, from, to);
-            OrderEntries(records, from, to, family, back, order);
-            for (const std::size_t r : order) {
-                const char* block = records[r].translations;
-                if (std::find(seenBlocks.begin(), seenBlocks.end(), block) != seenBlocks.end())
-                    continue;
-                seenBlocks.push_back(block);
-                OrderSenses(records[r], family, blockLines);
-                for (const CBlockItem& item : blockLines) {
-                    const std::string_view text = item.text;
-                    bool repeated;
-                    if (seenTexts.size() < kLinearDedupLimit) {
-                        repeated = std::find(seenTexts.begin(), seenTexts.end(), text) != seenTexts.end();
-                        if (!repeated) {
-                            seenTexts.push_back(text);
-                            if (seenTexts.size() == kLinearDedupLimit)
-                                for (const std::string_view seen : seenTexts)
-                                    seenSet.emplace(seen);
-                        }
-                    } else {
-                        key.assign(text);
-                        repeated = !seenSet.insert(key).second;
-                    }
-                    if (repeated) {
-                        stats.Count(CChange::RepeatedTranslationsMerged);
-                        continue;
-                    }
-                    const bool lineEmpty = line.size() == lineStart;
-                    if (!lineEmpty && line.size() + 3 + text.size() > kMaxLineContent) {
-                        // Continues on a line of its own under the same headword,
-                        // which the loader appends to the same entry.
-                        line += '\n';
-                        out.Write(line);
-                        line.resize(lineStart - 3);
-                        line += " : ";
-                    } else if (!lineEmpty) {
-                        line += " | ";
-                    }
-                    const std::size_t room = kMaxLineContent - line.size();
-                    if (text.size() > room) {
-                        std::string_view shortened = text.substr(0, Utf8PrefixLength(text, room));
-                        while (!shortened.empty() && shortened.back() == ' ')
-                            shortened.remove_suffix(1);
-                        line += shortened;
-                        stats.Count(CChange::TranslationsShortened);
-                        continue;
-                    }
-                    line += text;
-                }
-            }
-        };
-        writeHeadword(first, end);
+        lines.ForEach(first, end, writeLine);
         for (const std::size_t variant : variants)
-            writeHeadword(variant, HeadwordEnd(records, variant));
-        line += '\n';
-        out.Write(line);
+            lines.ForEach(variant, HeadwordEnd(records, variant), writeLine);
+        line.Finish();
         ++written;
         first = end;
     }
