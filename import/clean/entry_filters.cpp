@@ -116,22 +116,11 @@ void CleanKey(std::string& key, CEntry& entry, CCleanContext& context)
     if (DecodeEntities(key))
         context.stats->Count(CChange::EntitiesDecoded);
     AssignTidy(key, key);
-    // Labels and frequency tags before the word, in any order.
-    for (std::string_view label;;) {
-        if (const std::size_t tag = key.empty() ? 0 : PriorityTagLength(key, 0)) {
-            key.erase(0, key.find_first_not_of(' ', tag) == std::string::npos ? key.size()
-                                                                              : key.find_first_not_of(' ', tag));
-            context.stats->Count(CChange::TagsLeftOut);
-        } else if (const std::size_t length = LeadingLabel(key, label)) {
-            AddNote(entry.notes, label);
-            key.erase(0, length);
-            context.stats->Count(CChange::HeadwordLabelsMoved);
-        } else {
-            break;
-        }
-    }
     CKeyCleaning done;
     CleanKeyText(key, done);
+    for (const std::string& label : done.labels)
+        AddNote(entry.notes, label);
+    context.stats->Count(CChange::HeadwordLabelsMoved, done.labels.size());
     context.stats->Count(CChange::PronunciationsLeftOut, done.pronunciations);
     context.stats->Count(CChange::TagsLeftOut, done.tags);
     for (std::string& abbreviation : done.abbreviations)

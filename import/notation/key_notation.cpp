@@ -126,6 +126,18 @@ void CloseUpBlanks(std::string& text)
 
 void CleanKeyText(std::string& key, CKeyCleaning& done)
 {
+    for (std::string_view label;;) {
+        if (const std::size_t tag = key.empty() ? 0 : PriorityTagLength(key, 0)) {
+            const std::size_t word = key.find_first_not_of(' ', tag);
+            key.erase(0, word == std::string::npos ? key.size() : word);
+            ++done.tags;
+        } else if (const std::size_t length = LeadingLabel(key, label)) {
+            done.labels.emplace_back(label);
+            key.erase(0, length);
+        } else {
+            break;
+        }
+    }
     if (key.find_first_of("/[") == std::string::npos) {
         CloseUpBlanks(key);
         return;

@@ -61,14 +61,18 @@ struct CKeyCleaning
 {
     std::size_t pronunciations = 0;
     std::size_t tags = 0;
+    // The labels that stood before the word, in order.
+    std::vector<std::string> labels;
     // The abbreviations found.
     std::vector<std::string> abbreviations;
 };
 
-// Takes out of |key| every pronunciation and frequency tag, and every
-// abbreviation in slashes (handed back in |done| to become a headword of
-// its own), then closes up the blanks left: runs made one, none before a
-// closing parenthesis, "()" left empty dropped, none at either end.
+// Takes out of |key| the labels and frequency tags before the word, in any
+// order (the labels handed back in |done|, to become notes), then every
+// pronunciation and frequency tag, and every abbreviation in slashes
+// (handed back in |done| to become a headword of its own), then closes up
+// the blanks left: runs made one, none before a closing parenthesis, "()"
+// left empty dropped, none at either end.
 void CleanKeyText(std::string& key, CKeyCleaning& done);
 
 // Closes up the blanks in |text| as CleanKeyText does.

@@ -113,8 +113,8 @@ TEST(GeneratedResources, ProgramDialogs)
     };
     const Case cases[] = {
         {IDD_ABOUTBOX,
-         {100, true, 0, 0, 239, 138, DS_MODALFRAME | WS_CAPTION | WS_SYSMENU | DS_SETFONT, 0,
-          "About vordana", "MS Sans Serif", 8, nullptr, 1}},
+         {100, true, 0, 0, 239, 138, DS_MODALFRAME | WS_CAPTION | WS_SYSMENU | DS_SETFONT, 0, "About vordana",
+          "MS Sans Serif", 8, nullptr, 1}},
         {IDD_VORDANA_DIALOG,
          {102, true, 0, 0, 256, 198,
           WS_VISIBLE | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX | DS_SETFONT,

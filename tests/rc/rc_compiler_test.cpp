@@ -179,12 +179,9 @@ TEST(ResourceCompiler, CompilesControlStatements)
         Control control;
     };
     const Case cases[] = {
-        {R"(LTEXT "Left", 7, 1, 2, 3, 4)",
-         {"Static", "Left", 7, 1, 2, 3, 4, kChild | SS_LEFT | WS_GROUP, 0}},
-        {R"(RTEXT "Right", 7, 1, 2, 3, 4)",
-         {"Static", "Right", 7, 1, 2, 3, 4, kChild | SS_RIGHT | WS_GROUP, 0}},
-        {R"(CTEXT "Centre", 7, 1, 2, 3, 4)",
-         {"Static", "Centre", 7, 1, 2, 3, 4, kChild | SS_CENTER | WS_GROUP, 0}},
+        {R"(LTEXT "Left", 7, 1, 2, 3, 4)", {"Static", "Left", 7, 1, 2, 3, 4, kChild | SS_LEFT | WS_GROUP, 0}},
+        {R"(RTEXT "Right", 7, 1, 2, 3, 4)", {"Static", "Right", 7, 1, 2, 3, 4, kChild | SS_RIGHT | WS_GROUP, 0}},
+        {R"(CTEXT "Centre", 7, 1, 2, 3, 4)", {"Static", "Centre", 7, 1, 2, 3, 4, kChild | SS_CENTER | WS_GROUP, 0}},
         {R"(PUSHBUTTON "Push", 7, 1, 2, 3, 4)",
          {"Button", "Push", 7, 1, 2, 3, 4, kChild | BS_PUSHBUTTON | WS_TABSTOP, 0}},
         {R"(DEFPUSHBUTTON "OK", IDOK, 1, 2, 3, 4)",
@@ -197,16 +194,11 @@ TEST(ResourceCompiler, CompilesControlStatements)
          {"Button", "Radio", 7, 1, 2, 3, 4, kChild | BS_RADIOBUTTON | WS_TABSTOP, 0}},
         {R"(AUTORADIOBUTTON "Auto", 7, 1, 2, 3, 4)",
          {"Button", "Auto", 7, 1, 2, 3, 4, kChild | BS_AUTORADIOBUTTON | WS_TABSTOP, 0}},
-        {R"(GROUPBOX "Group", 7, 1, 2, 3, 4)",
-         {"Button", "Group", 7, 1, 2, 3, 4, kChild | BS_GROUPBOX, 0}},
-        {"EDITTEXT 7, 1, 2, 3, 4",
-         {"Edit", "", 7, 1, 2, 3, 4, kChild | ES_LEFT | WS_BORDER | WS_TABSTOP, 0}},
-        {"LISTBOX 7, 1, 2, 3, 4",
-         {"ListBox", "", 7, 1, 2, 3, 4, kChild | LBS_NOTIFY | WS_BORDER, 0}},
-        {R"(ICON "IDR_MAINFRAME", 7, 1, 2)",
-         {"Static", "IDR_MAINFRAME", 7, 1, 2, 0, 0, kChild | SS_ICON, 0}},
-        {"ICON 128, IDC_STATIC, 1, 2, 16, 16",
-         {"Static", "#128", -1, 1, 2, 16, 16, kChild | SS_ICON, 0}},
+        {R"(GROUPBOX "Group", 7, 1, 2, 3, 4)", {"Button", "Group", 7, 1, 2, 3, 4, kChild | BS_GROUPBOX, 0}},
+        {"EDITTEXT 7, 1, 2, 3, 4", {"Edit", "", 7, 1, 2, 3, 4, kChild | ES_LEFT | WS_BORDER | WS_TABSTOP, 0}},
+        {"LISTBOX 7, 1, 2, 3, 4", {"ListBox", "", 7, 1, 2, 3, 4, kChild | LBS_NOTIFY | WS_BORDER, 0}},
+        {R"(ICON "IDR_MAINFRAME", 7, 1, 2)", {"Static", "IDR_MAINFRAME", 7, 1, 2, 0, 0, kChild | SS_ICON, 0}},
+        {"ICON 128, IDC_STATIC, 1, 2, 16, 16", {"Static", "#128", -1, 1, 2, 16, 16, kChild | SS_ICON, 0}},
         {"ICON 128, 7, 1, 2, 16, 16, WS_BORDER, WS_EX_STATICEDGE",
          {"Static", "#128", 7, 1, 2, 16, 16, kChild | SS_ICON | WS_BORDER, WS_EX_STATICEDGE}},
         {R"(CONTROL "", 7, "msctls_progress32", PBS_SMOOTH, 1, 2, 3, 4)",
@@ -246,8 +238,7 @@ TEST(ResourceCompiler, CompilesDialogHeaders)
     };
     const std::uint32_t kDefault = WS_POPUP | WS_BORDER | WS_SYSMENU;
     const Case cases[] = {
-        {"1 DIALOG 1, 2, 3, 4\nBEGIN\nEND",
-         {1, false, 1, 2, 3, 4, kDefault, 0, "", "", 0, {}}},
+        {"1 DIALOG 1, 2, 3, 4\nBEGIN\nEND", {1, false, 1, 2, 3, 4, kDefault, 0, "", "", 0, {}}},
         {"1 DIALOGEX 1, 2, 3, 4\nSTYLE WS_POPUP\nFONT 8, \"MS Sans Serif\"\nBEGIN\nEND",
          {1, true, 1, 2, 3, 4, WS_POPUP | DS_SETFONT, 0, "", "MS Sans Serif", 8, {}}},
         {"1 DIALOGEX 1, 2, 3, 4\nFONT 8, \"MS Sans Serif\"\nSTYLE WS_POPUP\nBEGIN\nEND",
@@ -322,33 +313,30 @@ TEST(ResourceCompiler, CompilesStringTables)
 TEST(ResourceCompiler, FollowsIncludes)
 {
     const Files files = {
-        {"main.rc",
-         "#include \"ids.h\"\n"
-         "#include <windows.h>\n"
-         "#pragma code_page(65001)\n"
-         "#define IDD_LOCAL (IDD_MAIN + 2)\n"
-         "#include \"sub\\more.rc\"\n"
-         "IDD_LOCAL DIALOG 0, 0, 1, 1\nBEGIN\n    LTEXT \"x\", IDC_FIRST, 0, 0, 1, 1\nEND\n"},
-        {"ids.h",
-         "// Ids of the test resources.\n"
-         "#pragma once\n"
-         "#ifndef IDS_H\n"
-         "/* A comment that hides\n"
-         "#define IDD_MAIN 999\n"
-         "*/\n"
-         "#define IDD_MAIN    100 // the dialog\n"
-         "#define IDC_FIRST   (IDD_MAIN + 5) /* a control */\n"
-         "#define TEXT_ONLY   \"not a number, never used\"\n"
-         "#define MACRO(x)    ((x) + 1)\n"
-         "#  define SPACED    0x20\n"
-         "#define LONG_ONE    1 + \\\n"
-         "                    2\n"
-         "int ignored = '#';\n"
-         "#endif\n"},
-        {"sub/more.rc",
-         "#include \"more_ids.h\"\n"
-         "IDR_ICON ICON \"pic.ico\"\n"
-         "STRINGTABLE BEGIN SPACED \"spaced\" LONG_ONE \"long\" END\n"},
+        {"main.rc", "#include \"ids.h\"\n"
+                    "#include <windows.h>\n"
+                    "#pragma code_page(65001)\n"
+                    "#define IDD_LOCAL (IDD_MAIN + 2)\n"
+                    "#include \"sub\\more.rc\"\n"
+                    "IDD_LOCAL DIALOG 0, 0, 1, 1\nBEGIN\n    LTEXT \"x\", IDC_FIRST, 0, 0, 1, 1\nEND\n"},
+        {"ids.h", "// Ids of the test resources.\n"
+                  "#pragma once\n"
+                  "#ifndef IDS_H\n"
+                  "/* A comment that hides\n"
+                  "#define IDD_MAIN 999\n"
+                  "*/\n"
+                  "#define IDD_MAIN    100 // the dialog\n"
+                  "#define IDC_FIRST   (IDD_MAIN + 5) /* a control */\n"
+                  "#define TEXT_ONLY   \"not a number, never used\"\n"
+                  "#define MACRO(x)    ((x) + 1)\n"
+                  "#  define SPACED    0x20\n"
+                  "#define LONG_ONE    1 + \\\n"
+                  "                    2\n"
+                  "int ignored = '#';\n"
+                  "#endif\n"},
+        {"sub/more.rc", "#include \"more_ids.h\"\n"
+                        "IDR_ICON ICON \"pic.ico\"\n"
+                        "STRINGTABLE BEGIN SPACED \"spaced\" LONG_ONE \"long\" END\n"},
         {"sub/more_ids.h", "#define IDR_ICON 128\n"},
         {"sub/pic.ico", kTinyIcon},
     };
@@ -368,8 +356,7 @@ TEST(ResourceCompiler, FollowsIncludes)
     EXPECT_EQ(0x20, script.strings[0].id);
     EXPECT_EQ(3, script.strings[1].id);
 
-    EXPECT_EQ((std::vector<std::string>{"ids.h", "sub/more.rc", "sub/more_ids.h", "sub/pic.ico"}),
-              script.dependencies);
+    EXPECT_EQ((std::vector<std::string>{"ids.h", "sub/more.rc", "sub/more_ids.h", "sub/pic.ico"}), script.dependencies);
 }
 
 TEST(ResourceCompiler, ReportsMistakesWithTheirLine)
@@ -421,15 +408,13 @@ TEST(ResourceCompiler, ReportsMistakesWithTheirLine)
         {{{"main.rc", "5 ICON \"bad.ico\"\n"}, {"bad.ico", "GIF89a and so on"}},
          "main.rc:1: expected an icon file in bad.ico"},
         {{{"main.rc", "5 ICON\n"}}, "main.rc:1: expected the icon's file name instead of the end of the file"},
-        {{{"main.rc", "5 ICON \"a.ico\"\n5 ICON \"a.ico\"\n"}, {"a.ico", kTinyIcon}},
-         "main.rc:2: duplicate icon id 5"},
+        {{{"main.rc", "5 ICON \"a.ico\"\n5 ICON \"a.ico\"\n"}, {"a.ico", kTinyIcon}}, "main.rc:2: duplicate icon id 5"},
         {{{"main.rc", "1 DIALOG 0, 0, 1, 1 BEGIN END\n\n1 DIALOGEX 0, 0, 1, 1 BEGIN END\n"}},
          "main.rc:3: duplicate dialog id 1"},
         {{{"main.rc", "STRINGTABLE BEGIN\n 1 \"a\"\n 1 \"b\"\nEND\n"}}, "main.rc:3: duplicate string id 1"},
         {{{"main.rc", "STRINGTABLE BEGIN 1 \"a\\qb\" END\n"}},
          "main.rc:1: expected n, r, t, \\, \" or xHH after a backslash"},
-        {{{"main.rc", "STRINGTABLE BEGIN 1 \"a\\x4\" END\n"}},
-         "main.rc:1: expected two hexadecimal digits after \\x"},
+        {{{"main.rc", "STRINGTABLE BEGIN 1 \"a\\x4\" END\n"}}, "main.rc:1: expected two hexadecimal digits after \\x"},
         {{{"main.rc", "STRINGTABLE BEGIN 1 \"a\\x00\" END\n"}}, "main.rc:1: expected a byte other than \\x00"},
         {{{"main.rc", "STRINGTABLE BEGIN 1 2 END\n"}}, "main.rc:1: expected a string instead of 2"},
         {{{"main.rc", "1 DIALOG 0, 0, 1, 1\n/* a comment\n\nthat does not end\n"}},
@@ -474,9 +459,9 @@ TEST(ResourceCompilerProgram, ExitsAndReportsLikeACompiler)
     struct Case
     {
         const char* label;
-        Files files;        // main.rc and what it reads
+        Files files; // main.rc and what it reads
         int status;
-        std::string errors; // "@" stands for the folder
+        std::string errors;                 // "@" stands for the folder
         std::vector<std::string> generated; // pieces of the output
     };
     const Case cases[] = {
