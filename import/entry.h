@@ -152,22 +152,6 @@ inline void AddNote(std::string& notes, std::string_view note)
     notes.append(note);
 }
 
-// How a source writes what the clean stage takes apart.
-enum class CNotation : unsigned char
-{
-    // Words as they stand.
-    Plain,
-    // FreeDict's dictd text: words carry "<grammar>", "[label]" and
-    // "/pronunciation/"; lines may be numbered ("1. ").
-    FreeDict,
-    // StarDict definitions reduced to text: each line a sense, maybe
-    // numbered.
-    StarDict,
-    // Words taken apart by their reader already (Ding, and the dictd
-    // dialects that define rather than translate).
-    Parsed,
-};
-
 // What an entry's other keys are as a whole, which decides how they are
 // filed.
 enum class COtherKeys : unsigned char
@@ -217,7 +201,6 @@ protected:
 
 struct CEntry
 {
-    CNotation notation = CNotation::Plain;
     std::string headword;
     // Grammar and labels of the headword itself ("(n)", "(v. t.) [R.]"):
     // written on the entry's first line.
@@ -225,18 +208,17 @@ struct CEntry
     // Notes on the headword itself (a label that stood before it, an
     // abbreviation), "; " between them: written with the first line's notes.
     std::string notes;
-    // In FreeDict's notation the headword holds the headword line, which
-    // the clean stage takes apart; this writes its grammar ("<n>") on the
-    // first line, for dialects whose translations carry none of their own.
-    bool headwordGrammar = false;
     // Whether the source's order of senses says nothing of which comes
     // first (most WikDict databases sort them by their glosses): the writer
     // orders them, and the headword's grammar and notes go on every line.
     bool sensesUnordered = false;
     std::vector<COtherKey> otherKeys;
     COtherKeys otherKeysAre = COtherKeys::IndexKeys;
-    // Pronunciations the reader left out, for the report.
+    // What the reader left out or moved, for the report: pronunciations,
+    // frequency tags, and labels before the headword moved into its notes.
     std::uint32_t pronunciations = 0;
+    std::uint32_t tags = 0;
+    std::uint32_t headwordLabelsMoved = 0;
     CReusableList<CSense> senses;
     // The file it came from and where in it.
     const std::string* file = nullptr;
@@ -249,10 +231,11 @@ struct CEntry
         headword.clear();
         grammar.clear();
         notes.clear();
-        headwordGrammar = false;
         sensesUnordered = false;
         otherKeys.clear();
         pronunciations = 0;
+        tags = 0;
+        headwordLabelsMoved = 0;
         senses.Clear();
         fallback = nullptr;
     }

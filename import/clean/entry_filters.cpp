@@ -15,7 +15,10 @@ using CEntryFilter = bool (*)(CEntry&, CCleanContext&);
 
 bool LeaveOutExtras(CEntry& entry, CCleanContext& context)
 {
+    // What the reader left out is counted with the rest.
     context.stats->Count(CChange::PronunciationsLeftOut, entry.pronunciations);
+    context.stats->Count(CChange::TagsLeftOut, entry.tags);
+    context.stats->Count(CChange::HeadwordLabelsMoved, entry.headwordLabelsMoved);
     entry.senses.RemoveUnless([&](CSense& sense) {
         if (sense.kind != CSenseKind::Example && sense.kind != CSenseKind::CrossReference &&
             sense.kind != CSenseKind::Etymology)
@@ -26,47 +29,10 @@ bool LeaveOutExtras(CEntry& entry, CCleanContext& context)
                                                                             : CChange::EtymologiesLeftOut);
             return false;
         }
-        for (CEntryWord& word : sense.words) {
-            const bool links = sense.kind == CSenseKind::CrossReference && entry.notation == CNotation::FreeDict;
-            if (links)
-                word.text = WithoutBraces(word.text);
-            else
-                AssignTidy(word.text, word.text);
-        }
+        for (CEntryWord& word : sense.words)
+            AssignTidy(word.text, word.text);
         return true;
     });
-    return true;
-}
-
-bool ParseNotation(CEntry& entry, CCleanContext& context)
-{
-    switch (entry.notation) {
-    case CNotation::FreeDict: {
-        std::size_t pronunciations = 0;
-        for (CSense& sense : entry.senses) {
-            if (sense.kind != CSenseKind::Translation)
-                continue;
-            for (CEntryWord& word : sense.words)
-                ParseFreeDictWord(word.text, word, pronunciations);
-            sense.words.RemoveUnless([](const CEntryWord& word) { return !word.text.empty(); });
-        }
-        context.stats->Count(CChange::PronunciationsLeftOut, pronunciations);
-        break;
-    }
-    case CNotation::StarDict:
-        for (CSense& sense : entry.senses)
-            for (CEntryWord& word : sense.words)
-                word.text.erase(0, SenseNumberLength(word.text));
-        break;
-    case CNotation::Plain:
-        AssignTidy(entry.headword, entry.headword);
-        for (CSense& sense : entry.senses)
-            for (CEntryWord& word : sense.words)
-                AssignTidy(word.text, word.text);
-        break;
-    case CNotation::Parsed:
-        break;
-    }
     return true;
 }
 
@@ -127,29 +93,8 @@ void CleanKey(std::string& key, CEntry& entry, CCleanContext& context)
         entry.AddAbbreviation(std::move(abbreviation));
 }
 
-// A FreeDict headword line taken apart: the headword, and what else it
-// says into the entry.
-void CutHeadwordLine(CEntry& entry, CCleanContext& context)
-{
-    CHeadwordLine parsed;
-    ParseHeadwordLine(entry.headword, parsed);
-    entry.headword.swap(parsed.headword);
-    context.stats->Count(CChange::PronunciationsLeftOut, parsed.pronunciations);
-    context.stats->Count(CChange::TagsLeftOut, parsed.tags);
-    if (!parsed.label.empty()) {
-        AddNote(entry.notes, parsed.label);
-        context.stats->Count(CChange::HeadwordLabelsMoved);
-    }
-    for (std::string& abbreviation : parsed.abbreviations)
-        entry.AddAbbreviation(std::move(abbreviation));
-    if (entry.headwordGrammar && !parsed.grammar.empty())
-        entry.grammar = "(" + parsed.grammar + ")";
-}
-
 bool CleanHeadword(CEntry& entry, CCleanContext& context)
 {
-    if (entry.notation == CNotation::FreeDict)
-        CutHeadwordLine(entry, context);
     const std::size_t keys = entry.otherKeys.size();
     CleanKey(entry.headword, entry, context);
     for (std::size_t i = 0; i < keys; ++i)
@@ -338,8 +283,8 @@ bool ComposeLines(CEntry& entry, CCleanContext& context)
 }
 
 const CEntryFilter kFilters[] = {
-    LeaveOutExtras, ParseNotation,      AttachNotes, CleanHeadword,   DropMatchingKeys,
-    CleanWords,     RequireTranslation, CleanKeys,   RequireHeadword, ComposeLines,
+    LeaveOutExtras,     AttachNotes, CleanHeadword,   DropMatchingKeys, CleanWords,
+    RequireTranslation, CleanKeys,   RequireHeadword, ComposeLines,
 };
 
 } // namespace

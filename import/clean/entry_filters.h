@@ -4,10 +4,10 @@
 // source, run over every entry in order. A filter changes the entry in
 // place, counts what it changed, and may reject the entry, counting why:
 //
+// The filters never know which source an entry came from: its reader has
+// taken its notation apart already (read/).
+//
 //   LeaveOutExtras        examples and cross-references unless --full
-//   ParseNotation         the source's notation inside words: FreeDict's
-//                         grammar, labels and pronunciations, sense
-//                         numbers, spacing of plain text
 //   AttachNotes           notes onto the sense before them
 //   CleanHeadword         entities, pronunciations in any notation,
 //                         frequency tags and abbreviations (made headwords

@@ -190,3 +190,33 @@ std::string LooseKey(std::string_view text)
     }
     return key;
 }
+
+void ParseFreeDictEntry(CEntry& entry, bool headwordGrammar)
+{
+    std::size_t pronunciations = 0;
+    for (CSense& sense : entry.senses) {
+        if (sense.kind == CSenseKind::CrossReference) {
+            for (CEntryWord& word : sense.words)
+                word.text = WithoutBraces(word.text);
+            continue;
+        }
+        if (sense.kind != CSenseKind::Translation)
+            continue;
+        for (CEntryWord& word : sense.words)
+            ParseFreeDictWord(word.text, word, pronunciations);
+        sense.words.RemoveUnless([](const CEntryWord& word) { return !word.text.empty(); });
+    }
+    CHeadwordLine parsed;
+    ParseHeadwordLine(entry.headword, parsed);
+    entry.headword.swap(parsed.headword);
+    entry.pronunciations += static_cast<std::uint32_t>(pronunciations + parsed.pronunciations);
+    entry.tags += static_cast<std::uint32_t>(parsed.tags);
+    if (!parsed.label.empty()) {
+        AddNote(entry.notes, parsed.label);
+        ++entry.headwordLabelsMoved;
+    }
+    for (std::string& abbreviation : parsed.abbreviations)
+        entry.AddAbbreviation(std::move(abbreviation));
+    if (headwordGrammar && !parsed.grammar.empty())
+        entry.grammar = "(" + parsed.grammar + ")";
+}

@@ -29,6 +29,13 @@ struct CHeadwordLine
 // Takes a headword line apart.
 void ParseHeadwordLine(std::string_view line, CHeadwordLine& parsed);
 
+// Takes apart what a reader of FreeDict's notation put into |entry| as it
+// stands: the headword line (its grammar, "<n>", written on the first line
+// where |headwordGrammar|, for dialects whose translations carry none of
+// their own), each translation item, and the links of cross-references.
+// What is left out or moved is counted in |entry|.
+void ParseFreeDictEntry(CEntry& entry, bool headwordGrammar);
+
 // The headword of a headword line.
 std::string HeadwordOfLine(std::string_view line);
 

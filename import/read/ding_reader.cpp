@@ -53,7 +53,6 @@ std::vector<CDingWord> DingWords(std::string_view part, bool& anyVerb, CImportSt
 void DingEntry(const CDingWord& key, const std::vector<CDingWord>& to, bool dropTo, CEntry& entry, CImportStats& stats)
 {
     entry.Clear();
-    entry.notation = CNotation::Parsed;
     entry.otherKeysAre = COtherKeys::Variants;
     std::string_view headword = key.bare;
     if (dropTo && headword.size() > 3 && headword.starts_with("to ")) {

@@ -32,7 +32,6 @@ void AddWords(std::string_view text, CEntry& entry)
 
 void ReadDingTextBody(std::string_view body, CEntry& entry)
 {
-    entry.notation = CNotation::Parsed;
     CTextLines lines(body);
     std::string_view line;
     if (!lines.Next(line))

@@ -1,5 +1,6 @@
 #include "freedict_body.h"
 
+#include "notation/freedict_notation.h"
 #include "text_lines.h"
 #include "text_pieces.h"
 
@@ -70,9 +71,11 @@ void AddFreeDictWords(std::string_view line, CSense& sense)
     sense.words.Add().text.assign(line.substr(start));
 }
 
-void ReadFreeDictBody(std::string_view body, CEntry& entry)
+namespace {
+
+// The parts as the entry writes them, each filed where it belongs.
+void ReadParts(std::string_view body, CEntry& entry)
 {
-    entry.notation = CNotation::FreeDict;
     CTextLines lines(body);
     std::string_view line;
     if (!lines.Next(line))
@@ -95,4 +98,13 @@ void ReadFreeDictBody(std::string_view body, CEntry& entry)
             content = Trim(content.substr(number));
         AddFreeDictWords(content, sense);
     }
+}
+
+} // namespace
+
+void ReadFreeDictBody(std::string_view body, CEntry& entry)
+{
+    ReadParts(body, entry);
+    // Then FreeDict's notation inside them, taken apart.
+    ParseFreeDictEntry(entry, false);
 }

@@ -168,7 +168,6 @@ std::string HeaderGrammar(std::string_view header, std::string& etymology)
 
 void ReadGcideBody(std::string_view body, CEntry& entry)
 {
-    entry.notation = CNotation::Parsed;
     const std::vector<std::vector<std::string_view>> paragraphs = Paragraphs(body);
     if (paragraphs.empty())
         return;

@@ -16,6 +16,7 @@
 
 #include "freedict_body.h"
 
+#include "notation/freedict_notation.h"
 #include "text_lines.h"
 #include "text_pieces.h"
 
@@ -160,15 +161,17 @@ void SplitNote(std::string_view note, std::string_view& label, std::string_view&
 
 } // namespace
 
-void ReadJMdictBody(std::string_view body, CEntry& entry)
+namespace {
+
+// The parts as the entry writes them, each filed where it belongs.
+void ReadParts(std::string_view body, CEntry& entry)
 {
-    entry.notation = CNotation::FreeDict;
     CTextLines lines(body);
     std::string_view line;
     if (!lines.Next(line))
         return;
     // Every form and reading, each with its tags and pronunciation, which
-    // the clean stage takes off.
+    // the notation's key cleaning takes off.
     CSense forms;
     AddFreeDictWords(line, forms);
     for (const CEntryWord& form : forms.words) {
@@ -268,4 +271,13 @@ void ReadJMdictBody(std::string_view body, CEntry& entry)
         }
         addWords(content);
     }
+}
+
+} // namespace
+
+void ReadJMdictBody(std::string_view body, CEntry& entry)
+{
+    ReadParts(body, entry);
+    // Then FreeDict's notation inside them, taken apart.
+    ParseFreeDictEntry(entry, false);
 }

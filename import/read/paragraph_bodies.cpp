@@ -91,7 +91,6 @@ void AddParagraphs(const std::vector<std::vector<std::string_view>>& paragraphs,
 
 void ReadJargonBody(std::string_view body, CEntry& entry)
 {
-    entry.notation = CNotation::Parsed;
     const std::vector<std::vector<std::string_view>> paragraphs = Paragraphs(body);
     if (paragraphs.empty())
         return;
@@ -107,7 +106,6 @@ void ReadJargonBody(std::string_view body, CEntry& entry)
 
 void ReadFoldocBody(std::string_view body, CEntry& entry)
 {
-    entry.notation = CNotation::Parsed;
     const std::vector<std::vector<std::string_view>> paragraphs = Paragraphs(body);
     if (paragraphs.empty())
         return;
@@ -138,7 +136,6 @@ void ReadFoldocBody(std::string_view body, CEntry& entry)
 
 void ReadDevilBody(std::string_view body, CEntry& entry)
 {
-    entry.notation = CNotation::Parsed;
     const std::vector<std::vector<std::string_view>> paragraphs = Paragraphs(body);
     if (paragraphs.empty())
         return;
@@ -161,7 +158,6 @@ void ReadDevilBody(std::string_view body, CEntry& entry)
 
 void ReadElementsBody(std::string_view body, CEntry& entry)
 {
-    entry.notation = CNotation::Parsed;
     const std::vector<std::vector<std::string_view>> paragraphs = Paragraphs(body);
     if (paragraphs.empty())
         return;
@@ -182,7 +178,6 @@ void ReadElementsBody(std::string_view body, CEntry& entry)
 
 void ReadVeraBody(std::string_view body, CEntry& entry)
 {
-    entry.notation = CNotation::Parsed;
     const std::vector<std::vector<std::string_view>> paragraphs = Paragraphs(body);
     if (paragraphs.empty())
         return;

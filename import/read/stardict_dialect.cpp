@@ -174,7 +174,6 @@ const char* DefinitionLanguage(CStarDictDialect dialect)
 void ReadStarDictDialect(CStarDictDialect dialect, std::string_view word, std::string_view data, bool full,
                          CEntry& entry, CImportStats& stats)
 {
-    entry.notation = CNotation::Parsed;
     if (dialect == CStarDictDialect::Littre)
         ReadLittre(word, data, full, entry, stats);
     else

@@ -10,6 +10,7 @@
 #include "stardict_dialect.h"
 #include "text_encoding.h"
 #include "text_lines.h"
+#include "text_pieces.h"
 
 #include <algorithm>
 #include <charconv>
@@ -25,6 +26,15 @@ const std::uint64_t kMaxIfoSize = 1 << 20;
 const std::uint64_t kMaxSynonymRecord = 256 + 1 + 4;
 // As for dictd: no definition comes near this.
 const std::uint64_t kMaxDefinition = 16 << 20;
+
+// A general StarDict definition is lines of text, each a sense, which may
+// be numbered ("1. "): the number says nothing a line does not.
+void LeaveOutSenseNumbers(CEntry& entry)
+{
+    for (CSense& sense : entry.senses)
+        for (CEntryWord& word : sense.words)
+            word.text.erase(0, SenseNumberLength(word.text));
+}
 
 CBid Bid(CSourceProbe& probe)
 {
@@ -250,7 +260,6 @@ CSourceInfo Read(const CSourcePlan& plan, CReadContext& context)
                                    " (offset " + std::to_string(record.offset) + " + size " +
                                    std::to_string(record.size) + " > " + std::to_string(window.End()) + " bytes)");
         entry.Clear();
-        entry.notation = CNotation::StarDict;
         entry.headword.assign(word);
         entry.otherKeysAre = COtherKeys::Synonyms;
         entry.position = CFilePosition::Byte(record.offset);
@@ -269,6 +278,7 @@ CSourceInfo Read(const CSourcePlan& plan, CReadContext& context)
                                            *context.stats)) {
             context.stats->Skip(CSkipReason::DamagedDefinition);
         } else {
+            LeaveOutSenseNumbers(entry);
             context.sinks[0]->Add(entry);
         }
         if (context.progress && ++done % 8192 == 0)

@@ -77,7 +77,6 @@ void AddSense(std::string_view text, std::string_view pos, CEntry& entry)
 
 void ReadWordNetBody(std::string_view body, CEntry& entry)
 {
-    entry.notation = CNotation::Parsed;
     CTextLines lines(body);
     std::string_view line;
     if (!lines.Next(line))
