@@ -1,6 +1,7 @@
 #include "entry_filters.h"
 
 #include "html_entities.h"
+#include "labels.h"
 #include "look_alikes.h"
 #include "notation/freedict_notation.h"
 #include "notation/key_notation.h"
@@ -271,7 +272,7 @@ bool ComposeLines(CEntry& entry, CCleanContext& context)
             AppendPart(line, sense.labels);
         }
         if (!notes.empty())
-            line.append(" (").append(notes).append(")");
+            AppendLabel(line, CLabelKind::Note, notes);
         first = false;
     }
     // What ordering needs: of the first line, and of every line where the

@@ -1,6 +1,7 @@
 #include "freedict_notation.h"
 
 #include "key_notation.h"
+#include "labels.h"
 #include "text_pieces.h"
 
 #include <cctype>
@@ -122,10 +123,9 @@ void ParseFreeDictWord(std::string_view item, CEntryWord& word, std::size_t& pro
                 if (c == '<') {
                     const std::string_view first = Trim(inside.substr(0, inside.find(',')));
                     if (grammar.empty() && !first.empty())
-                        grammar.append("(").append(first).append(")");
+                        AppendLabel(grammar, CLabelKind::Grammar, first);
                 } else if (!inside.empty()) {
-                    labels += labels.empty() ? "" : " ";
-                    labels.append("[").append(inside).append("]");
+                    AppendLabel(labels, CLabelKind::Usage, inside);
                 }
                 i = end + 1;
                 bare += ' ';
@@ -217,6 +217,8 @@ void ParseFreeDictEntry(CEntry& entry, bool headwordGrammar)
     }
     for (std::string& abbreviation : parsed.abbreviations)
         entry.AddAbbreviation(std::move(abbreviation));
-    if (headwordGrammar && !parsed.grammar.empty())
-        entry.grammar = "(" + parsed.grammar + ")";
+    if (headwordGrammar && !parsed.grammar.empty()) {
+        entry.grammar.clear();
+        AppendLabel(entry.grammar, CLabelKind::Grammar, parsed.grammar);
+    }
 }

@@ -22,6 +22,7 @@
 
 #include "definition_body.h"
 
+#include "labels.h"
 #include "notation/key_notation.h"
 #include "text_pieces.h"
 
@@ -56,7 +57,7 @@ std::string TakeFieldLabels(std::string_view& text)
         const std::size_t close = text.find('>');
         if (close == std::string_view::npos)
             break;
-        labels.append(labels.empty() ? "(" : " (").append(text.substr(1, close - 1)).append(")");
+        AppendLabel(labels, CLabelKind::Grammar, text.substr(1, close - 1));
         text = Trim(text.substr(close + 1));
     }
     return labels;
@@ -99,7 +100,7 @@ void ReadJargonBody(std::string_view body, CEntry& entry)
     for (std::size_t i = 1; i < paragraphs[0].size(); ++i) {
         const std::string_view grammar = WithoutPronunciation(paragraphs[0][i], entry);
         if (!grammar.empty())
-            entry.grammar.append(entry.grammar.empty() ? "(" : " (").append(grammar).append(")");
+            AppendLabel(entry.grammar, CLabelKind::Grammar, grammar);
     }
     AddParagraphs(paragraphs, 1, entry);
 }
@@ -150,7 +151,7 @@ void ReadDevilBody(std::string_view body, CEntry& entry)
         return;
     }
     entry.headword.assign(first, 0, comma);
-    entry.grammar.append("(").append(Trim(line.substr(comma + 2, gap - comma - 2))).append(")");
+    AppendLabel(entry.grammar, CLabelKind::Grammar, Trim(line.substr(comma + 2, gap - comma - 2)));
     AddTextSense(entry, CSenseKind::Definition, WithoutLinkBraces(std::string_view(first).substr(gap)));
     // Verse is indented; prose that follows is not.
     AddParagraphs(paragraphs, 1, entry, 1);

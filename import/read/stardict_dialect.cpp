@@ -21,6 +21,7 @@
 
 #include "stardict_dialect.h"
 
+#include "labels.h"
 #include "markup_text.h"
 #include "text_lines.h"
 #include "text_pieces.h"
@@ -82,7 +83,7 @@ void ReadLittre(std::string_view word, std::string_view data, bool full, CEntry&
                 }
             }
             if (!grammar.empty())
-                entry.grammar.append("(").append(grammar).append(")");
+                AppendLabel(entry.grammar, CLabelKind::Grammar, grammar);
             continue;
         }
         if (line.starts_with("<b><big>")) {

@@ -13,6 +13,7 @@
 
 #include "definition_body.h"
 
+#include "labels.h"
 #include "text_lines.h"
 #include "text_pieces.h"
 
@@ -68,7 +69,7 @@ void AddSense(std::string_view text, std::string_view pos, CEntry& entry)
         text = Trim(text.substr(0, quote));
     }
     if (CSense* sense = AddTextSense(entry, CSenseKind::Definition, text); sense && !pos.empty())
-        sense->labels.append("(").append(pos).append(")");
+        AppendLabel(sense->labels, CLabelKind::Grammar, pos);
     AddTextSense(entry, CSenseKind::Example, examples);
     AddTextSense(entry, CSenseKind::CrossReference, WithoutLinkBraces(references));
 }
