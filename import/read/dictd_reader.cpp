@@ -1,10 +1,10 @@
 #include "dictd_reader.h"
 
 #include "byte_source.h"
-#include "dictd_dialect.h"
 #include "dictd_index.h"
 #include "entry_window.h"
 #include "import_error.h"
+#include "known_sources.h"
 #include "language_names.h"
 #include "read/source_probe.h"
 #include "text_encoding.h"
@@ -146,7 +146,7 @@ bool SortsSensesByGloss(const std::string& dataPath, const CDictdIndex& index,
             continue;
         }
         entry.Clear();
-        ReadDictdBody(CDictdDialect::WikDict, body, entry);
+        DictdDialectNamed("WikDict").readBody(body, entry);
         if (entry.senses.Size() < 2)
             continue;
         ++several;
@@ -183,8 +183,8 @@ CSourceInfo Read(const CSourcePlan& plan, CReadContext& context)
         if (window.Get(titleLine.offset, titleLine.length, body))
             info.title = FirstTitleLine(index.utf8 ? std::string(body) : Windows1252ToUtf8(body));
     }
-    const CDictdDialect dialect = DictdDialectOf(name, info.title);
-    info.definesWords = DefinitionLanguage(dialect) != nullptr;
+    const CDictdDialect& dialect = DictdDialectOf(name, info.title);
+    info.definesWords = dialect.definitionLanguage != nullptr;
     auto& lines = index.lines;
     // In the order of the data; keys of one entry stay in index order.
     std::sort(lines.begin(), lines.end(), [](const CDictdIndexLine& a, const CDictdIndexLine& b) {
@@ -193,7 +193,7 @@ CSourceInfo Read(const CSourcePlan& plan, CReadContext& context)
         return a.length != b.length ? a.length < b.length : a.start < b.start;
     });
 
-    const bool unorderedSenses = dialect == CDictdDialect::WikDict && SortsSensesByGloss(dataPath, index, lines);
+    const bool unorderedSenses = dialect.mayOrderSensesByGloss && SortsSensesByGloss(dataPath, index, lines);
 
     context.sinks[0]->Expect(lines.size());
     std::unique_ptr<CByteSource> data = OpenByteSource(dataPath,
@@ -272,7 +272,7 @@ CSourceInfo Read(const CSourcePlan& plan, CReadContext& context)
             continue;
         }
         ++entries;
-        ReadDictdBody(dialect, body, entry);
+        dialect.readBody(body, entry);
         entry.sensesUnordered = unorderedSenses;
         entry.position = CFilePosition::Byte(line.offset);
         entry.fallback = &keys;
@@ -285,7 +285,7 @@ CSourceInfo Read(const CSourcePlan& plan, CReadContext& context)
     context.stats->entriesRead.emplace_back(indexPath, entries);
     LanguagesFromCodes(info, name);
     LanguagesFromTitle(info);
-    if (const char* language = DefinitionLanguage(dialect); language && info.from.empty())
+    if (const char* language = dialect.definitionLanguage; language && info.from.empty())
         info.from = info.to = LanguageNameOfCode(language);
     return info;
 }

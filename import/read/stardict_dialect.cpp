@@ -42,6 +42,8 @@ bool IsEnding(std::string_view key)
     return true;
 }
 
+} // namespace
+
 void ReadLittre(std::string_view word, std::string_view data, bool full, CEntry& entry, CImportStats& stats)
 {
     std::string_view key = word;
@@ -146,37 +148,4 @@ void ReadCzechForeignWords(std::string_view word, std::string_view data, bool fu
         sense.kind = CSenseKind::Definition;
         AssignTidy(sense.words.Add().text, line);
     }
-}
-
-} // namespace
-
-CStarDictDialect StarDictDialectOf(std::string_view name, std::string_view bookname)
-{
-    if (name == "XMLittre" || bookname.starts_with("XMLittr"))
-        return CStarDictDialect::Littre;
-    if (name == "czech-cizi" || bookname == "Slovník cizích slov")
-        return CStarDictDialect::CzechForeignWords;
-    return CStarDictDialect::General;
-}
-
-const char* DefinitionLanguage(CStarDictDialect dialect)
-{
-    switch (dialect) {
-    case CStarDictDialect::Littre:
-        return "fra";
-    case CStarDictDialect::CzechForeignWords:
-        return "ces";
-    case CStarDictDialect::General:
-        break;
-    }
-    return nullptr;
-}
-
-void ReadStarDictDialect(CStarDictDialect dialect, std::string_view word, std::string_view data, bool full,
-                         CEntry& entry, CImportStats& stats)
-{
-    if (dialect == CStarDictDialect::Littre)
-        ReadLittre(word, data, full, entry, stats);
-    else
-        ReadCzechForeignWords(word, data, full, entry, stats);
 }

@@ -4,10 +4,10 @@
 #include "entry_window.h"
 #include "file_access.h"
 #include "import_error.h"
+#include "known_sources.h"
 #include "language_names.h"
 #include "read/source_probe.h"
 #include "stardict_definition.h"
-#include "stardict_dialect.h"
 #include "text_encoding.h"
 #include "text_lines.h"
 #include "text_pieces.h"
@@ -243,9 +243,8 @@ CSourceInfo Read(const CSourcePlan& plan, CReadContext& context)
     const auto bookname = ifo.find("bookname");
     const std::string title = bookname == ifo.end() ? "" : bookname->second;
     // Dialects with rules of their own read Pango markup.
-    CStarDictDialect dialect = StarDictDialectOf(name, title);
-    if (sameTypes != "g")
-        dialect = CStarDictDialect::General;
+    const CStarDictDialect& known = StarDictDialectOf(name, title);
+    const auto readEntry = sameTypes == "g" ? known.readEntry : nullptr;
     std::size_t done = 0;
     for (const CIdxRecord& record : byOffset) {
         const std::string_view word = WordAt(idx, record.word, idxPath);
@@ -267,12 +266,12 @@ CSourceInfo Read(const CSourcePlan& plan, CReadContext& context)
                                         [](const CSynonym& s, std::uint32_t number) { return s.entry < number; });
         for (; synonym != synonyms.end() && synonym->entry == record.number; ++synonym)
             entry.AddKey(std::string(WordAt(syn, synonym->word, synPath)), CKeyKind::Synonym);
-        if (dialect != CStarDictDialect::General) {
+        if (readEntry) {
             std::size_t bad = 0;
             if (!IsValidUtf8(definition, &bad))
                 throw CImportError(dictPath, CFilePosition::Byte(record.offset + bad),
                                    "bad UTF-8 in the entry \"" + std::string(word) + "\" of a UTF-8 source");
-            ReadStarDictDialect(dialect, word, definition, context.full, entry, *context.stats);
+            readEntry(word, definition, context.full, entry, *context.stats);
             context.sinks[0]->Add(entry);
         } else if (!ReadStarDictDefinition(definition, sameTypes, context.full, {&dictPath, record.offset, word}, entry,
                                            *context.stats)) {
@@ -294,7 +293,7 @@ CSourceInfo Read(const CSourcePlan& plan, CReadContext& context)
     info.shortName = name;
     LanguagesFromCodes(info, info.shortName);
     LanguagesFromTitle(info);
-    if (const char* language = DefinitionLanguage(dialect)) {
+    if (const char* language = readEntry ? known.definitionLanguage : nullptr) {
         info.definesWords = true;
         info.from = info.to = LanguageNameOfCode(language);
     }
