@@ -33,7 +33,9 @@ void ParseHeadwordLine(std::string_view line, CHeadwordLine& parsed)
     // Labels and JMdict's frequency tags before the word, in any order.
     for (;;) {
         std::string_view label;
-        if (const std::size_t tag = line.empty() ? 0 : PriorityTagLength(line, 0)) {
+        if (const std::size_t empty = EmptyLabelLength(line)) {
+            line.remove_prefix(empty);
+        } else if (const std::size_t tag = line.empty() ? 0 : PriorityTagLength(line, 0)) {
             ++parsed.tags;
             line = Trim(line.substr(tag));
         } else if (const std::size_t length = LeadingLabel(line, label)) {

@@ -124,10 +124,20 @@ void CloseUpBlanks(std::string& text)
     text.swap(out);
 }
 
+std::size_t EmptyLabelLength(std::string_view text)
+{
+    if (!text.starts_with("() "))
+        return 0;
+    const std::size_t word = text.find_first_not_of(' ', 2);
+    return word == std::string_view::npos ? 0 : word;
+}
+
 void CleanKeyText(std::string& key, CKeyCleaning& done)
 {
     for (std::string_view label;;) {
-        if (const std::size_t tag = key.empty() ? 0 : PriorityTagLength(key, 0)) {
+        if (const std::size_t empty = EmptyLabelLength(key)) {
+            key.erase(0, empty);
+        } else if (const std::size_t tag = key.empty() ? 0 : PriorityTagLength(key, 0)) {
             const std::size_t word = key.find_first_not_of(' ', tag);
             key.erase(0, word == std::string::npos ? key.size() : word);
             ++done.tags;

@@ -56,6 +56,11 @@ bool IsAbbreviation(std::string_view inside);
 // or 0.
 std::size_t PriorityTagLength(std::string_view text, std::size_t at);
 
+// The length of an empty pair of parentheses that opens |text|, with the
+// blanks after it, where more follows ("()  (word containing irregular
+// kana usage) しょゆ", as JMdict writes a form whose tags are empty); else 0.
+std::size_t EmptyLabelLength(std::string_view text);
+
 // What CleanKeyText did.
 struct CKeyCleaning
 {
@@ -68,7 +73,8 @@ struct CKeyCleaning
 };
 
 // Takes out of |key| the labels and frequency tags before the word, in any
-// order (the labels handed back in |done|, to become notes), then every
+// order, and empty parentheses among them (the labels handed back in
+// |done|, to become notes), then every
 // pronunciation and frequency tag, and every abbreviation in slashes
 // (handed back in |done| to become a headword of its own), then closes up
 // the blanks left: runs made one, none before a closing parenthesis, "()"

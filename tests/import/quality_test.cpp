@@ -315,3 +315,33 @@ TEST(ImportQuality, DingLineTheSameFromEitherPackage)
                 << headword;
     }
 }
+
+// JMdict writes a note before some forms, after tags left empty: "()
+// (word containing irregular kana usage) しょゆ". The form is a headword
+// as typed, and the note goes into the entry's line with the others.
+TEST(ImportQuality, JMdictNoteBeforeAFormGoesIntoTheLine)
+{
+    TempDir dir;
+    const std::string index = WriteDictd(
+        dir, "freedict-jpn-eng",
+        {{{"00databaseshort"}, "Japanese-English FreeDict Dictionary ver. 0.1\n"},
+         {{"00databaseutf8"}, "\n"},
+         {{"しょうゆ", "しょゆ", "醤油"},
+          " [ichi1]  [news2]  [nf31]  醤油 /(en)tʃˈaɪniːz(ja)lˈe̞tə/,  (word containing irregular kanji usage)  "
+          "正油 /(en)tʃˈaɪniːz(ja)lˈe̞tə/,  [ichi1]  [news2]  [nf31]  しょうゆ /ɕo̞ˈɯᵝjɯᵝ/,  ()  (word containing "
+          "irregular kana usage)  しょゆ /ɕˈo̞jɯᵝ/\n"
+          "(noun (common) (futsuumeishi))\n"
+          "soy sauce, shoyu\n"}},
+        false);
+    const RunResult run = RunImportCommand({"--force", "--out", dir.PathOf("out"), index});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const LoadedPair pair = LoadPair(dir.PathOf("out/dict.cfg"), false);
+    ASSERT_TRUE(pair.loaded);
+    const std::vector<std::string> lines = {
+        "soy sauce, shoyu (noun (common) (futsuumeishi)) (word containing irregular kanji usage; word containing "
+        "irregular kana usage)"};
+    for (const char* form : {"醤油", "正油", "しょうゆ", "しょゆ"})
+        EXPECT_EQ(pair.Translations(0, form), lines) << form;
+    EXPECT_FALSE(pair.Has(0, "(word containing irregular kana usage) しょゆ"));
+    EXPECT_FALSE(pair.Has(0, "() (word containing irregular kana usage) しょゆ"));
+}
