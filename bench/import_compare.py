@@ -15,7 +15,8 @@ in DIR. The imports are those of bench/import_quality.py; --only runs those
 whose name contains NAME; --jobs runs N imports at once (default 3).
 
 Direction files and dict.cfg must be the same: each one that differs is
-listed and makes the exit status 1. The importers' reports are compared too
+listed, with the headwords added, dropped and written with other lines,
+and makes the exit status 1. The importers' reports are compared too
 and their differing lines listed, for the changes a report makes on
 purpose; they do not change the exit status.
 """
@@ -76,15 +77,38 @@ def shown(line):
     return text if len(text) <= SHOWN_WIDTH else text[:SHOWN_WIDTH] + "…"
 
 
-def first_differences(old, new):
+def headword_lines(lines):
+    """Each headword of a direction file with its lines, joined."""
+    entries = {}
+    for line in lines:
+        headword, colon, rest = line.partition(b" : ")
+        if colon:
+            entries[headword] = entries[headword] + b" | " + rest if headword in entries else rest
+    return entries
+
+
+def headword_changes(old, new):
+    """How many headwords |new| adds, drops and changes (other lines)."""
+    old_entries = headword_lines(old)
+    new_entries = headword_lines(new)
+    added = sum(1 for word in new_entries if word not in old_entries)
+    dropped = sum(1 for word in old_entries if word not in new_entries)
+    changed = sum(1 for word, lines in new_entries.items() if word in old_entries and old_entries[word] != lines)
+    return added, dropped, changed
+
+
+def first_differences(old, new, changes):
     """Lines describing where |old| and |new| (lists of byte lines) part:
-    the first differing lines of each and how many lines only one has."""
+    the headwords added, dropped and changed, the first differing lines of
+    each, and how many lines only one has."""
     if old is None or new is None:
         return ["  only in %s" % ("NEW" if old is None else "OLD")]
     only_old = set(old) - set(new)
     only_new = set(new) - set(old)
     described = ["  %d lines only in OLD, %d only in NEW (of %d and %d)" % (
         len(only_old), len(only_new), len(old), len(new))]
+    if changes is not None:
+        described.append("  headwords added %d, dropped %d, with other lines %d" % changes)
     shown_count = 0
     for number in range(max(len(old), len(new))):
         a = old[number] if number < len(old) else None
@@ -111,11 +135,13 @@ def report_differences(old, new):
 
 
 def compare(job, old_side, new_side):
-    """(the result files that differ, lines describing all differences)."""
+    """(the result files that differ, lines describing all differences,
+    headwords added, dropped and changed in all its direction files)."""
     old_out = old_side.result(job)
     new_out = new_side.result(job)
     differing = []
     described = []
+    totals = [0, 0, 0]
     for name in RESULT_FILES:
         old = read_lines(old_out, name)
         new = read_lines(new_out, name)
@@ -123,13 +149,17 @@ def compare(job, old_side, new_side):
             continue
         differing.append(name)
         described.append("%s/%s differs" % (job.name, name))
-        described += first_differences(old, new)
+        changes = None
+        if name != "dict.cfg" and old is not None and new is not None:
+            changes = headword_changes(old, new)
+            totals = [total + change for total, change in zip(totals, changes)]
+        described += first_differences(old, new, changes)
     old_report = read_lines(old_out, REPORT)
     new_report = read_lines(new_out, REPORT)
     if old_report != new_report:
         described.append("%s/%s differs" % (job.name, REPORT))
         described += report_differences(old_report, new_report)
-    return differing, described
+    return differing, described, totals
 
 
 def main(argv):
@@ -162,16 +192,20 @@ def main(argv):
         selected = [job for job in import_quality.jobs() if not only or any(part in job.name for part in only)]
         differing_files = 0
         differing_imports = 0
+        totals = [0, 0, 0]
         with concurrent.futures.ThreadPoolExecutor(max_workers=jobs) as pool:
             futures = [pool.submit(compare, job, old_side, new_side) for job in selected]
             for job, future in zip(selected, futures):
-                differing, described = future.result()
+                differing, described, changes = future.result()
                 for line in described:
                     print(line, flush=True)
+                totals = [total + change for total, change in zip(totals, changes)]
                 differing_files += len(differing)
                 differing_imports += bool(differing)
         print("Imports compared: %d; result files that differ: %d, in %d imports." % (
             len(selected), differing_files, differing_imports))
+        if differing_files:
+            print("Headwords added: %d, dropped: %d, with other lines: %d." % tuple(totals))
         return 1 if differing_files else 0
     finally:
         shutil.rmtree(work, ignore_errors=True)

@@ -180,6 +180,8 @@ enum class CKeyKind : unsigned char
     Abbreviation,
     // "<allerschwersten>" beside "am schwersten".
     Variant,
+    // "verdanken" of "jdm. etw. verdanken" (notation/phrase_words.h).
+    PhraseWord,
 };
 
 struct COtherKey

@@ -18,6 +18,7 @@ enum class CChange
     TagsLeftOut,
     AbbreviationsMadeHeadwords,
     VariantsMadeHeadwords,
+    PhraseWordsMadeHeadwords,
     HomographMarksLeftOut,
     HeadwordLabelsMoved,
     LeadingLabelsMoved,

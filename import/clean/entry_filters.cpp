@@ -5,6 +5,7 @@
 #include "look_alikes.h"
 #include "notation/freedict_notation.h"
 #include "notation/key_notation.h"
+#include "notation/phrase_words.h"
 #include "text_pieces.h"
 
 #include <algorithm>
@@ -198,6 +199,15 @@ bool CleanKeys(CEntry& entry, CCleanContext& context)
     return true;
 }
 
+// A phrase with stand-ins for objects leads to its verb too: typing
+// "verdanken" finds "jdm. etw. verdanken".
+bool AddWordOfPhrase(CEntry& entry, CCleanContext&)
+{
+    if (const std::string_view word = WordOfPhrase(entry.headword); !word.empty())
+        entry.AddKey(std::string(word), CKeyKind::PhraseWord);
+    return true;
+}
+
 bool RequireHeadword(CEntry& entry, CCleanContext& context)
 {
     if (entry.headword.empty()) {
@@ -219,6 +229,9 @@ bool RequireHeadword(CEntry& entry, CCleanContext& context)
             break;
         case CKeyKind::Variant:
             context.stats->Count(CChange::VariantsMadeHeadwords);
+            break;
+        case CKeyKind::PhraseWord:
+            context.stats->Count(CChange::PhraseWordsMadeHeadwords);
             break;
         case CKeyKind::Alternative:
             break;
@@ -285,7 +298,7 @@ bool ComposeLines(CEntry& entry, CCleanContext& context)
 
 const CEntryFilter kFilters[] = {
     LeaveOutExtras,     AttachNotes, CleanHeadword,   DropMatchingKeys, CleanWords,
-    RequireTranslation, CleanKeys,   RequireHeadword, ComposeLines,
+    RequireTranslation, CleanKeys,   AddWordOfPhrase, RequireHeadword,  ComposeLines,
 };
 
 } // namespace

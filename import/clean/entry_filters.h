@@ -19,6 +19,9 @@
 //                         trims; empty translations out
 //   RequireTranslation    an entry with no translation left is skipped
 //   CleanKeys             look-alikes, trims; empty keys out
+//   AddWordOfPhrase       the verb of a phrase with stand-ins for its
+//                         objects another key ("verdanken" of "jdm.
+//                         etw. verdanken")
 //   RequireHeadword       an entry with no headword left is skipped
 //   ComposeLines          each sense made the line it is written as
 //

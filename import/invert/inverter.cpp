@@ -1,6 +1,7 @@
 #include "inverter.h"
 
 #include "look_alikes.h"
+#include "notation/phrase_words.h"
 #include "store/translation_block.h"
 
 #include <cstring>
@@ -30,14 +31,21 @@ void InvertInto(const CDirectionStore& from, CDirectionStore& to, CImportStats& 
                     line.assign(FirstBlockItem(headBlock).text).append(" ").append(word.lead);
                     block = to.StoreLine(line);
                 }
+                std::string_view filed = word.text;
                 if (word.text.find(':') == std::string_view::npos) {
                     to.AddRecord(word.text.data(), block, kOwnHeadword);
-                    continue;
+                } else {
+                    headword.assign(word.text);
+                    ReplaceLookAlikes(headword, ':', stats, scratch);
+                    if (!headword.empty())
+                        to.AddHeadword(headword, block, kOwnHeadword);
+                    filed = headword;
                 }
-                headword.assign(word.text);
-                ReplaceLookAlikes(headword, ':', stats, scratch);
-                if (!headword.empty())
-                    to.AddHeadword(headword, block, kOwnHeadword);
+                // As the clean stage does for a source's own headwords.
+                if (const std::string_view verb = WordOfPhrase(filed); !verb.empty()) {
+                    to.AddHeadword(verb, block, kOtherKey);
+                    stats.Count(CChange::PhraseWordsMadeHeadwords);
+                }
             }
         }
     }

@@ -345,3 +345,48 @@ TEST(ImportQuality, JMdictNoteBeforeAFormGoesIntoTheLine)
     EXPECT_FALSE(pair.Has(0, "(word containing irregular kana usage) しょゆ"));
     EXPECT_FALSE(pair.Has(0, "() (word containing irregular kana usage) しょゆ"));
 }
+
+// A verb that the source writes only inside a phrase with stand-ins for its
+// objects is a headword of its own, with the phrase's translations after
+// the lines it has of its own; the phrase stays a headword too. The same
+// for a one-way source's inverted direction.
+TEST(ImportQuality, VerbsOfPhrasesAreHeadwordsOfTheirOwn)
+{
+    TempDir dir;
+    const std::string ding = dir.Write("de-en", "jdm. etw. verdanken {vt} :: to owe sb. sth.\n"
+                                                "etw. abbestellen {vt} :: to cancel sth.\n"
+                                                "abbestellen {vt} :: to unsubscribe\n"
+                                                "an sich :: in itself\n");
+    const RunResult run = RunImportCommand({"--force", "--out", dir.PathOf("out"), ding});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("verbs of phrases made headwords of their own (verdanken of jdm. etw. verdanken): 4"),
+              std::string::npos)
+        << run.out;
+    const LoadedPair pair = LoadPair(dir.PathOf("out/dict.cfg"), false);
+    ASSERT_TRUE(pair.loaded);
+    const std::pair<const char*, std::vector<std::string>> german[] = {
+        {"verdanken", {"to owe sb. sth. (vt)"}},
+        {"jdm. etw. verdanken", {"to owe sb. sth. (vt)"}},
+        {"abbestellen", {"to unsubscribe (vt)", "to cancel sth. (vt)"}},
+        {"an", {}},
+    };
+    for (const auto& [headword, lines] : german) {
+        EXPECT_EQ(pair.Translations(0, headword), lines) << headword;
+        EXPECT_EQ(pair.Has(0, headword), !lines.empty()) << headword;
+    }
+    EXPECT_EQ(pair.Translations(1, "owe"), std::vector<std::string>{"jdm. etw. verdanken (vt)"});
+    EXPECT_EQ(pair.Translations(1, "cancel"), std::vector<std::string>{"etw. abbestellen (vt)"});
+
+    // FreeDict's German–Japanese side is inverted from Japanese–German.
+    const std::string index = WriteDictd(dir, "freedict-jpn-deu",
+                                         {{{"00databaseshort"}, "Japanese-Deutsch FreeDict Dictionary ver. 0.1\n"},
+                                          {{"00databaseutf8"}, "\n"},
+                                          {{"負う"}, "負う /ˈo̞ɯᵝ/\n(verb)\njdm. etw. verdanken\n"}},
+                                         false);
+    const RunResult inverted = RunImportCommand({"--force", "--out", dir.PathOf("jpn"), index});
+    ASSERT_EQ(inverted.status, 0) << inverted.err;
+    const LoadedPair japanese = LoadPair(dir.PathOf("jpn/dict.cfg"), false);
+    ASSERT_TRUE(japanese.loaded);
+    EXPECT_EQ(japanese.Translations(1, "verdanken"), std::vector<std::string>{"負う"});
+    EXPECT_EQ(japanese.Translations(1, "jdm. etw. verdanken"), std::vector<std::string>{"負う"});
+}

@@ -13,7 +13,7 @@ declare -A allowed=(
     [resolve]="read notation"
     [clean]="notation"
     [store]=""
-    [invert]="store"
+    [invert]="store notation"
     [order]="store"
     [write]="order store"
 )

@@ -1,0 +1,37 @@
+// The verb of a phrase with stand-ins for its objects, which becomes a
+// headword of its own; and what is no such phrase.
+
+#include "notation/phrase_words.h"
+#include "table_case.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(PhraseWords, TheVerbOfEachSourcesConvention)
+{
+    const TableCase<const char*, const char*> cases[] = {
+        {"German, two objects before the verb", "jdm. etw. verdanken", "verdanken"},
+        {"German, one object", "etw. abbestellen", "abbestellen"},
+        {"German, reflexive with an object", "sich etw. merken", "merken"},
+        {"German, reflexive alone", "sich beeilen", "beeilen"},
+        {"English, the object after the verb", "cancel sth.", "cancel"},
+        {"English, two objects", "owe sb. sth.", "owe"},
+        {"Italian", "fare qc.", "fare"},
+        {"Italian, a person", "aiutare qn.", "aiutare"},
+        {"a word beyond ASCII", "etw. überströmen", "überströmen"},
+        {"no stand-in at all", "verdanken", ""},
+        {"two words besides the stand-ins", "etw. auf etw. zurückführen", ""},
+        {"a German stand-in after the word", "an sich", ""},
+        {"an English stand-in before the word", "sth. else", ""},
+        {"a stand-in alone", "etw.", ""},
+        {"the other word no word", "etw. …", ""},
+        {"a stand-in inside a word does not count", "jdm.etw. danken", ""},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(std::string(test.label) + ": " + test.input);
+        EXPECT_EQ(WordOfPhrase(test.input), test.expected);
+    }
+}
+
+} // namespace
