@@ -19,6 +19,7 @@ enum class CChange
     AbbreviationsMadeHeadwords,
     VariantsMadeHeadwords,
     PhraseWordsMadeHeadwords,
+    StressMarksLeftOut,
     HomographMarksLeftOut,
     HeadwordLabelsMoved,
     LeadingLabelsMoved,

@@ -6,6 +6,7 @@
 #include "notation/freedict_notation.h"
 #include "notation/key_notation.h"
 #include "notation/phrase_words.h"
+#include "notation/stress_marks.h"
 #include "text_pieces.h"
 
 #include <algorithm>
@@ -185,8 +186,28 @@ bool RequireTranslation(CEntry& entry, CCleanContext& context)
     return false;
 }
 
+// The spelling a reader types, where the source marks the stressed vowel;
+// the marked headword goes into the lines.
+void LeaveOutStress(std::string& key, CEntry& entry, bool headword, CCleanContext& context)
+{
+    if (!HasStressMarks(key))
+        return;
+    if (headword) {
+        // A note is written in a translation line, which holds no bar.
+        std::string note = key;
+        ReplaceLookAlikes(note, '|', context);
+        AddNote(entry.notes, note);
+    }
+    LeaveOutStressMarks(key, context.scratch);
+    key.swap(context.scratch);
+    context.stats->Count(CChange::StressMarksLeftOut);
+}
+
 bool CleanKeys(CEntry& entry, CCleanContext& context)
 {
+    LeaveOutStress(entry.headword, entry, true, context);
+    for (COtherKey& key : entry.otherKeys)
+        LeaveOutStress(key.text, entry, false, context);
     ReplaceLookAlikes(entry.headword, ':', context);
     for (COtherKey& key : entry.otherKeys)
         ReplaceLookAlikes(key.text, ':', context);

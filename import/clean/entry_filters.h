@@ -18,7 +18,8 @@
 //                         a note after it into its label; look-alikes,
 //                         trims; empty translations out
 //   RequireTranslation    an entry with no translation left is skipped
-//   CleanKeys             look-alikes, trims; empty keys out
+//   CleanKeys             stress marks out (the marked headword a note),
+//                         look-alikes, trims; empty keys out
 //   AddWordOfPhrase       the verb of a phrase with stand-ins for its
 //                         objects another key ("verdanken" of "jdm.
 //                         etw. verdanken")

@@ -1,7 +1,9 @@
 #include "inverter.h"
 
+#include "labels.h"
 #include "look_alikes.h"
 #include "notation/phrase_words.h"
+#include "notation/stress_marks.h"
 #include "store/translation_block.h"
 
 #include <cstring>
@@ -25,17 +27,26 @@ void InvertInto(const CDirectionStore& from, CDirectionStore& to, CImportStats& 
             for (std::size_t i = 0; i < item.wordCount; ++i) {
                 const CBlockWord word = ReadBlockWord(at);
                 at = word.next;
-                // A label that stood before the word goes with the line.
+                // A label that stood before the word goes with the line,
+                // and so does the word's spelling with stress marks, which a
+                // reader does not type (as the clean stage does).
                 const char* block = headBlock;
-                if (!word.lead.empty()) {
-                    line.assign(FirstBlockItem(headBlock).text).append(" ").append(word.lead);
+                const bool stressed = HasStressMarks(word.text);
+                if (!word.lead.empty() || stressed) {
+                    line.assign(FirstBlockItem(headBlock).text);
+                    if (!word.lead.empty())
+                        line.append(" ").append(word.lead);
+                    if (stressed) {
+                        AppendLabel(line, CLabelKind::Note, word.text);
+                        stats.Count(CChange::StressMarksLeftOut);
+                    }
                     block = to.StoreLine(line);
                 }
                 std::string_view filed = word.text;
-                if (word.text.find(':') == std::string_view::npos) {
+                if (!stressed && word.text.find(':') == std::string_view::npos) {
                     to.AddRecord(word.text.data(), block, kOwnHeadword);
                 } else {
-                    headword.assign(word.text);
+                    LeaveOutStressMarks(word.text, headword);
                     ReplaceLookAlikes(headword, ':', stats, scratch);
                     if (!headword.empty())
                         to.AddHeadword(headword, block, kOwnHeadword);

@@ -390,3 +390,35 @@ TEST(ImportQuality, VerbsOfPhrasesAreHeadwordsOfTheirOwn)
     EXPECT_EQ(japanese.Translations(1, "verdanken"), std::vector<std::string>{"負う"});
     EXPECT_EQ(japanese.Translations(1, "jdm. etw. verdanken"), std::vector<std::string>{"負う"});
 }
+
+// Stress marks are left out of headwords, so that a reader can type them,
+// and kept in the line: for a source's own headwords and for the inverted
+// direction of a one-way source alike.
+TEST(ImportQuality, StressMarksAreLeftOutOfHeadwordsAndKeptInTheLines)
+{
+    TempDir dir;
+    const std::string index = WriteDictd(dir, "freedict-deu-rus",
+                                         {{{"00databaseshort"}, "Deutsch-русский FreeDict+WikDict dictionary\n"},
+                                          {{"00databaseutf8"}, "\n"},
+                                          {{"missbilligen"}, "missbilligen <v>\nпорица́ть\n"},
+                                          {{"tadeln"}, "tadeln <v>\nпорицать\n"}},
+                                         false);
+    const RunResult run = RunImportCommand({"--force", "--out", dir.PathOf("out"), index});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("stress marks left out of headwords and kept in their lines (порица́ть): 1"),
+              std::string::npos)
+        << run.out;
+    const LoadedPair pair = LoadPair(dir.PathOf("out/dict.cfg"), false);
+    ASSERT_TRUE(pair.loaded);
+    EXPECT_EQ(pair.Translations(0, "missbilligen"), std::vector<std::string>{"порица́ть (v)"});
+    EXPECT_EQ(pair.Translations(1, "порицать"), (std::vector<std::string>{"missbilligen (порица́ть)", "tadeln"}));
+    EXPECT_FALSE(pair.Has(1, "порица́ть"));
+
+    const std::string tsv = dir.Write("ru-de.tsv", "за́мок\tSchloss\nзамо́к\tVorhängeschloss\n");
+    const RunResult own = RunImportCommand({"--force", "--out", dir.PathOf("tsv"), tsv});
+    ASSERT_EQ(own.status, 0) << own.err;
+    const LoadedPair words = LoadPair(dir.PathOf("tsv/dict.cfg"), false);
+    ASSERT_TRUE(words.loaded);
+    EXPECT_EQ(words.Translations(0, "замок"), (std::vector<std::string>{"Schloss (за́мок)", "Vorhängeschloss (замо́к)"}));
+    EXPECT_FALSE(words.Has(0, "за́мок"));
+}
