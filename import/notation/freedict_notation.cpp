@@ -2,6 +2,7 @@
 
 #include "key_notation.h"
 #include "labels.h"
+#include "sense_numbers.h"
 #include "text_pieces.h"
 
 #include <cctype>

@@ -1,24 +1,11 @@
 #include "freedict_body.h"
 
 #include "notation/freedict_notation.h"
+#include "notation/sense_numbers.h"
 #include "text_lines.h"
 #include "text_pieces.h"
 
 #include <cctype>
-
-namespace {
-
-// English–Polish's roman number of a part of speech ("I.  ", "II.  "):
-// always two blanks after it, so that a German "I. Weltkrieg" stays.
-std::size_t RomanNumberLength(std::string_view text)
-{
-    std::size_t i = 0;
-    while (i < text.size() && i < 5 && (text[i] == 'I' || text[i] == 'V' || text[i] == 'X'))
-        ++i;
-    return i > 0 && text.substr(i, 3) == ".  " ? i + 3 : 0;
-}
-
-} // namespace
 
 CSenseKind ClassifyFreeDictLine(std::string_view line, std::string_view& content)
 {

@@ -24,6 +24,7 @@
 
 #include "labels.h"
 #include "notation/key_notation.h"
+#include "notation/sense_numbers.h"
 #include "text_pieces.h"
 
 #include <algorithm>

@@ -17,6 +17,7 @@
 #include "freedict_body.h"
 
 #include "notation/freedict_notation.h"
+#include "notation/sense_numbers.h"
 #include "text_lines.h"
 #include "text_pieces.h"
 
@@ -80,21 +81,6 @@ std::size_t GroupLength(std::string_view text)
 bool IsWholeGroup(std::string_view text)
 {
     return !text.empty() && GroupLength(text) == text.size();
-}
-
-// The sense number that opens |line| ("3." alone or "3. snoop"), when it
-// is |expected|: the length to skip.
-std::size_t SenseNumberOf(std::string_view line, unsigned expected)
-{
-    unsigned number = 0;
-    std::size_t i = 0;
-    while (i < line.size() && i < 3 && line[i] >= '0' && line[i] <= '9')
-        number = number * 10 + static_cast<unsigned>(line[i++] - '0');
-    if (i == 0 || number != expected || i >= line.size() || line[i] != '.')
-        return 0;
-    if (i + 1 == line.size())
-        return i + 1;
-    return line[i + 1] == ' ' ? i + 2 : 0;
 }
 
 // A line of words: "dog (Canis (lupus) familiaris)", or Japanese–German's
@@ -224,7 +210,7 @@ void ReadParts(std::string_view body, CEntry& entry)
             continue;
         }
         const bool indented = line.front() == ' ';
-        if (const std::size_t number = indented ? 0 : SenseNumberOf(content, next)) {
+        if (const std::size_t number = indented ? 0 : ExpectedSenseNumberLength(content, next)) {
             ++next;
             startSense();
             content = Trim(content.substr(number));

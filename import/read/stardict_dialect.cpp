@@ -23,6 +23,7 @@
 
 #include "labels.h"
 #include "markup_text.h"
+#include "notation/sense_numbers.h"
 #include "text_lines.h"
 #include "text_pieces.h"
 
@@ -100,9 +101,8 @@ void ReadLittre(std::string_view word, std::string_view data, bool full, CEntry&
         std::string_view definition = Trim(text);
         // "1° Bâtiment servant de logis."
         if (kind == CSenseKind::Definition && line.starts_with("<b>")) {
-            const std::size_t degree = definition.find("\xC2\xB0 ");
-            if (degree != std::string_view::npos && degree <= 3)
-                definition = Trim(definition.substr(degree + 3));
+            if (const std::size_t number = DegreeNumberLength(definition))
+                definition = Trim(definition.substr(number));
         }
         CSense& sense = entry.senses.Add();
         sense.kind = kind;

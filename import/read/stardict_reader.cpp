@@ -6,6 +6,7 @@
 #include "import_error.h"
 #include "known_sources.h"
 #include "language_names.h"
+#include "notation/sense_numbers.h"
 #include "read/source_probe.h"
 #include "stardict_definition.h"
 #include "text_encoding.h"
