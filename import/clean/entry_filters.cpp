@@ -1,5 +1,6 @@
 #include "entry_filters.h"
 
+#include "case_fold.h"
 #include "html_entities.h"
 #include "labels.h"
 #include "look_alikes.h"

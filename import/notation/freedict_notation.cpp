@@ -169,31 +169,6 @@ std::string WithoutBraces(std::string_view text)
     return Tidy(out);
 }
 
-std::string LooseKey(std::string_view text)
-{
-    std::string key;
-    key.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const unsigned char c = static_cast<unsigned char>(text[i]);
-        if (c >= 0x80) {
-            // UTF-8 of U+00C0..U+00DE (except U+00D7) folds to U+00E0..U+00FE.
-            if (c == 0xC3 && i + 1 < text.size()) {
-                unsigned char next = static_cast<unsigned char>(text[i + 1]);
-                if (next >= 0x80 && next <= 0x9E && next != 0x97)
-                    next += 0x20;
-                key += static_cast<char>(c);
-                key += static_cast<char>(next);
-                ++i;
-                continue;
-            }
-            key += static_cast<char>(c);
-        } else if (std::isalnum(c)) {
-            key += static_cast<char>(std::tolower(c));
-        }
-    }
-    return key;
-}
-
 void ParseFreeDictEntry(CEntry& entry, bool headwordGrammar)
 {
     std::size_t pronunciations = 0;

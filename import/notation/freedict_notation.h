@@ -48,8 +48,3 @@ void ParseFreeDictWord(std::string_view item, CEntryWord& word, std::size_t& pro
 
 // A cross-reference line without the braces that mark its links.
 std::string WithoutBraces(std::string_view text);
-
-// A key for comparing a headword with a dictd index key: ASCII letters and
-// digits folded to lower case, Latin-1 capitals folded too, everything else
-// below 0x80 dropped.
-std::string LooseKey(std::string_view text);

@@ -1,6 +1,6 @@
 #include "back_translation.h"
 
-#include "folded_text.h"
+#include "case_fold.h"
 #include "store/translation_block.h"
 
 namespace {

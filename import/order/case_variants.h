@@ -8,12 +8,6 @@
 #include <string_view>
 #include <vector>
 
-// |word| in small letters, for the scripts the dictionaries use (Latin,
-// Greek with its final sigma, Cyrillic, Armenian), into |out|; other
-// characters, and bytes that are not UTF-8, as they are. Returns whether
-// there were capitals other than A to Z, which the word order folds itself.
-bool FoldCase(std::string_view word, std::string& out);
-
 // Headwords that differ from another only in the case of letters beyond A
 // to Z ("Übel" and "übel", "Ήλιος" and "ήλιος"). The word order folds only
 // A to Z, so "House" and "house" are one headword under the small spelling

@@ -1,6 +1,6 @@
 #include "headword_family.h"
 
-#include "folded_text.h"
+#include "case_fold.h"
 #include "store/translation_block.h"
 
 namespace {

@@ -1,5 +1,6 @@
 // The small parsers behind the readers, case by case.
 
+#include "case_fold.h"
 #include "clean/entry_filters.h"
 #include "notation/freedict_notation.h"
 #include "read/freedict_body.h"
