@@ -222,6 +222,10 @@ struct CEntry
     std::uint32_t tags = 0;
     std::uint32_t headwordLabelsMoved = 0;
     CReusableList<CSense> senses;
+    // Whether examples and cross-references are kept (--full), which a
+    // reader sets once for all its entries: otherwise they are left out,
+    // and their notation need not be taken apart.
+    bool keepExtras = false;
     // The file it came from and where in it.
     const std::string* file = nullptr;
     CFilePosition position;

@@ -174,8 +174,12 @@ void ParseFreeDictEntry(CEntry& entry, bool headwordGrammar)
     std::size_t pronunciations = 0;
     for (CSense& sense : entry.senses) {
         if (sense.kind == CSenseKind::CrossReference) {
-            for (CEntryWord& word : sense.words)
-                word.text = WithoutBraces(word.text);
+            if (!entry.keepExtras)
+                continue;
+            for (CEntryWord& word : sense.words) {
+                std::erase_if(word.text, [](char c) { return c == '{' || c == '}'; });
+                AssignTidy(word.text, word.text);
+            }
             continue;
         }
         if (sense.kind != CSenseKind::Translation)

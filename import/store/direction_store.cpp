@@ -82,6 +82,11 @@ void CDirectionStore::AddRecord(const char* word, const char* block, int rank, s
     // of the verb or adjective.
     const bool capital = word[0] >= 'A' && word[0] <= 'Z';
     const auto number = static_cast<std::uint32_t>(m_records.size());
+    // Room was made for the entries a reader expected; the keys beyond them
+    // (abbreviations, verbs of phrases) grow it by a quarter, not twice
+    // over: a million records are 28 MB.
+    if (m_records.size() == m_records.capacity())
+        m_records.reserve(m_records.capacity() + m_records.capacity() / 4 + 1024);
     m_records.push_back(CRecord{FoldedPrefix(word), word, block, PackRecordOrder(rank, capital, flags, number)});
 }
 

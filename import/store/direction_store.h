@@ -46,9 +46,13 @@ public:
     // Stores a cleaned entry: its lines as one block, filed under its
     // headword and its other keys.
     void Add(CEntry& entry) override;
+    // Room for |entries| records, and a sixteenth more for the keys the
+    // stages find beside them (verbs of phrases: 16,104 beside FreeDict
+    // English-German's 977,849 entries), so that they do not move all the
+    // records while the other source is read.
     void Expect(std::size_t entries) override
     {
-        m_records.reserve(m_records.size() + entries);
+        m_records.reserve(m_records.size() + entries + entries / 16);
     }
 
     // Files |block| under |word|, a cleaned headword, with |rank| and

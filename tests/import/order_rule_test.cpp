@@ -5,6 +5,7 @@
 #include "import_fixtures.h"
 #include "table_case.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -109,6 +110,32 @@ TEST(OrderRule, EachStepOrdersTheLinesOfOneHeadword)
         ASSERT_TRUE(pair.loaded);
         EXPECT_EQ(pair.Translations(0, test.input.headword), test.expected);
     }
+}
+
+} // namespace
+
+namespace {
+
+// The data is read once, front to back: entries that stand before the
+// database's title are held until it tells how to read them, and those the
+// sense order is judged from until it is judged.
+TEST(OrderRule, EntriesBeforeTheTitleAreReadByIt)
+{
+    std::vector<DictdEntry> entries = WikDict({{{"house"},
+                                                "house <n>\n1. astrologia\na sign of the zodiac\n"
+                                                "2. casa, dimora\nbuilding where one lives\n"},
+                                               {{"houseboat"}, "houseboat <n>\ncasa galleggiante\n"}});
+    // The title and the UTF-8 mark go last in the data.
+    std::rotate(entries.begin(), entries.begin() + 2, entries.end());
+    TempDir dir;
+    const RunResult run = RunImportCommand(
+        {"--out", dir.PathOf("out"), WriteDictd(dir, "freedict-eng-ita", entries, true)});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const LoadedPair pair = LoadPair(dir.PathOf("out/dict.cfg"), false);
+    ASSERT_TRUE(pair.loaded);
+    EXPECT_EQ(pair.Translations(0, "house"), (std::vector<std::string>{"casa, dimora (n) (building where one lives)",
+                                                                       "astrologia (n) (a sign of the zodiac)"}));
+    EXPECT_EQ(pair.names[1], "Italian");
 }
 
 } // namespace
