@@ -5,6 +5,7 @@
 #include "text_codec.h"
 #include "win_app.h"
 
+#include <QApplication>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -88,6 +89,15 @@ int ShowMessageBox(HWND owner, const char* text, const char* caption, UINT type)
             return choice.result;
     }
     return choices.back().result;
+}
+
+bool MessageBeep(UINT type)
+{
+    if (const PlatformTestSeam::BeepListener& listener = PlatformTestSeam::BeepHeard())
+        listener(type);
+    else
+        QApplication::beep();
+    return true;
 }
 
 int AfxMessageBox(const char* text, UINT type)

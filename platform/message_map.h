@@ -23,12 +23,13 @@ class CWnd;
 enum class HandlerShape
 {
     kEnd,
-    kVoid,            // void fn()                       commands and notifications
-    kSysCommand,      // void fn(UINT id, LPARAM)        WM_SYSCOMMAND
-    kPaint,           // void fn()                       WM_PAINT
-    kQueryDragIcon,   // HICON fn()                      WM_QUERYDRAGICON
-    kSize,            // void fn(UINT type, int cx, int cy)  WM_SIZE
-    kSizing,          // void fn(UINT edge, LPRECT)      WM_SIZING
+    kVoid,          // void fn()                       commands and notifications
+    kSysCommand,    // void fn(UINT id, LPARAM)        WM_SYSCOMMAND
+    kPaint,         // void fn()                       WM_PAINT
+    kQueryDragIcon, // HICON fn()                      WM_QUERYDRAGICON
+    kSize,          // void fn(UINT type, int cx, int cy)  WM_SIZE
+    kSizing,        // void fn(UINT edge, LPRECT)      WM_SIZING
+    kMessage,       // LRESULT fn(WPARAM, LPARAM)      any window message
 };
 
 // One handler of any shape; the entry's shape says which member is set.
@@ -40,6 +41,7 @@ union MessageHandler
     HICON (CWnd::*queryDragIcon)();
     void (CWnd::*size)(UINT, int, int);
     void (CWnd::*sizing)(UINT, LPRECT);
+    LRESULT (CWnd::*message)(WPARAM, LPARAM);
 };
 
 struct MessageMapEntry
@@ -85,6 +87,13 @@ protected:                                             \
 #define ON_BN_CLICKED(id, function) ON_CONTROL(BN_CLICKED, id, function)
 #define ON_BN_DOUBLECLICKED(id, function) ON_CONTROL(BN_DOUBLECLICKED, id, function)
 #define ON_LBN_SELCHANGE(id, function) ON_CONTROL(LBN_SELCHANGE, id, function)
+
+#define ON_MESSAGE(windowMessage, function)                                                                            \
+    {static_cast<UINT>(windowMessage),                                                                                 \
+     0,                                                                                                                \
+     0,                                                                                                                \
+     HandlerShape::kMessage,                                                                                           \
+     {.message = static_cast<LRESULT (CWnd::*)(WPARAM, LPARAM)>(&ThisClass::function)}},
 
 #define ON_WM_SYSCOMMAND() \
     {WM_SYSCOMMAND, 0, 0, HandlerShape::kSysCommand, \

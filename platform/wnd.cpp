@@ -132,6 +132,9 @@ bool CWnd::CallHandler(const MessageMapEntry& entry, WPARAM wParam, LPARAM lPara
         (this->*handler.sizing)(static_cast<UINT>(wParam), reinterpret_cast<LPRECT>(lParam));
         *result = TRUE;
         return true;
+    case HandlerShape::kMessage:
+        *result = (this->*handler.message)(wParam, lParam);
+        return true;
     case HandlerShape::kVoid:
     case HandlerShape::kEnd:
         break;
@@ -296,6 +299,15 @@ bool CWnd::IsWindowEnabled() const
 CWnd* CWnd::GetFocus()
 {
     return FromHandle(WindowOfWidget(QApplication::focusWidget()));
+}
+
+CWnd* CWnd::SetFocus()
+{
+    CWnd* previous = GetFocus();
+    if (IsWindow(m_hWnd))
+        if (QWidget* widget = m_hWnd->Widget())
+            widget->setFocus(Qt::OtherFocusReason);
+    return previous;
 }
 
 DWORD CWnd::GetStyle() const
