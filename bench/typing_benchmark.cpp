@@ -75,12 +75,13 @@ unsigned char Folded(char c)
 // The list box's search before: from the current item on, every item
 // compared with the text (ASCII items as bytes), the first equal one
 // winning, else the first that begins with it.
-int ScanAsBefore(const ListBoxStrings& items, int start, const std::string& wanted)
+int ScanAsBefore(const ListBoxRows& rows, int start, const std::string& wanted)
 {
     int firstBeginning = -1;
     int position = start;
-    const int count = items.Count();
-    const int equal = items.FindFrom(start, [&](std::string_view item) {
+    const int count = rows.Count();
+    const int equal = rows.FindFrom(start, [&](const char* text) {
+        const std::string_view item(text);
         const int here = position;
         position = position + 1 == count ? 0 : position + 1;
         if (item.size() < wanted.size())
@@ -142,7 +143,7 @@ int main(int argc, char** argv)
         CWnd* listItem = IsWindow(dialog.m_hWnd) ? dialog.GetDlgItem(IDC_WORDS) : nullptr;
         auto* list = listItem ? dynamic_cast<ListBoxWindow*>(listItem->m_hWnd) : nullptr;
         CDictionary* dictionary = dialog.Pair().GetCurrent();
-        if (!list || !dictionary || list->Items().Count() != dictionary->Count() || !dialog.IsWindowVisible())
+        if (!list || !dictionary || list->Rows().Count() != dictionary->Count() || !dialog.IsWindowVisible())
             return;
         poll.stop();
         QWidget* view = list->Widget();
@@ -172,7 +173,7 @@ int main(int argc, char** argv)
                 keys.push_back(Milliseconds(start, Clock::now()));
                 QApplication::sendEvent(view, &release);
                 const Clock::time_point scanStart = Clock::now();
-                ScanAsBefore(list->Items(), 0, typed);
+                ScanAsBefore(list->Rows(), 0, typed);
                 before.push_back(Milliseconds(scanStart, Clock::now()));
             }
             found += dialog.GetDlgItem(IDC_WORDS)->SendMessage(LB_GETCURSEL) >= 0;

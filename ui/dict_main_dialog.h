@@ -42,6 +42,10 @@ public:
     // The pair the window shows, for tests.
     CDictPair& Pair() { return m_dictionaries; }
 
+    // Begins reading the start-up configuration's files, which goes on
+    // while the window creates itself, then runs the dialog.
+    std::intptr_t DoModal() override;
+
 protected:
     void DoDataExchange(CDataExchange* exchange) override;
     BOOL OnInitDialog() override;
@@ -68,6 +72,8 @@ protected:
     void OnChooseLanguage2();
     // Shows the translations of the selected word, one per line.
     void ShowTranslations();
+    // Gives the word list the words of the rows it asks for.
+    void OnGetWordTexts(NMHDR* header, LRESULT* result);
     // Shows the About sheet.
     void OnAbout();
     // The text typed or pasted into the word list, looked up in the shown
@@ -98,6 +104,13 @@ private:
     void OfferSystemDictionaries();
     // Loads |path| as a configuration named at start: from its folder.
     void LoadFromItsFolder(const std::string& path);
+    // Makes |path| absolute and the working directory its folder, so that
+    // the files it names are found from there.
+    static std::string EnterFolderOf(const std::string& path);
+    // The configuration the start-up loads without asking (one given to
+    // SetStartupConfig, else dict.cfg in the working directory), found once;
+    // empty when the start from the menu decides.
+    const std::string& StartupConfigPath();
     // Loads the configuration at |path|, showing direction 0 on success and
     // the configuration error otherwise.
     void LoadConfig(const char* path);
@@ -105,6 +118,10 @@ private:
     // Shows direction |direction|: the language names on the buttons, its
     // button checked, and its words in the list unless it was shown already.
     void SelectLanguage(int direction);
+
+    // Keeps the dictionary whose words the list shows when a load would
+    // free it, so the list still reads them.
+    static bool KeepListedWords(CDictionary* dictionary, void* dialog);
 
     // Places the six controls for a client area of cx by cy pixels.
     void LayoutControls(int cx, int cy);
@@ -132,8 +149,14 @@ private:
 
     HICON m_hIcon;
     CDictPair m_dictionaries;
+    // The dictionary whose words the list shows (it reads them from there),
+    // or null; it is the pair's, or the one kept when a load replaced it.
+    CDictionary* m_listed = nullptr;
+    std::unique_ptr<CDictionary> m_keptWords;
     // Empty for dict.cfg in the working directory.
     std::string m_startupConfig;
+    std::string m_startupPath;
+    bool m_startupPathFound = false;
     bool m_fromMenu = false;
     CMenuStartPlaces m_menuPlaces;
     std::string m_startupWord;
