@@ -10,6 +10,11 @@
 #include <atomic>
 #include <cstddef>
 
+// A dictionary file's lines are read through a buffer of this size,
+// terminator included; a longer physical line is parsed as several lines,
+// so a writer of these files keeps each line shorter.
+inline constexpr std::size_t kDictionaryLineBuffer = 8192;
+
 // One translation direction in memory: every headword of one dictionary
 // file, unique and in word order (see word_order.h), each with its
 // translations in the order they were read.

@@ -13,9 +13,7 @@
 
 namespace {
 
-// Lines are read through a buffer of this size, terminator included; a
-// longer physical line is parsed as several lines.
-const std::size_t kLineBufferSize = 8192;
+const std::size_t kLineBufferSize = kDictionaryLineBuffer;
 
 // The least count of bytes consumed whose share of |size| is |hundredths|
 // hundredths or more: the share is consumed * 100 / size, rounded down.
