@@ -43,40 +43,6 @@ void AssignTidy(std::string& out, std::string_view text)
         out = Tidy(text);
 }
 
-std::size_t SenseNumberLength(std::string_view text)
-{
-    std::size_t digits = 0;
-    while (digits < text.size() && digits < 3 && text[digits] >= '0' && text[digits] <= '9')
-        ++digits;
-    if (digits > 0 && digits + 1 < text.size() && (text[digits] == '.' || text[digits] == ')') &&
-        text[digits + 1] == ' ')
-        return digits + 2;
-    return 0;
-}
-
-std::size_t SenseNumberLength(std::string_view text, std::uint64_t expected)
-{
-    std::uint64_t number = 0;
-    const std::size_t digits = LeadingDigits(text, number);
-    if (digits > 0 && number == expected && digits + 1 < text.size() && (text[digits] == '.' || text[digits] == ')') &&
-        text[digits + 1] == ' ')
-        return digits + 2;
-    return 0;
-}
-
-std::size_t LeadingDigits(std::string_view text, std::uint64_t& number)
-{
-    const std::size_t kMostDigits = 9;
-    number = 0;
-    std::size_t digits = 0;
-    while (digits < text.size() && text[digits] >= '0' && text[digits] <= '9') {
-        if (++digits > kMostDigits)
-            return 0;
-        number = number * 10 + static_cast<std::uint64_t>(text[digits - 1] - '0');
-    }
-    return digits;
-}
-
 std::size_t LeadingLabel(std::string_view text, std::string_view& label)
 {
     if (text.empty() || (text.front() != '(' && text.front() != '[' && text.front() != '{'))

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstddef>
-#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -17,20 +16,6 @@ std::string Tidy(std::string_view text);
 // Sets |out| to Tidy(|text|), where |text| may be a part of |out|: in the
 // common case of no runs of spaces, without a new string.
 void AssignTidy(std::string& out, std::string_view text);
-
-// The length of a sense number that opens |text| ("1. ", "12) ": up to
-// three digits, a full stop or parenthesis, a space), or 0 when there is
-// none. Four digits are a year more often than a sense ("1986.  It has").
-std::size_t SenseNumberLength(std::string_view text);
-
-// The same for a sense number of any length that is |expected|, the one
-// after the sense before ("1000. " after "999. ").
-std::size_t SenseNumberLength(std::string_view text, std::uint64_t expected);
-
-// The number, of any length, that opens |text|: the count of its digits,
-// with its value in |number|; 0 when |text| opens with no digit or with
-// more than any count of senses (nine digits).
-std::size_t LeadingDigits(std::string_view text, std::uint64_t& number);
 
 // A label in parentheses, brackets or braces that opens |text| and is
 // followed by a blank and more ("(intransitive) to grow", "[Insecte] arı",

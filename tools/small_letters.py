@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes import/merge/small_letters.inc, the table by which vordana-import
+"""Writes import/small_letters.inc, the table by which vordana-import
 finds the spelling of a headword in small letters: every capital (and
 title-case letter) beyond ASCII with the small letter Unicode gives it, and
 which two-byte characters are capitals, so that words in small letters are
@@ -7,12 +7,12 @@ seldom decoded at all.
 
 It reads Unicode's own data as Debian's unicode-data package installs it:
     apt-get install unicode-data
-    python3 tools/small_letters.py [/usr/share/unicode] > import/merge/small_letters.inc
+    python3 tools/small_letters.py [/usr/share/unicode] > import/small_letters.inc
 
 A capital's small letter is its simple lowercase mapping (UnicodeData.txt),
 which is what default full case folding (CaseFolding.txt) gives a capital
 wherever that is one letter; the script checks that and lists the
-exceptions in the output's comment (see case_variants.cpp for why each is
+exceptions in the output's comment (see case_fold.cpp for why each is
 taken so).
 """
 

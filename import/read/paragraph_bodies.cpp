@@ -22,7 +22,9 @@
 
 #include "definition_body.h"
 
-#include "clean/key_notation.h"
+#include "labels.h"
+#include "notation/key_notation.h"
+#include "notation/sense_numbers.h"
 #include "text_pieces.h"
 
 namespace {
@@ -56,7 +58,7 @@ std::string TakeFieldLabels(std::string_view& text)
         const std::size_t close = text.find('>');
         if (close == std::string_view::npos)
             break;
-        labels.append(labels.empty() ? "(" : " (").append(text.substr(1, close - 1)).append(")");
+        AppendLabel(labels, CLabelKind::Grammar, text.substr(1, close - 1));
         text = Trim(text.substr(close + 1));
     }
     return labels;
@@ -94,7 +96,6 @@ void AddParagraphs(const std::vector<std::vector<std::string_view>>& paragraphs,
 
 void ReadJargonBody(std::string_view body, CEntry& entry)
 {
-    entry.notation = CNotation::Parsed;
     const std::vector<std::vector<std::string_view>> paragraphs = Paragraphs(body);
     if (paragraphs.empty())
         return;
@@ -103,20 +104,19 @@ void ReadJargonBody(std::string_view body, CEntry& entry)
     for (std::size_t i = 1; i < paragraphs[0].size(); ++i) {
         const std::string_view grammar = WithoutPronunciation(paragraphs[0][i], entry);
         if (!grammar.empty())
-            entry.grammar.append(entry.grammar.empty() ? "(" : " (").append(grammar).append(")");
+            AppendLabel(entry.grammar, CLabelKind::Grammar, grammar);
     }
     AddParagraphs(paragraphs, 1, entry);
 }
 
 void ReadFoldocBody(std::string_view body, CEntry& entry)
 {
-    entry.notation = CNotation::Parsed;
     const std::vector<std::vector<std::string_view>> paragraphs = Paragraphs(body);
     if (paragraphs.empty())
         return;
     entry.headword.assign(Trim(paragraphs[0][0]));
     for (std::size_t i = 1; i < paragraphs[0].size(); ++i)
-        entry.otherKeys.emplace_back(Trim(paragraphs[0][i]));
+        entry.AddKey(std::string(Trim(paragraphs[0][i])), CKeyKind::IndexKey);
     if (paragraphs.size() < 2)
         return;
     // The first paragraph opens with field labels and the pronunciation.
@@ -141,7 +141,6 @@ void ReadFoldocBody(std::string_view body, CEntry& entry)
 
 void ReadDevilBody(std::string_view body, CEntry& entry)
 {
-    entry.notation = CNotation::Parsed;
     const std::vector<std::vector<std::string_view>> paragraphs = Paragraphs(body);
     if (paragraphs.empty())
         return;
@@ -158,7 +157,7 @@ void ReadDevilBody(std::string_view body, CEntry& entry)
         return;
     }
     entry.headword.assign(line.substr(0, comma));
-    entry.grammar.append("(").append(Trim(line.substr(comma + 2, gap - comma - 2))).append(")");
+    AppendLabel(entry.grammar, CLabelKind::Grammar, Trim(line.substr(comma + 2, gap - comma - 2)));
     std::vector<std::string_view> definition = paragraphs[0];
     definition[0] = line.substr(gap);
     AddTextSense(entry, CSenseKind::Definition, WithoutLinkBraces(Joined(definition)));
@@ -168,7 +167,6 @@ void ReadDevilBody(std::string_view body, CEntry& entry)
 
 void ReadElementsBody(std::string_view body, CEntry& entry)
 {
-    entry.notation = CNotation::Parsed;
     const std::vector<std::vector<std::string_view>> paragraphs = Paragraphs(body);
     if (paragraphs.empty())
         return;
@@ -189,7 +187,6 @@ void ReadElementsBody(std::string_view body, CEntry& entry)
 
 void ReadVeraBody(std::string_view body, CEntry& entry)
 {
-    entry.notation = CNotation::Parsed;
     const std::vector<std::vector<std::string_view>> paragraphs = Paragraphs(body);
     if (paragraphs.empty())
         return;
