@@ -5,9 +5,7 @@
 
 #include <utility>
 
-CLanguageAnalysers::CLanguageAnalysers(std::string code) : m_code(std::move(code))
-{
-}
+CLanguageAnalysers::CLanguageAnalysers(std::string code) : m_code(std::move(code)) {}
 
 CLanguageAnalysers::~CLanguageAnalysers()
 {
