@@ -76,6 +76,9 @@ private:
     void OpenFromMenu();
     // Offers to import what the system has, and opens what was imported.
     void OfferSystemDictionaries();
+    // Opens a pair the menu start found in the folder of pairs; the
+    // configuration error for anything that cannot be one.
+    void OpenPairFromMenu(const std::string& path);
     // Loads |path| as a configuration named at start: from its folder.
     void LoadFromItsFolder(const std::string& path);
     // Loads the configuration at |path|, showing direction 0 on success and

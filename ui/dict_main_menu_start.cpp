@@ -53,13 +53,24 @@ void CDictMainDialog::OpenFromMenu()
         return;
     }
     if (const std::string last = LastOpenedPair(m_menuPlaces.pairsFolder); !last.empty())
-        LoadFromItsFolder(last);
+        OpenPairFromMenu(last);
     else if (pairs.size() == 1)
-        LoadFromItsFolder(pairs.front().configPath);
+        OpenPairFromMenu(pairs.front().configPath);
     else
         // Chosen once the window shows, from the folder of pairs, where
         // the dialog opens.
         PostMessage(WM_COMMAND, ID_FILE_READCONFIG);
+}
+
+void CDictMainDialog::OpenPairFromMenu(const std::string& path)
+{
+    // Found in the folder, not chosen: whatever was planted there under a
+    // pair's name fails at once instead of being read for as long as it
+    // lasts.
+    if (IsPlausiblePairConfig(path))
+        LoadFromItsFolder(path);
+    else
+        ShowConfigError(path.c_str());
 }
 
 void CDictMainDialog::OfferSystemDictionaries()
@@ -80,7 +91,7 @@ void CDictMainDialog::OfferSystemDictionaries()
         MessageBox(text.c_str(), "Import Error", MB_OK | MB_ICONWARNING);
     }
     if (outcome.configs.size() == 1)
-        LoadFromItsFolder(outcome.configs.front());
+        OpenPairFromMenu(outcome.configs.front());
     else if (outcome.configs.size() > 1)
         PostMessage(WM_COMMAND, ID_FILE_READCONFIG);
 }
