@@ -123,8 +123,7 @@ ButtonWindow::ButtonWindow(const DialogItemTemplate& item, PlatformWindow* dialo
     if (QAbstractButton* button = Button()) {
         button->setCheckable(!IsPushButton());
         QObject::connect(button, &QAbstractButton::clicked, button, [this] { OnClicked(); });
-        const bool radio = Kind() == BS_RADIOBUTTON || Kind() == BS_AUTORADIOBUTTON;
-        if (radio || (IsPushButton() && (style & BS_NOTIFY)))
+        if (IsRadioButton() || (IsPushButton() && (style & BS_NOTIFY)))
             button->installEventFilter(new DoubleClickNotifier(this, button));
     }
     ShowText();
@@ -138,6 +137,11 @@ DWORD ButtonWindow::Kind() const
 bool ButtonWindow::IsPushButton() const
 {
     return Kind() == BS_PUSHBUTTON || Kind() == BS_DEFPUSHBUTTON;
+}
+
+bool ButtonWindow::IsRadioButton() const
+{
+    return Kind() == BS_RADIOBUTTON || Kind() == BS_AUTORADIOBUTTON;
 }
 
 QAbstractButton* ButtonWindow::Button() const

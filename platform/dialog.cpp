@@ -5,8 +5,10 @@
 #include "paint_now.h"
 #include "resource_types.h"
 #include "win_app.h"
+#include "window_manager_hints.h"
 
 #include <QEventLoop>
+#include <QPointer>
 
 IMPLEMENT_DYNAMIC(CDialog, CWnd)
 
@@ -70,7 +72,10 @@ std::intptr_t CDialog::DoModal()
         loop.exec(QEventLoop::DialogExec);
         m_loop = nullptr;
     }
+    const HWND owner = IsWindow(m_hWnd) ? m_hWnd->parent : nullptr;
+    const QPointer<QWidget> ownerFrame = IsWindow(owner) && owner->Widget() ? owner->Widget()->window() : nullptr;
     DestroyWindow();
+    ReturnFocusAfterModal(ownerFrame);
     return m_result;
 }
 

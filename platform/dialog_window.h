@@ -14,6 +14,7 @@
 #include <vector>
 
 struct DialogTemplate;
+class ButtonWindow;
 class ControlWindow;
 class DialogFrame;
 class QMenuBar;
@@ -43,6 +44,12 @@ public:
 
     // The id Enter sends: the default push button's, else IDOK.
     int DefaultCommand() const;
+
+    // The radio button an arrow key moves to from |from|, in the stacking
+    // order, among the radio buttons next to it there (a WS_GROUP control
+    // or any other kind of control ends the run), wrapping round and
+    // skipping hidden or disabled ones; null when there is none.
+    ButtonWindow* RadioNeighbour(const ButtonWindow* from, bool forward) const;
 
     HMENU SystemMenu() const override { return m_systemMenu; }
     bool SetMenu(HMENU menu) override;
@@ -103,6 +110,8 @@ private:
     HACCEL m_accelerators = nullptr;
     bool m_destroying = false;
     bool m_sizingLive = false;
+    // The frame's size when it showed.
+    QSize m_shownSize;
     UINT m_lastSizeKind = SIZE_RESTORED;
     QSize m_lastSize;
     QSize m_lastNonClientSize;

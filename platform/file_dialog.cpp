@@ -3,12 +3,14 @@
 #include "platform_window.h"
 #include "test_seam.h"
 #include "text_codec.h"
+#include "window_manager_hints.h"
 
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QMessageBox>
+#include <QPointer>
 #include <QSortFilterProxyModel>
 #include <QStringList>
 #include <QWindow>
@@ -167,7 +169,9 @@ std::intptr_t CFileDialog::DoModal()
             return IDCANCEL;
     } else {
         OptionsFileDialog* dialog = TheFileDialog();
-        PlaceOver(dialog, m_parent && IsWindow(m_parent->m_hWnd) ? m_parent->m_hWnd->Widget() : nullptr);
+        QWidget* owner = m_parent && IsWindow(m_parent->m_hWnd) ? m_parent->m_hWnd->Widget() : nullptr;
+        const QPointer<QWidget> ownerFrame = owner ? owner->window() : nullptr;
+        PlaceOver(dialog, owner);
         dialog->flags = m_flags;
         dialog->setAcceptMode(m_open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
         dialog->setFileMode(m_open && (m_flags & OFN_FILEMUSTEXIST) ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
@@ -185,6 +189,7 @@ std::intptr_t CFileDialog::DoModal()
         if (chosen)
             m_path = QFile::encodeName(dialog->selectedFiles().constFirst()).toStdString();
         PlaceOver(dialog, nullptr);
+        ReturnFocusAfterModal(ownerFrame);
         if (!chosen)
             return IDCANCEL;
     }

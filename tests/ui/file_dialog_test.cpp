@@ -173,13 +173,15 @@ TEST(FileDialog, TheRealDialogOpensInTheStartFolderAndWritesNoSettings)
                        QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
 }
 
-// Types |name| in Qt's dialog and presses Enter, as a person does.
+// Types |name| in Qt's dialog and presses its Open button, as a person does.
+// (Keys sent to the name's box would crash Qt's Wayland plugin on a
+// compositor without a keyboard.)
 void TypeName(QFileDialog* shown, const std::string& name)
 {
     auto* edit = shown->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
     ASSERT_NE(nullptr, edit);
     edit->setText(QString::fromStdString(name));
-    QTest::keyClick(edit, Qt::Key_Return);
+    static_cast<QDialog*>(shown)->accept(); // what the Open button calls
 }
 
 TEST(FileDialog, ANameTypedThatDoesNotExistIsTakenInAFolderThatDoes)

@@ -14,6 +14,7 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTest>
 
 #include <string>
 #include <vector>
@@ -79,6 +80,47 @@ TEST_F(ShortcutsTest, ControlOneAndTwoDoWhatAClickOnTheButtonDoes)
         EXPECT_TRUE(byKeys == byClicks);
         EXPECT_TRUE(boxes.boxes.empty());
     }
+}
+
+TEST_F(ShortcutsTest, ArrowKeysOnALanguageButtonMoveToTheOtherAndChooseIt)
+{
+    struct Step
+    {
+        Qt::Key key;
+        int focus; // and checked
+        std::vector<std::string> words;
+    };
+    const std::vector<std::string> english = {"cat", "dog"};
+    const std::vector<std::string> romanian = {"albina", "caine", "pisica"};
+    const Step steps[] = {
+        {Qt::Key_Right, IDC_LANGUAGE2, romanian}, {Qt::Key_Right, IDC_LANGUAGE1, english},
+        {Qt::Key_Left, IDC_LANGUAGE2, romanian},  {Qt::Key_Up, IDC_LANGUAGE1, english},
+        {Qt::Key_Down, IDC_LANGUAGE2, romanian},
+    };
+    MessageBoxRecorder boxes(IDNO);
+    CDictMainDialog dialog;
+    RunModal(dialog, [&] {
+        // Chosen and focused by a click, as a person does; the focus is
+        // given outright where the window system has not made the window
+        // active (a compositor without a keyboard).
+        Click(dialog.GetDlgItem(IDC_LANGUAGE1));
+        WidgetOf(dialog.GetDlgItem(IDC_LANGUAGE1))->setFocus(Qt::MouseFocusReason);
+        // The window's own focus: the progress window of each fill takes
+        // the offscreen platform's activation with it when it goes.
+        QWidget* frame = WidgetOf(&dialog);
+        ASSERT_EQ(WidgetOf(dialog.GetDlgItem(IDC_LANGUAGE1)), frame->focusWidget());
+        for (const Step& step : steps) {
+            SCOPED_TRACE(QKeySequence(step.key).toString().toStdString() + " to " + std::to_string(step.focus));
+            ASSERT_NE(nullptr, frame->focusWidget());
+            QTest::keyClick(frame->focusWidget(), step.key);
+            EXPECT_EQ(WidgetOf(dialog.GetDlgItem(step.focus)), frame->focusWidget());
+            const Shown shown = WhatIsShown(dialog);
+            EXPECT_EQ(step.words, shown.words);
+            EXPECT_EQ(step.focus == IDC_LANGUAGE1 ? BST_CHECKED : BST_UNCHECKED, shown.checked1);
+            EXPECT_EQ(step.focus == IDC_LANGUAGE2 ? BST_CHECKED : BST_UNCHECKED, shown.checked2);
+        }
+    });
+    EXPECT_TRUE(boxes.boxes.empty());
 }
 
 TEST_F(ShortcutsTest, ControlOAndControlQChooseTheFileMenusItems)
