@@ -1,5 +1,6 @@
 #include "dialog.h"
 
+#include "accessibility.h"
 #include "dialog_keys.h"
 #include "dialog_window.h"
 #include "paint_now.h"
@@ -42,6 +43,7 @@ bool CDialog::CreateWindowFromTemplate(CWnd* owner)
     if (!dialog || m_hWnd)
         return false;
     InstallDialogKeys();
+    InstallAccessibility();
     if (!owner) {
         CWnd* main = AfxGetMainWnd();
         if (main != this && main && IsWindow(main->m_hWnd))

@@ -42,6 +42,9 @@ public:
     // Tab follows the new order too.
     void Restack(PlatformWindow* child, PlatformWindow* after) override;
 
+    // The controls in their template's order.
+    const Controls& Children() const { return m_children; }
+
     // The id Enter sends: the default push button's, else IDOK.
     int DefaultCommand() const;
 

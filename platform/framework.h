@@ -3,6 +3,7 @@
 // Everything the program's windows are written against, in one include.
 
 #include "accelerators.h"
+#include "accessibility.h"
 #include "control_wrappers.h"
 #include "cstring.h"
 #include "dc.h"

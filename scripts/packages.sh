@@ -8,6 +8,7 @@ BUILD_PACKAGES=(cmake make g++ pkg-config qt6-base-dev libxcb1-dev fonts-dejavu-
 # import test reads the installed FreeDict English-German pair; the window
 # manager test runs openbox and takes screenshots with imagemagick; one
 # end-to-end run uses the GTK platform theme; the window tests run once
-# more under weston, through Qt's Wayland plugin.
-TEST_PACKAGES=(libgtest-dev xvfb xauth xdotool x11-utils openbox imagemagick desktop-file-utils appstream lintian man-db dpkg-dev file dict-freedict-eng-deu dict-freedict-deu-eng qt6-gtk-platformtheme weston qt6-wayland)
+# more under weston, through Qt's Wayland plugin; the screen reader test reads
+# the accessible tree over AT-SPI on a session bus of its own.
+TEST_PACKAGES=(libgtest-dev xvfb xauth xdotool x11-utils openbox imagemagick desktop-file-utils appstream lintian man-db dpkg-dev file dict-freedict-eng-deu dict-freedict-deu-eng qt6-gtk-platformtheme weston qt6-wayland at-spi2-core dbus-daemon dbus-bin python3-pyatspi)
 BENCH_PACKAGES=(libbenchmark-dev time dictzip python3 xvfb xauth dict-freedict-eng-deu dict-freedict-deu-eng)

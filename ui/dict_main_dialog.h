@@ -88,6 +88,9 @@ private:
     // Shows direction |direction|: the language names on the buttons, its
     // button checked, and its words in the list unless it was shown already.
     void SelectLanguage(int direction);
+    // Names the word list for screen readers after the language whose
+    // words it holds.
+    void NameWordList(int direction);
 
     // Places the six controls for a client area of cx by cy pixels.
     void LayoutControls(int cx, int cy);

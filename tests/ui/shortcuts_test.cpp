@@ -5,6 +5,7 @@
 #include "dialog_driver.h"
 #include "dict_main_dialog.h"
 #include "resource.h"
+#include "small_pair.h"
 #include "test_files.h"
 
 #include <gtest/gtest.h>
@@ -24,12 +25,7 @@ namespace {
 class ShortcutsTest : public testing::Test
 {
 protected:
-    ShortcutsTest()
-    {
-        folder.Write("en-ro.txt", "dog : caine\ncat : pisica\n");
-        folder.Write("ro-en.txt", "caine : dog\npisica : cat\nalbina : bee\n");
-        folder.Write("dict.cfg", "lang1to2 = en-ro.txt\nlang2to1 = ro-en.txt\nlang1 = English\nlang2 = Romanian\n");
-    }
+    ShortcutsTest() { WriteSmallPair(folder); }
 
     ~ShortcutsTest() override { PlatformTestSeam::AnswerFileDialogs(nullptr); }
 
