@@ -7,6 +7,7 @@
 #include "control_wrappers.h"
 #include "cstring.h"
 #include "dc.h"
+#include "descriptor_watch.h"
 #include "dialog.h"
 #include "file_dialog.h"
 #include "geometry.h"

@@ -23,12 +23,13 @@ class CWnd;
 enum class HandlerShape
 {
     kEnd,
-    kVoid,            // void fn()                       commands and notifications
-    kSysCommand,      // void fn(UINT id, LPARAM)        WM_SYSCOMMAND
-    kPaint,           // void fn()                       WM_PAINT
-    kQueryDragIcon,   // HICON fn()                      WM_QUERYDRAGICON
-    kSize,            // void fn(UINT type, int cx, int cy)  WM_SIZE
-    kSizing,          // void fn(UINT edge, LPRECT)      WM_SIZING
+    kVoid,          // void fn()                       commands and notifications
+    kSysCommand,    // void fn(UINT id, LPARAM)        WM_SYSCOMMAND
+    kPaint,         // void fn()                       WM_PAINT
+    kQueryDragIcon, // HICON fn()                      WM_QUERYDRAGICON
+    kSize,          // void fn(UINT type, int cx, int cy)  WM_SIZE
+    kSizing,        // void fn(UINT edge, LPRECT)      WM_SIZING
+    kMessage,       // LRESULT fn(WPARAM, LPARAM)       any message, ON_MESSAGE
 };
 
 // One handler of any shape; the entry's shape says which member is set.
@@ -40,6 +41,7 @@ union MessageHandler
     HICON (CWnd::*queryDragIcon)();
     void (CWnd::*size)(UINT, int, int);
     void (CWnd::*sizing)(UINT, LPRECT);
+    LRESULT (CWnd::*anyMessage)(WPARAM, LPARAM);
 };
 
 struct MessageMapEntry
@@ -99,3 +101,9 @@ protected:                                             \
 #define ON_WM_SIZING() \
     {WM_SIZING, 0, 0, HandlerShape::kSizing, \
      {.sizing = static_cast<void (CWnd::*)(UINT, LPRECT)>(&ThisClass::OnSizing)}},
+#define ON_MESSAGE(message, function)                                                                                  \
+    {static_cast<UINT>(message),                                                                                       \
+     0,                                                                                                                \
+     0,                                                                                                                \
+     HandlerShape::kMessage,                                                                                           \
+     {.anyMessage = static_cast<LRESULT (CWnd::*)(WPARAM, LPARAM)>(&ThisClass::function)}},

@@ -20,6 +20,8 @@ const UINT WM_COMMAND = 0x0111;
 const UINT WM_SYSCOMMAND = 0x0112;
 const UINT WM_SIZING = 0x0214;
 const UINT WM_USER = 0x0400;
+// The first message a program may define for its own windows.
+const UINT WM_APP = 0x8000;
 
 // Button messages and notifications.
 const UINT BM_GETCHECK = 0x00F0;

@@ -132,6 +132,9 @@ bool CWnd::CallHandler(const MessageMapEntry& entry, WPARAM wParam, LPARAM lPara
         (this->*handler.sizing)(static_cast<UINT>(wParam), reinterpret_cast<LPRECT>(lParam));
         *result = TRUE;
         return true;
+    case HandlerShape::kMessage:
+        *result = (this->*handler.anyMessage)(wParam, lParam);
+        return true;
     case HandlerShape::kVoid:
     case HandlerShape::kEnd:
         break;

@@ -5,7 +5,7 @@
 
 #include "dict_main_dialog.h"
 
-#include "dictionary_import.h"
+#include "dict_import_dialog.h"
 #include "imported_pairs.h"
 #include "progress_sink.h"
 #include "resource.h"
@@ -83,7 +83,9 @@ void CDictMainDialog::OfferSystemDictionaries()
     if (MessageBox(OfferText(found, m_menuPlaces.pairsFolder).c_str(), nullptr, MB_YESNO | MB_ICONQUESTION) != IDYES)
         return;
     const std::string dataHome = std::filesystem::path(m_menuPlaces.pairsFolder).parent_path().string();
-    const CImportOutcome outcome = ImportWithProgress(found, dataHome, ProgressSink);
+    CDictImportDialog importing(found, dataHome, this);
+    importing.DoModal();
+    const CImportOutcome& outcome = importing.Outcome();
     if (!outcome.failures.empty()) {
         std::string text = "These could not be imported:\n";
         for (const std::string& failure : outcome.failures)
