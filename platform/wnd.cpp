@@ -301,6 +301,14 @@ CWnd* CWnd::GetFocus()
     return FromHandle(WindowOfWidget(QApplication::focusWidget()));
 }
 
+CWnd* CWnd::SetFocus()
+{
+    CWnd* previous = GetFocus();
+    if (IsWindow(m_hWnd) && m_hWnd->Widget())
+        m_hWnd->Widget()->setFocus(Qt::OtherFocusReason);
+    return previous;
+}
+
 DWORD CWnd::GetStyle() const
 {
     return IsWindow(m_hWnd) ? m_hWnd->style : 0;

@@ -75,6 +75,8 @@ public:
     bool EnableWindow(bool enable = true);
     bool IsWindowEnabled() const;
     static CWnd* GetFocus();
+    // Gives this window the keyboard focus; the window that had it, or null.
+    CWnd* SetFocus();
     DWORD GetStyle() const;
     DWORD GetExStyle() const;
 

@@ -44,6 +44,11 @@ protected:
 
 private:
     ScopedVariable m_dataHome;
+    // An English desktop, whatever the one running the tests says.
+    ScopedVariable m_languages{"LANGUAGE", std::nullopt};
+    ScopedVariable m_all{"LC_ALL", std::nullopt};
+    ScopedVariable m_messages{"LC_MESSAGES", std::nullopt};
+    ScopedVariable m_locale{"LANG", "C.UTF-8"};
 };
 
 struct Started

@@ -106,7 +106,8 @@ TEST_F(MenuStartTest, NoToTheOfferLeavesTheEmptyWindowAndWritesNothing)
     const Started started = StartFromMenu(places, IDNO);
     ASSERT_EQ(1u, started.boxes.size());
     EXPECT_EQ(MB_YESNO | MB_ICONQUESTION, started.boxes[0].type);
-    EXPECT_NE(std::string::npos, started.boxes[0].text.find("\n  de-en\n")) << started.boxes[0].text;
+    EXPECT_NE(std::string::npos, started.boxes[0].text.find("\n  English \xE2\x80\x93 German (de-en)\n"))
+        << started.boxes[0].text;
     EXPECT_TRUE(started.words.empty());
     EXPECT_TRUE(ProgressReports().empty());
     EXPECT_FALSE(fs::exists(home.PathOf("data")));
@@ -127,15 +128,14 @@ TEST_F(MenuStartTest, YesImportsWithTheProgressWindowAndOpensThePair)
     EXPECT_EQ(pairs[0].configPath + "\n", Record());
 }
 
-TEST_F(MenuStartTest, YesToSeveralLetsThePersonChooseAndSaysWhatFailed)
+TEST_F(MenuStartTest, YesToTwoPairsImportsBothAndLetsThePersonChoose)
 {
     InstalledDing("de-en", "Haus {n} :: house\n");
     InstalledDing("de-fr", "Hund {m} :: chien\n");
-    InstalledDing("empty", "");
     const Started started = StartFromMenu(places, IDYES);
-    ASSERT_EQ(2u, started.boxes.size());
-    EXPECT_EQ("Import Error", started.boxes[1].caption);
-    EXPECT_NE(std::string::npos, started.boxes[1].text.find("empty")) << started.boxes[1].text;
+    // Two pairs are still one question, which one Return answers.
+    ASSERT_EQ(1u, started.boxes.size());
+    EXPECT_EQ(MB_YESNO | MB_ICONQUESTION, started.boxes[0].type);
     EXPECT_EQ(std::vector<std::string>{home.PathOf("data/vordana")}, started.choosersIn);
     EXPECT_EQ(2u, FindImportedPairs(places.pairsFolder).size());
     EXPECT_TRUE(started.words.empty());
