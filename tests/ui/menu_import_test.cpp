@@ -9,6 +9,7 @@
 #include "imported_pairs.h"
 #include "menu_start_fixture.h"
 #include "resource.h"
+#include "test_files.h"
 
 #include <gtest/gtest.h>
 
@@ -155,7 +156,8 @@ ImportRun RunImportClosedWhen(const std::vector<CSystemDictionary>& dictionaries
         [&] {
             run.closedWhileRunning = true;
             closing.close(ImportWindow());
-        });
+        },
+        {}, std::chrono::minutes(2));
     run.result = dialog.DoModal();
     run.outcome = dialog.Outcome();
     run.questions = boxes.boxes;
@@ -169,7 +171,9 @@ protected:
     {
         InstalledDing("de-en", "Haus {n} :: house\n");
         fs::create_directories(home.PathOf("system/usr/share/trans"));
-        WriteLargeDing(home.PathOf("system/usr/share/trans/zz-large"), 1000000);
+        // Its files take about half a second to write, longer under
+        // AddressSanitizer, which makes the reading before slower still.
+        WriteLargeDing(home.PathOf("system/usr/share/trans/zz-large"), kAddressSanitizer ? 200000 : 1000000);
         dictionaries = FindSystemDictionaries(places.systemRoots);
     }
 
