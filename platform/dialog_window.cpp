@@ -266,6 +266,16 @@ int DialogWindow::DefaultCommand() const
     return IDOK;
 }
 
+void DialogWindow::FocusFirstTabStop()
+{
+    for (ControlWindow* control : m_stacking) {
+        if ((control->style & WS_TABSTOP) && (control->style & WS_VISIBLE) && !(control->style & WS_DISABLED)) {
+            control->Widget()->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+}
+
 ButtonWindow* DialogWindow::RadioNeighbour(const ButtonWindow* from, bool forward) const
 {
     const auto isRadio = [](const ControlWindow* control) {

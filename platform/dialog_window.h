@@ -42,6 +42,10 @@ public:
     // Tab follows the new order too.
     void Restack(PlatformWindow* child, PlatformWindow* after) override;
 
+    // Gives the focus to the first control in the stacking order that is a
+    // tab stop, visible and enabled.
+    void FocusFirstTabStop();
+
     // The controls in their template's order.
     const Controls& Children() const { return m_children; }
 

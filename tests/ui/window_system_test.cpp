@@ -341,4 +341,22 @@ TEST_F(WindowSystemTest, MaximisedAndRestoredUnderAWindowManagerTheWindowComesBa
     });
 }
 
+// Run by ctest at each scale and font size (CMakeLists.txt): a window
+// manager that resizes the window as it maps it must not move the focus
+// from Quit, where the template's order puts it.
+TEST_F(WindowSystemTest, TheFocusStartsOnQuitAtEveryScaleUnderAWindowManager)
+{
+    MessageBoxRecorder boxes(IDOK);
+    CDictMainDialog dialog;
+    RunModal(dialog, [&] {
+        QWidget* frame = WidgetOf(&dialog);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+        // Whatever the window manager still does at the start has come.
+        QTest::qWait(300);
+        QApplication::sync();
+        QApplication::processEvents();
+        EXPECT_EQ(WidgetOf(dialog.GetDlgItem(IDCANCEL)), QApplication::focusWidget());
+    });
+}
+
 } // namespace
