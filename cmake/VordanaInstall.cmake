@@ -118,8 +118,13 @@ set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Debian 12's desktop session is Wayland; without Qt's plugin for it the
-# program still runs, through XWayland.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
+# program still runs, through XWayland. Typing finds dictionary forms with
+# Hunspell's dictionary of the language shown: those of the languages most
+# FreeDict pairs hold are recommended, any other hunspell-* is used too.
+# Apertium's analysers, which know the irregular forms, are suggested.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
+    "qt6-wayland, hunspell-en-us, hunspell-de-de, hunspell-fr, hunspell-es, hunspell-it, hunspell-pt-pt, hunspell-nl, hunspell-ru, hunspell-pl, hunspell-sv")
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "apertium-eng-spa, apertium-spa-ita, apertium-rus-ukr")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_GENERATOR DEB)

@@ -2,6 +2,7 @@
 
 #include "config_file.h"
 #include "dictionary.h"
+#include "language_codes.h"
 #include "progress_relay.h"
 #include "text_helpers.h"
 
@@ -16,6 +17,7 @@ namespace {
 
 const char* const kFileKeys[2] = {"lang1to2", "lang2to1"};
 const char* const kNameKeys[2] = {"lang1", "lang2"};
+const char* const kCodeKeys[2] = {"lang1code", "lang2code"};
 
 bool IsDirection(int direction)
 {
@@ -81,6 +83,13 @@ int CDictPair::Load(const char* path)
     for (int direction = 0; direction < 2; ++direction) {
         std::free(m_names[direction]);
         m_names[direction] = config.Lookup(kNameKeys[direction]);
+        char* code = config.Lookup(kCodeKeys[direction]);
+        // A code the table does not know is kept as written ("pt_BR"), for
+        // the analyser to find data under that name.
+        m_codes[direction] = LanguageCodeOf(code ? code : m_names[direction] ? m_names[direction] : "");
+        if (m_codes[direction].empty() && code)
+            m_codes[direction] = code;
+        std::free(code);
     }
     return 1;
 }
@@ -158,4 +167,15 @@ char* CDictPair::CopyLanguageName(int direction) const
     if (!IsDirection(direction) || !m_names[direction])
         return nullptr;
     return CConfigFile::DupLimited(m_names[direction]);
+}
+
+CDictionary* CDictPair::GetDirection(int direction) const
+{
+    return IsDirection(direction) ? m_dictionaries[direction] : nullptr;
+}
+
+const std::string& CDictPair::LanguageCode(int direction) const
+{
+    static const std::string none;
+    return IsDirection(direction) ? m_codes[direction] : none;
 }

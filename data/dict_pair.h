@@ -2,6 +2,8 @@
 
 #include "progress_callback.h"
 
+#include <string>
+
 class CDictionary;
 
 // The whole dictionary as the window sees it: the two directions, the
@@ -37,6 +39,16 @@ public:
     // The current dictionary, or null.
     CDictionary* GetCurrent() const { return m_current; }
 
+    // The dictionary of direction |direction| (0 or 1), current or not, or
+    // null.
+    CDictionary* GetDirection(int direction) const;
+
+    // The language code of language |direction| + 1, the language of that
+    // direction's headwords: the configuration's "lang1code" or
+    // "lang2code", else the code of its language name (language_codes.h).
+    // Empty when neither tells; set by each successful Load.
+    const std::string& LanguageCode(int direction) const;
+
     // A fresh copy of the display name of language |direction| + 1, or null
     // when none is known. The caller frees it with std::free.
     char* CopyLanguageName(int direction) const;
@@ -51,5 +63,6 @@ private:
     CDictionary* m_dictionaries[2];
     CDictionary* m_current;
     char* m_names[2];
+    std::string m_codes[2];
     ProgressCallback m_progress;
 };

@@ -55,9 +55,10 @@ bool CDialog::CreateWindowFromTemplate(CWnd* owner)
     m_ended = false;
     OnWindowCreated();
     // The first control that takes the focus gets it now, in the template's
-    // order: a resize before the window is first activated (a window
-    // manager's, at a larger font) may lay the controls out in another
-    // order, and the focus would follow that instead.
+    // order, unless the dialog gave it to one itself: a resize before the
+    // window is first activated (a window manager's, at a larger font) may
+    // lay the controls out in another order, and the focus would follow
+    // that instead.
     if (OnInitDialog() && IsWindow(window))
         window->FocusFirstTabStop();
     return IsWindow(window);

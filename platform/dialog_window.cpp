@@ -268,6 +268,10 @@ int DialogWindow::DefaultCommand() const
 
 void DialogWindow::FocusFirstTabStop()
 {
+    // A control the program gave the focus while the dialog was made keeps
+    // it.
+    if (m_frame->focusWidget())
+        return;
     for (ControlWindow* control : m_stacking) {
         if ((control->style & WS_TABSTOP) && (control->style & WS_VISIBLE) && !(control->style & WS_DISABLED)) {
             control->Widget()->setFocus(Qt::TabFocusReason);

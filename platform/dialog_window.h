@@ -43,7 +43,7 @@ public:
     void Restack(PlatformWindow* child, PlatformWindow* after) override;
 
     // Gives the focus to the first control in the stacking order that is a
-    // tab stop, visible and enabled.
+    // tab stop, visible and enabled, unless a control has it already.
     void FocusFirstTabStop();
 
     // The controls in their template's order.

@@ -6,7 +6,9 @@
 
 #include <QAbstractListModel>
 #include <QApplication>
+#include <QClipboard>
 #include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QListView>
 
 #include <algorithm>
@@ -106,11 +108,16 @@ int CompareFolded(std::string_view left, std::string_view right)
     return left.size() < right.size() ? -1 : left.size() > right.size() ? 1 : 0;
 }
 
+// A pasted text longer than this is cut: no headword is so long.
+const qsizetype kPastedAtMost = 1000;
+
 // Typing in the list jumps to an item equal to what was typed, else to the
 // first item that begins with it, as list boxes do; a pause starts a new
 // search. Equal wins because in the list's order an item that only begins
 // with the text often comes first: "Grossist" before "groß", capitals
-// before small letters in Cyrillic and Greek.
+// before small letters in Cyrillic and Greek. The list asks its dialog
+// first (WM_TEXTTOITEM). Ctrl+V and
+// Shift+Insert look up the clipboard's first line as if it had been typed.
 class ListBoxView : public QListView
 {
 public:
@@ -132,7 +139,54 @@ public:
             wanted.truncate(1);
             fresh = true;
         }
+        const bool stepping = wanted.size() == 1 && m_prefix.size() > 1;
+        if (!stepping && AskOwner(m_prefix, false))
+            return;
+        Search(wanted, fresh, stepping);
+    }
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        const bool shiftInsert = event->key() == Qt::Key_Insert && event->modifiers() == Qt::ShiftModifier;
+        if (event->matches(QKeySequence::Paste) || shiftInsert) {
+            Paste();
+            event->accept();
+            return;
+        }
+        QListView::keyPressEvent(event);
+    }
+
+private:
+    void Paste()
+    {
+        const QClipboard* clipboard = QApplication::clipboard();
+        QString text = clipboard ? clipboard->text() : QString();
+        text = text.section(QLatin1Char('\n'), 0, 0).left(kPastedAtMost).trimmed();
+        m_prefix.clear();
+        m_sinceLastKey.invalidate();
+        if (text.isEmpty() || AskOwner(text, true))
+            return;
+        Search(SearchForm(text), true, false);
+    }
+
+    // Hands |text| to the dialog; true when the dialog has dealt with it.
+    bool AskOwner(const QString& text, bool pasted)
+    {
+        const QByteArray utf8 = text.toUtf8();
+        TEXTTOITEM request = {utf8.constData(), pasted};
+        const LRESULT answer = SendMessage(m_window->parent, WM_TEXTTOITEM, 0, reinterpret_cast<LPARAM>(&request));
+        if (answer == TTI_HANDLED)
+            return true;
+        if (answer < 0)
+            return false;
+        m_window->SelectByUser(static_cast<int>(answer));
+        return true;
+    }
+
+    // The list box's own search for |wanted| (in its search form).
+    void Search(const QString& wanted, bool fresh, bool stepping)
+    {
         const ListBoxStrings& items = m_window->Items();
         const int count = items.Count();
         if (count == 0)
@@ -140,10 +194,9 @@ public:
         const int current = currentIndex().isValid() ? currentIndex().row() : -1;
         // A new search starts after the current item, so that typing the
         // same letter again moves on; a longer prefix may stay on it.
-        const int start = (fresh ? current + 1 : std::max(current, 0)) % count;
         // Stepping through the items that begin with one letter looks for
         // nothing equal to it.
-        const bool stepping = wanted.size() == 1 && m_prefix.size() > 1;
+        const int start = (fresh ? current + 1 : std::max(current, 0)) % count;
         // Items are compared as they are shown, decoded. An item of plain
         // ASCII folds to ASCII, letter by letter: it is compared as bytes,
         // which keeps a search through a million English words quick. One
@@ -175,7 +228,6 @@ public:
             m_window->SelectByUser(found);
     }
 
-private:
     ListBoxWindow* m_window;
     QString m_prefix;
     QElapsedTimer m_sinceLastKey;
@@ -236,6 +288,18 @@ void ListBoxWindow::SetSelection(int row)
         view->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
         view->scrollTo(index);
     }
+    --m_programmatic;
+}
+
+void ListBoxWindow::SetCaret(int row)
+{
+    QListView* view = View();
+    if (!view || m_frozen)
+        return;
+    ++m_programmatic;
+    const QModelIndex index = m_model->index(row);
+    view->selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
+    view->scrollTo(index);
     --m_programmatic;
 }
 
@@ -364,6 +428,13 @@ LRESULT ListBoxWindow::DefaultProc(UINT message, WPARAM wParam, LPARAM lParam)
             buffer[item.size()] = '\0';
         }
         return static_cast<LRESULT>(item.size());
+    }
+    case LB_SETCARETINDEX: {
+        const int row = static_cast<int>(static_cast<std::intptr_t>(wParam));
+        if (row < 0 || row >= m_items.Count())
+            return LB_ERR;
+        SetCaret(row);
+        return 0;
     }
     case WM_SETREDRAW:
         SetRedraw(wParam != 0);

@@ -33,6 +33,8 @@ private:
     QListView* View() const;
     int Selection() const;
     void SetSelection(int row);
+    // Moves the caret to |row| without selecting it, and shows it.
+    void SetCaret(int row);
     int InsertAt(int index, const char* text);
     void SetRedraw(bool on);
 

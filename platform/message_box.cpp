@@ -7,6 +7,7 @@
 #include "win_app.h"
 #include "window_manager_hints.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPointer>
@@ -132,6 +133,15 @@ int ShowMessageBox(HWND owner, const char* text, const char* caption, UINT type)
             return choice.result;
     }
     return choices.back().result;
+}
+
+bool MessageBeep(UINT type)
+{
+    if (const PlatformTestSeam::BeepListener& listener = PlatformTestSeam::BeepHeard())
+        listener(type);
+    else
+        QApplication::beep();
+    return true;
 }
 
 int AfxMessageBox(const char* text, UINT type)

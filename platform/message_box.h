@@ -10,3 +10,7 @@
 int ShowMessageBox(HWND owner, const char* text, const char* caption, UINT type);
 
 int AfxMessageBox(const char* text, UINT type = MB_OK);
+
+// The system's sound for a message of |type| (MB_ICONWARNING, ...): the
+// platform's beep. Always true.
+bool MessageBeep(UINT type);

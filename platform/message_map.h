@@ -29,7 +29,7 @@ enum class HandlerShape
     kQueryDragIcon, // HICON fn()                      WM_QUERYDRAGICON
     kSize,          // void fn(UINT type, int cx, int cy)  WM_SIZE
     kSizing,        // void fn(UINT edge, LPRECT)      WM_SIZING
-    kMessage,       // LRESULT fn(WPARAM, LPARAM)       any message, ON_MESSAGE
+    kMessage,       // LRESULT fn(WPARAM, LPARAM)      any window message
 };
 
 // One handler of any shape; the entry's shape says which member is set.
@@ -41,7 +41,7 @@ union MessageHandler
     HICON (CWnd::*queryDragIcon)();
     void (CWnd::*size)(UINT, int, int);
     void (CWnd::*sizing)(UINT, LPRECT);
-    LRESULT (CWnd::*anyMessage)(WPARAM, LPARAM);
+    LRESULT (CWnd::*message)(WPARAM, LPARAM);
 };
 
 struct MessageMapEntry
@@ -88,6 +88,13 @@ protected:                                             \
 #define ON_BN_DOUBLECLICKED(id, function) ON_CONTROL(BN_DOUBLECLICKED, id, function)
 #define ON_LBN_SELCHANGE(id, function) ON_CONTROL(LBN_SELCHANGE, id, function)
 
+#define ON_MESSAGE(windowMessage, function)                                                                            \
+    {static_cast<UINT>(windowMessage),                                                                                 \
+     0,                                                                                                                \
+     0,                                                                                                                \
+     HandlerShape::kMessage,                                                                                           \
+     {.message = static_cast<LRESULT (CWnd::*)(WPARAM, LPARAM)>(&ThisClass::function)}},
+
 #define ON_WM_SYSCOMMAND() \
     {WM_SYSCOMMAND, 0, 0, HandlerShape::kSysCommand, \
      {.sysCommand = static_cast<void (CWnd::*)(UINT, LPARAM)>(&ThisClass::OnSysCommand)}},
@@ -98,12 +105,9 @@ protected:                                             \
      {.queryDragIcon = static_cast<HICON (CWnd::*)()>(&ThisClass::OnQueryDragIcon)}},
 #define ON_WM_SIZE() \
     {WM_SIZE, 0, 0, HandlerShape::kSize, {.size = static_cast<void (CWnd::*)(UINT, int, int)>(&ThisClass::OnSize)}},
-#define ON_WM_SIZING() \
-    {WM_SIZING, 0, 0, HandlerShape::kSizing, \
+#define ON_WM_SIZING()                                                                                                 \
+    {WM_SIZING,                                                                                                        \
+     0,                                                                                                                \
+     0,                                                                                                                \
+     HandlerShape::kSizing,                                                                                            \
      {.sizing = static_cast<void (CWnd::*)(UINT, LPRECT)>(&ThisClass::OnSizing)}},
-#define ON_MESSAGE(message, function)                                                                                  \
-    {static_cast<UINT>(message),                                                                                       \
-     0,                                                                                                                \
-     0,                                                                                                                \
-     HandlerShape::kMessage,                                                                                           \
-     {.anyMessage = static_cast<LRESULT (CWnd::*)(WPARAM, LPARAM)>(&ThisClass::function)}},

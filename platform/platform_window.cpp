@@ -40,6 +40,9 @@ PlatformWindow::~PlatformWindow()
 LRESULT PlatformWindow::DefaultProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
+    case WM_TEXTTOITEM:
+        // A window that does not handle it leaves the search to the list.
+        return TTI_DEFAULT;
     case WM_SETTEXT:
         text = lParam ? reinterpret_cast<const char*>(lParam) : "";
         ShowText();

@@ -18,7 +18,23 @@ FileDialogAnswerer& FileDialogSlot()
     return *answerer;
 }
 
+BeepListener& BeepSlot()
+{
+    static auto* listener = new BeepListener();
+    return *listener;
+}
+
 } // namespace
+
+void ListenToBeeps(BeepListener listener)
+{
+    BeepSlot() = std::move(listener);
+}
+
+const BeepListener& BeepHeard()
+{
+    return BeepSlot();
+}
 
 void AnswerMessageBoxes(MessageBoxAnswerer answerer)
 {

@@ -42,8 +42,14 @@ using FileDialogAnswerer = std::function<bool(const FileDialogRequest&, std::str
 
 void AnswerFileDialogs(FileDialogAnswerer answerer);
 
-// The installed answerers, for the layer's own use.
+// Called for every MessageBeep from now on, instead of the beep; an empty
+// function goes back to beeping.
+using BeepListener = std::function<void(UINT type)>;
+void ListenToBeeps(BeepListener listener);
+
+// The installed answerers and listener, for the layer's own use.
 const MessageBoxAnswerer& MessageBoxAnswer();
+const BeepListener& BeepHeard();
 const FileDialogAnswerer& FileDialogAnswer();
 
 } // namespace PlatformTestSeam

@@ -16,6 +16,7 @@ const UINT WM_ICONERASEBKGND = 0x0027;
 const UINT WM_QUERYDRAGICON = 0x0037;
 const UINT WM_SETICON = 0x0080;
 const UINT WM_GETICON = 0x007F;
+const UINT WM_COPYDATA = 0x004A;
 const UINT WM_COMMAND = 0x0111;
 const UINT WM_SYSCOMMAND = 0x0112;
 const UINT WM_SIZING = 0x0214;
@@ -40,7 +41,32 @@ const UINT LB_GETCURSEL = 0x0188;
 const UINT LB_GETTEXT = 0x0189;
 const UINT LB_GETTEXTLEN = 0x018A;
 const UINT LB_GETCOUNT = 0x018B;
+const UINT LB_SETCARETINDEX = 0x019E;
 const UINT LBN_SELCHANGE = 1;
+
+// The layer's own: a list box sends it to its dialog with the whole text
+// typed (or pasted) into it so far, much as the original platform sends
+// WM_CHARTOITEM with each character typed. lParam points to a TEXTTOITEM.
+// The dialog answers with the row to select as if the user had clicked it,
+// TTI_DEFAULT for the list box's own search (what the default handling
+// answers), or TTI_HANDLED when it has done all there is to do itself.
+const UINT WM_TEXTTOITEM = 0x8001;
+const LRESULT TTI_DEFAULT = -1;
+const LRESULT TTI_HANDLED = -2;
+
+// WM_COPYDATA's lParam: data another program sends the window.
+struct COPYDATASTRUCT
+{
+    ULONG_PTR dwData; // what the data is, as sender and window agree
+    DWORD cbData;     // its size in bytes
+    const void* lpData;
+};
+
+struct TEXTTOITEM
+{
+    const char* text; // UTF-8, without line breaks
+    BOOL pasted;      // from the clipboard rather than typed
+};
 
 // Progress bar messages.
 const UINT PBM_SETRANGE = WM_USER + 1;

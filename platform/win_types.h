@@ -12,6 +12,7 @@ typedef unsigned long DWORD;
 typedef std::uintptr_t WPARAM;
 typedef std::intptr_t LPARAM;
 typedef std::intptr_t LRESULT;
+typedef std::uintptr_t ULONG_PTR;
 
 #ifndef TRUE
 #define TRUE 1

@@ -133,7 +133,7 @@ bool CWnd::CallHandler(const MessageMapEntry& entry, WPARAM wParam, LPARAM lPara
         *result = TRUE;
         return true;
     case HandlerShape::kMessage:
-        *result = (this->*handler.anyMessage)(wParam, lParam);
+        *result = (this->*handler.message)(wParam, lParam);
         return true;
     case HandlerShape::kVoid:
     case HandlerShape::kEnd:
@@ -304,8 +304,9 @@ CWnd* CWnd::GetFocus()
 CWnd* CWnd::SetFocus()
 {
     CWnd* previous = GetFocus();
-    if (IsWindow(m_hWnd) && m_hWnd->Widget())
-        m_hWnd->Widget()->setFocus(Qt::OtherFocusReason);
+    if (IsWindow(m_hWnd))
+        if (QWidget* widget = m_hWnd->Widget())
+            widget->setFocus(Qt::OtherFocusReason);
     return previous;
 }
 

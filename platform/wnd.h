@@ -75,7 +75,7 @@ public:
     bool EnableWindow(bool enable = true);
     bool IsWindowEnabled() const;
     static CWnd* GetFocus();
-    // Gives this window the keyboard focus; the window that had it, or null.
+    // Gives this window the keyboard focus; returns the window that had it.
     CWnd* SetFocus();
     DWORD GetStyle() const;
     DWORD GetExStyle() const;

@@ -73,6 +73,35 @@ TEST_F(DictPairTest, LoadsBothDirectionsAndTheNames)
     EXPECT_EQ((std::vector<std::string>{"caine"}), CurrentWords(pair));
 }
 
+// The language of each direction's headwords, from its code key, else
+// from its name; the names stay as they are.
+TEST_F(DictPairTest, LanguageCodesFromTheirKeysElseFromTheNames)
+{
+    struct CodeCase
+    {
+        const char* label;
+        std::string keys;
+        std::string first;
+        std::string second;
+    };
+    const CodeCase cases[] = {
+        {"codes given", "lang1 = English\nlang2 = Romanian\nlang1code = de\nlang2code = ron\n", "de", "ro"},
+        {"names alone", "lang1 = English\nlang2 = Romanian\n", "en", "ro"},
+        {"a code the table lacks, kept", "lang1code = pt_BR\n", "pt_BR", ""},
+        {"neither", "", "", ""},
+    };
+    for (const CodeCase& row : cases) {
+        SCOPED_TRACE(row.label);
+        CDictPair pair;
+        ASSERT_EQ(1, QuietLoad(pair, dir.Write("codes.cfg",
+                                               "lang1to2 = " + enRo + "\nlang2to1 = " + roEn + "\n" + row.keys)));
+        EXPECT_EQ(pair.LanguageCode(0), row.first);
+        EXPECT_EQ(pair.LanguageCode(1), row.second);
+        EXPECT_EQ(pair.LanguageCode(2), "");
+        EXPECT_EQ(pair.GetDirection(1), pair.SelectDirection(1) ? pair.GetCurrent() : nullptr);
+    }
+}
+
 TEST_F(DictPairTest, NamesAreOptional)
 {
     CDictPair pair;

@@ -66,10 +66,16 @@ void CDictMainDialog::LoadFromItsFolder(const std::string& given)
 
 void CDictMainDialog::LoadConfig(const char* path)
 {
+    ForgetAnalysers();
     if (m_dictionaries.Load(path)) {
         SelectLanguage(0);
         if (m_fromMenu)
             RememberOpenedPair(m_menuPlaces.pairsFolder, path);
+        if (!m_startupWord.empty()) {
+            const std::string word = std::move(m_startupWord);
+            m_startupWord.clear();
+            LookUpFromOutside(word);
+        }
     } else {
         ShowConfigError(path);
     }

@@ -20,6 +20,8 @@ BEGIN_MESSAGE_MAP(CDictMainDialog, CDialog)
     ON_BN_DOUBLECLICKED(IDCANCEL, OnCancel)
     ON_COMMAND(ID_CHOOSE_LANGUAGE1, OnChooseLanguage1)
     ON_COMMAND(ID_CHOOSE_LANGUAGE2, OnChooseLanguage2)
+    ON_MESSAGE(WM_TEXTTOITEM, OnTextToItem)
+    ON_MESSAGE(WM_COPYDATA, OnCopyData)
 END_MESSAGE_MAP()
 
 CDictMainDialog::CDictMainDialog(CWnd* parent)
@@ -67,6 +69,7 @@ BOOL CDictMainDialog::OnInitDialog()
     LoadStartupConfig();
     BuildMenus();
     InstallShortcuts();
+    ServeLookups();
     return TRUE;
 }
 

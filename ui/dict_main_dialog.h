@@ -2,9 +2,13 @@
 
 #include "dict_pair.h"
 #include "framework.h"
+#include "lemma_source.h"
 #include "menu_start.h"
+#include "word_lookup.h"
 
+#include <memory>
 #include <string>
+#include <vector>
 
 // The program's one window: the word list, the two language buttons in
 // their group, the translation box and the Quit button, with a File and an
@@ -27,6 +31,13 @@ public:
     // dictionaries installed on the system. Every pair opened is recorded
     // in that folder. A configuration given to SetStartupConfig wins.
     void StartFromMenu(const CMenuStartPlaces& places);
+
+    // Looks |word| up once the window shows (vordana --lookup WORD), as a
+    // word handed over by another run of the program is.
+    void SetStartupWord(const std::string& word);
+
+    // The session-bus name a running window takes words under.
+    static const char kLookupService[];
 
     // The pair the window shows, for tests.
     CDictPair& Pair() { return m_dictionaries; }
@@ -59,6 +70,11 @@ protected:
     void ShowTranslations();
     // Shows the About sheet.
     void OnAbout();
+    // The text typed or pasted into the word list, looked up in the shown
+    // direction; answers the list with the row to select.
+    LRESULT OnTextToItem(WPARAM, LPARAM lParam);
+    // A word handed over by another run of the program (vordana --lookup).
+    LRESULT OnCopyData(WPARAM, LPARAM lParam);
 
     DECLARE_MESSAGE_MAP()
 
@@ -68,6 +84,10 @@ private:
     // Ctrl+1 and Ctrl+2 for the language buttons, Ctrl+O and Ctrl+Q for
     // the File menu's items, which show them.
     void InstallShortcuts();
+    // Takes words from later runs of the program over the session bus.
+    void ServeLookups();
+    // Forgets the analysers of the pair shown before.
+    void ForgetAnalysers();
 
     // Loads the configuration given by SetStartupConfig, else "dict.cfg"
     // from the working directory, else starts as from the menu.
@@ -95,12 +115,41 @@ private:
     // Places the six controls for a client area of cx by cy pixels.
     void LayoutControls(int cx, int cy);
 
+    // The direction shown, or -1.
+    int ShownDirection() const;
+    // |word| looked up among the headwords of |direction|.
+    CWordLookup LookUpIn(int direction, const std::string& word);
+    // The analysers of |direction|'s language in the order they are asked,
+    // Hunspell's then Apertium's, read when first needed; none for a
+    // language without one.
+    const std::vector<const CLemmaSource*>& Analysers(int direction);
+    // Looks up a word from outside the window: in the direction shown,
+    // else in the other one where it is a headword only there (switching
+    // as a click on its button does).
+    void LookUpFromOutside(const std::string& word);
+    // Whether |found| in |direction| is a headword spelled exactly as |word|.
+    bool IsSpelledSo(int direction, const CWordLookup& found, const std::string& word) const;
+    // Selects the word at |row| and shows its translations, as a click.
+    void ShowWordAt(int row);
+    // Nothing found: no word selected, the caret where the word would
+    // stand, an empty translation box and, with |beep|, the system's
+    // warning sound.
+    void ShowNotFound(int row, bool beep);
+
     HICON m_hIcon;
     CDictPair m_dictionaries;
     // Empty for dict.cfg in the working directory.
     std::string m_startupConfig;
     bool m_fromMenu = false;
     CMenuStartPlaces m_menuPlaces;
+    std::string m_startupWord;
+    // The text typed last when it found nothing, else empty.
+    std::string m_notFoundText;
+    // Per direction; reset by each load.
+    std::unique_ptr<CLemmaSource> m_hunspell[2];
+    std::unique_ptr<CLemmaSource> m_apertium[2];
+    std::vector<const CLemmaSource*> m_analysers[2];
+    bool m_analyserRead[2] = {false, false};
     CMenu m_menuBar;
     CMenu m_fileMenu;
     HACCEL m_shortcuts = nullptr;

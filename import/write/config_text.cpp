@@ -1,6 +1,7 @@
 #include "config_text.h"
 
 #include "import_error.h"
+#include "language_codes.h"
 #include "text_encoding.h"
 
 namespace {
@@ -46,5 +47,10 @@ std::string ConfigText(std::string_view comment, const std::string& lang1to2, co
             throw CImportError(*value, "too long for a line of dict.cfg");
         text += line + "\n";
     }
+    const std::pair<const char*, std::string> codes[] = {{"lang1code", LanguageCodeOf(lang1)},
+                                                         {"lang2code", LanguageCodeOf(lang2)}};
+    for (const auto& [key, code] : codes)
+        if (!code.empty())
+            text += std::string(key) + " = " + code + "\n";
     return text;
 }

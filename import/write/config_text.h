@@ -4,10 +4,11 @@
 #include <string_view>
 
 // The text of dict.cfg: a comment line saying where the pair came from,
-// then the two direction files and the two language names, one "key =
-// value" line each, escaped so that vordana's configuration reader gives
-// back exactly these values. Throws CImportError for a value too long for
-// one line of it.
+// then the two direction files, the two language names and the codes of
+// the languages the table knows (lang1code, lang2code: the window finds
+// the language's analyser by them), one "key = value" line each, escaped
+// so that vordana's configuration reader gives back exactly these values.
+// Throws CImportError for a value too long for one line of it.
 std::string ConfigText(std::string_view comment, const std::string& lang1to2, const std::string& lang2to1,
                        const std::string& lang1, const std::string& lang2);
 

@@ -35,6 +35,10 @@ TEST(FreeDict, EnglishGermanPairImportsAndLoads)
     ASSERT_TRUE(pair.loaded);
     EXPECT_EQ(pair.names[0], "English");
     EXPECT_EQ(pair.names[1], "German");
+    // The window finds each direction's analyser by these.
+    EXPECT_NE(ReadFile(dir.PathOf("out/dict.cfg")).find("\nlang1code = en\nlang2code = de\n"), std::string::npos);
+    EXPECT_EQ(pair.pair->LanguageCode(0), "en");
+    EXPECT_EQ(pair.pair->LanguageCode(1), "de");
     for (int direction = 0; direction < 2; ++direction) {
         pair.pair->SelectDirection(direction);
         EXPECT_GT(pair.pair->GetCurrent()->Count(), 300000);

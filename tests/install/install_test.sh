@@ -83,6 +83,9 @@ if ! desktop-file-validate "$prefix/share/applications/vordana.desktop" > "$work
   [ -s "$work/desktop.txt" ]; then
   fail "desktop-file-validate: $(cat "$work/desktop.txt")"
 fi
+# Its action looks up the selection; a desktop binds it to a key.
+sed -n '/^\[Desktop Action lookup-selection\]/,$p' "$prefix/share/applications/vordana.desktop" |
+  grep -q -x 'Exec=vordana --lookup' || fail "the desktop entry has no action running vordana --lookup"
 
 # The component id is the program's name, as the file names are; AppStream
 # would rather have a reverse domain name there, which the project does not
@@ -132,8 +135,13 @@ for library in libc6 libqt6core6 libqt6gui6 libqt6widgets6 libstdc++6; do
   echo "$depends_names" | grep -q -x -F "$library" || fail "Depends lacks $library: $depends"
 done
 
-# Under Debian's Wayland session Qt needs its plugin for it.
-[ "$(field Recommends)" = qt6-wayland ] || fail "Recommends: '$(field Recommends)', not qt6-wayland"
+# Under Debian's Wayland session Qt needs its plugin for it; typing finds
+# dictionary forms with the Hunspell dictionaries of the languages most
+# imported.
+recommends_names=$(field Recommends | tr ',' '\n' | awk '{print $1}')
+for package in qt6-wayland hunspell-en-us hunspell-de-de hunspell-es hunspell-it hunspell-ru; do
+  echo "$recommends_names" | grep -q -x -F "$package" || fail "Recommends lacks $package: $(field Recommends)"
+done
 
 # lintian: no errors. Warnings are printed for the record.
 lintian_status=0

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QTest>
 
 #include <string>
@@ -114,3 +115,65 @@ TEST(MessageMap, DoubleClicksAreToldOnlyByButtonsThatSendThem)
 }
 
 } // namespace
+
+// A dialog that answers the list box's typed text itself, as the main
+// window does, with the answer the test sets.
+class CTypedRouting : public CDialog
+{
+public:
+    CTypedRouting() : CDialog(IDD_KEYS) {}
+
+    LRESULT answer = TTI_DEFAULT;
+    std::vector<std::string> texts;
+
+    LRESULT OnTextToItem(WPARAM, LPARAM lParam)
+    {
+        const auto* request = reinterpret_cast<const TEXTTOITEM*>(lParam);
+        texts.emplace_back(request->text);
+        return answer;
+    }
+
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CTypedRouting, CDialog)
+    ON_MESSAGE(WM_TEXTTOITEM, OnTextToItem)
+END_MESSAGE_MAP()
+
+TEST(MessageMap, AWindowMessageHandlerAnswersTheListsTypedText)
+{
+    struct Case
+    {
+        const char* label;
+        LRESULT answer;
+        const char* typed;
+        int selected;
+    };
+    const Case cases[] = {
+        {"the dialog's row wins over the list's own search", 2, "a", 2},
+        {"the default answer leaves the search to the list", TTI_DEFAULT, "b", 1},
+        {"handled: the list selects nothing itself", TTI_HANDLED, "c", 1},
+    };
+    CTypedRouting dialog;
+    ASSERT_TRUE(dialog.Create(IDD_KEYS));
+    dialog.ShowWindow(SW_SHOW);
+    CWnd* list = dialog.GetDlgItem(IDC_LIST);
+    for (const char* item : {"apple", "banana", "cherry"})
+        list->SendMessage(LB_INSERTSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(item));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        dialog.answer = c.answer;
+        QTest::qWait(QApplication::keyboardInputInterval() + 50);
+        QTest::keyClicks(WidgetOf(list), QString::fromLatin1(c.typed));
+        ASSERT_FALSE(dialog.texts.empty());
+        EXPECT_EQ(dialog.texts.back(), c.typed);
+        EXPECT_EQ(static_cast<int>(list->SendMessage(LB_GETCURSEL)), c.selected);
+    }
+    // The handler's result is what SendMessage gives; a window without one
+    // gives the default.
+    dialog.answer = 7;
+    TEXTTOITEM request = {"x", FALSE};
+    EXPECT_EQ(dialog.SendMessage(WM_TEXTTOITEM, 0, reinterpret_cast<LPARAM>(&request)), 7);
+    EXPECT_EQ(list->SendMessage(WM_TEXTTOITEM, 0, reinterpret_cast<LPARAM>(&request)), TTI_DEFAULT);
+    dialog.DestroyWindow();
+}
