@@ -15,18 +15,6 @@
 
 namespace {
 
-// The direction files of the pair written: the text files of its folder.
-std::vector<std::string> WrittenDirections(const CImportResult& result)
-{
-    std::vector<std::string> files;
-    std::error_code error;
-    for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator(result.folder, error)) {
-        if (entry.path().extension() == ".txt" && entry.is_regular_file(error))
-            files.push_back(entry.path().string());
-    }
-    return files;
-}
-
 // |text| as one word for a POSIX shell, so the printed command can be pasted.
 std::string ShellQuoted(const std::string& text)
 {
@@ -279,9 +267,8 @@ int RunCommandLine(const std::vector<std::string>& arguments, CConsole& console)
         if (!result.launcherPath.empty())
             console.Out("Wrote " + result.launcherPath + "\n");
         console.Out("Open it with: vordana " + ShellQuoted(result.configPath) + "\n");
-        for (const CFontAdvice& font : FontsToInstall(WrittenDirections(result)))
-            console.Out("No font on this system shows its " + font.script + " script: install " + font.package +
-                        " (sudo apt install " + font.package + ")\n");
+        for (const CFontAdvice& font : FontsToInstallForPair(result.folder))
+            console.Out(FontAdviceLine(font) + "\n");
         return kExitSuccess;
     } catch (const CUsageError& error) {
         progress.Clear();

@@ -3,6 +3,7 @@
 #include "text_encoding.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sys/wait.h>
 
@@ -101,4 +102,21 @@ std::vector<CFontAdvice> FontsToInstall(const std::vector<std::string>& files,
             advice.push_back({kKnownScripts[i].name, kKnownScripts[i].package});
     }
     return advice;
+}
+
+std::vector<CFontAdvice> FontsToInstallForPair(const std::string& folder, const std::function<bool(char32_t)>& covered)
+{
+    std::vector<std::string> files;
+    std::error_code error;
+    for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator(folder, error)) {
+        if (entry.path().extension() == ".txt" && entry.is_regular_file(error))
+            files.push_back(entry.path().string());
+    }
+    return FontsToInstall(files, covered);
+}
+
+std::string FontAdviceLine(const CFontAdvice& advice)
+{
+    return "No font on this system shows its " + advice.script + " script: install " + advice.package +
+           " (sudo apt install " + advice.package + ")";
 }

@@ -27,5 +27,12 @@ bool SomeFontHas(char32_t character);
 std::vector<CFontAdvice> FontsToInstall(const std::vector<std::string>& files,
                                         const std::function<bool(char32_t)>& covered = SomeFontHas);
 
+// The same for the direction files (NAME.txt) of the pair in |folder|.
+std::vector<CFontAdvice> FontsToInstallForPair(const std::string& folder,
+                                               const std::function<bool(char32_t)>& covered = SomeFontHas);
+
+// The line that gives |advice|.
+std::string FontAdviceLine(const CFontAdvice& advice);
+
 // How much of each file is looked at: its first lines show its scripts.
 inline constexpr std::size_t kSampledBytes = 256 * 1024;

@@ -108,6 +108,12 @@ void CDictMainDialog::OfferSystemDictionaries()
             text += "  " + failure + "\n";
         MessageBox(text.c_str(), "Import Error", MB_OK | MB_ICONWARNING);
     }
+    if (!outcome.notes.empty()) {
+        std::string text = "Imported, but the words cannot show yet:\n";
+        for (const std::string& note : outcome.notes)
+            text += "  " + note + "\n";
+        MessageBox(text.c_str(), "Fonts", MB_OK | MB_ICONINFORMATION);
+    }
     if (outcome.configs.size() == 1)
         OpenPairFromMenu(outcome.configs.front());
     else if (outcome.configs.size() > 1)

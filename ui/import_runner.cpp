@@ -1,5 +1,6 @@
 #include "import_runner.h"
 
+#include "font_advice.h"
 #include "import_error.h"
 #include "importer.h"
 #include "write/interrupt_cleanup.h"
@@ -78,8 +79,8 @@ void Say(int pipe, char kind, std::size_t index, std::string text)
 }
 
 // The importing process's whole work: each dictionary in turn, reported
-// line by line ("p I PERCENT" progress, "c I PATH" a pair written, "f I
-// TEXT" a failure).
+// line by line ("p I PERCENT" progress, "c I PATH" a pair written, "n I
+// TEXT" a note on it, "f I TEXT" a failure).
 [[noreturn]] void ImportInChild(const std::vector<CSystemDictionary>& dictionaries, const std::string& dataHome,
                                 int pipe)
 {
@@ -102,6 +103,8 @@ void Say(int pipe, char kind, std::size_t index, std::string text)
             // The twin at the top of the folder is what the menu start lists
             // and records.
             const CImportResult result = RunImport(request);
+            for (const CFontAdvice& font : FontsToInstallForPair(result.folder))
+                Say(pipe, 'n', i, dictionaries[i].name + ": " + FontAdviceLine(font));
             Say(pipe, 'c', i, result.namedConfigPath.empty() ? result.configPath : result.namedConfigPath);
         } catch (const std::exception& error) {
             Say(pipe, 'f', i, DescribeImportFailure(dictionaries[i].name, error));
@@ -225,6 +228,9 @@ void CImportRunner::TakeLine(const std::string& line)
     case 'c':
         m_outcome.configs.push_back(text);
         m_currentDone = true;
+        break;
+    case 'n':
+        m_outcome.notes.push_back(text);
         break;
     case 'f':
         m_outcome.failures.push_back(text);

@@ -24,6 +24,9 @@ struct CImportOutcome
     // One line for each import that failed, naming the dictionary and what
     // went wrong in words.
     std::vector<std::string> failures;
+    // What the person may want to do for a pair imported: the font to
+    // install for its script, naming the dictionary.
+    std::vector<std::string> notes;
     // The person stopped the import before its end.
     bool stopped = false;
 };

@@ -9,6 +9,7 @@
 #include "imported_pairs.h"
 #include "menu_start_fixture.h"
 #include "resource.h"
+#include "scoped_variable.h"
 #include "test_files.h"
 
 #include <gtest/gtest.h>
@@ -252,6 +253,22 @@ TEST_F(MenuStartTest, TheImportWindowNamesWhatItImportsAndAFailureIsToldInWords)
     EXPECT_NE(std::string::npos, started.boxes[1].text.find("empty")) << started.boxes[1].text;
     // The one pair imported opens.
     EXPECT_EQ(std::vector<std::string>{"Haus"}, started.words);
+}
+
+TEST_F(MenuStartTest, APairInAScriptNoFontShowsNamesTheFontToInstall)
+{
+    InstalledDing("ar-en", "\xd8\xa8\xd9\x8a\xd8\xaa :: house\n");
+    // No font at all, for fontconfig in the importing process.
+    const std::string fonts = home.Write("fonts.conf", "<?xml version=\"1.0\"?>\n<fontconfig></fontconfig>\n");
+    ScopedVariable noFonts("FONTCONFIG_FILE", fonts);
+    const Started started = StartFromMenu(places, IDYES);
+    ASSERT_EQ(2u, started.boxes.size());
+    EXPECT_EQ("Fonts", started.boxes[1].caption);
+    EXPECT_EQ(MB_OK | MB_ICONINFORMATION, started.boxes[1].type);
+    for (const char* said : {"ar-en", "Arabic", "sudo apt install fonts-noto-core"})
+        EXPECT_NE(std::string::npos, started.boxes[1].text.find(said)) << started.boxes[1].text;
+    // The pair opens all the same.
+    EXPECT_EQ(1u, started.words.size());
 }
 
 } // namespace
