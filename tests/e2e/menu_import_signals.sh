@@ -5,9 +5,10 @@
 # nothing may be left of the pair being written: no hidden temporary, no
 # folder, no configuration. Under Xvfb with openbox; one Return says Yes to
 # the offer, as a person does.
-#   menu_import_signals.sh <vordana binary>
+#   menu_import_signals.sh <vordana binary> [lines of the dictionary]
 set -euo pipefail
 binary=$(realpath "$1")
+lines=${2:-3000000}
 
 for tool in xvfb-run openbox xdotool xprop python3; do
   command -v "$tool" > /dev/null || { echo "menu import signals test skipped: $tool is not installed"; exit 77; }
@@ -35,9 +36,9 @@ mkdir -p "$work/system/usr/share/trans"
 python3 -c '
 import sys
 with open(sys.argv[1], "w") as out:
-    for i in range(3000000):
+    for i in range(int(sys.argv[2])):
         out.write("Wort%d {n} :: word%d | words%d\n" % (i, i, i))
-' "$work/system/usr/share/trans/de-en"
+' "$work/system/usr/share/trans/de-en" "$lines"
 export HOME=$work/home XDG_DATA_HOME=$work/home/.local/share VORDANA_SYSTEM_ROOT=$work/system
 pairs=$XDG_DATA_HOME/vordana
 
