@@ -176,6 +176,7 @@ struct Reports
     int fillReports = 0;
     int lastLoadValue = 0;
     Clock::time_point secondFileStart;
+    Clock::time_point firstLoadReport;
     Clock::time_point lastLoadReport;
     Clock::time_point fillStart;
     Clock::time_point fillEnd;
@@ -222,6 +223,8 @@ void OnReport(int value)
     }
     ++reports.loadReports;
     reports.lastLoadReport = Clock::now();
+    if (reports.loadReports == 1)
+        reports.firstLoadReport = reports.lastLoadReport;
     // The second file's reports start again from a low value.
     if (value < reports.lastLoadValue && reports.secondFileStart == Clock::time_point())
         reports.secondFileStart = reports.lastLoadReport;
@@ -291,7 +294,7 @@ double TimeSwitch(CDialog& dialog, int id, int count, ListBoxWindow* list, doubl
     QApplication::processEvents();
     const double took = Milliseconds(start, Clock::now());
     *cpuMs = CpuMs() - startCpu;
-    return list->Items().Count() == count ? took : -1;
+    return list->Rows().Count() == count ? took : -1;
 }
 
 int RunStartup(int& argc, char** argv, std::size_t entries)
@@ -347,7 +350,7 @@ int RunStartup(int& argc, char** argv, std::size_t entries)
         CWnd* box = dialog->GetDlgItem(IDC_TRANSLATION);
         auto* list = listItem ? dynamic_cast<ListBoxWindow*>(listItem->m_hWnd) : nullptr;
         CDictionary* dictionary = dialog->Pair().GetCurrent();
-        if (!list || !box || !dictionary || list->Items().Count() != dictionary->Count() ||
+        if (!list || !box || !dictionary || list->Rows().Count() != dictionary->Count() ||
             (entries != 0 && static_cast<std::size_t>(dictionary->Count()) != entries)) {
             std::fprintf(stderr, "the window did not list the %zu words of direction 0\n", entries);
             failed = true;
@@ -458,6 +461,7 @@ int RunStartup(int& argc, char** argv, std::size_t entries)
     Put("startup_cpu_ms", shownCpu - startCpu);
     Put("fill_cpu_ms", reports.fillEndCpu - reports.fillStartCpu);
     Put("construct_ms", Milliseconds(start, constructed));
+    Put("to_first_load_report_ms", Milliseconds(start, reports.firstLoadReport));
     Put("to_loaded_ms", Milliseconds(start, reports.fillStart));
     Put("after_last_load_report_ms", Milliseconds(reports.lastLoadReport, reports.fillStart));
     Put("fill_ms", Milliseconds(reports.fillStart, reports.fillEnd));
@@ -672,6 +676,7 @@ void PrintSummary(const std::map<std::string, std::vector<double>>& figures, std
     row("  construct until the second file's first report (window, direction 0)", "load0_ms", "ms");
     row("  from there until the pair is loaded (direction 1)", "load1_ms", "ms");
     row("  construct the dialog", "construct_ms", "ms");
+    row("  construct until the load's first report (window created, 5% read)", "to_first_load_report_ms", "ms");
     row("  construct until the pair is loaded (window + load)", "to_loaded_ms", "ms");
     row("    of which after the last load progress report", "after_last_load_report_ms", "ms");
     row("  list fill (fill's report 0 to its report 100)", "fill_ms", "ms");

@@ -7,17 +7,21 @@ Parses each line as the loader does (headword before the first ':', the
 translations after it split at '|', a bar right at a translation's start
 being part of it, spaces trimmed, line feed or CR LF line ends) and prints the entries, the
 translations, the bytes of their texts with terminators, the bytes of the
-nodes (9 an entry, 5 a further run of translations, a quarter of a 4-byte
-slot an entry for the position table) and their sum against the file's size.
+nodes (5 an entry, 5 a further run of translations, about 40 in the table
+of last runs for an entry that has further runs, a quarter of a 4-byte slot
+an entry for the position table) and their sum against the file's size.
 A further run is counted where a line adds to an entry that is not the one
-the previous line added to. Chunk tails and the list's store are not
-counted: docs/performance.md sets them beside the measured peaks.
+the previous line added to. Chunk tails are not counted:
+docs/performance.md sets them beside the measured peaks.
 """
 
 import sys
 
-ENTRY_NODE = 9
+ENTRY_NODE = 5
 RUN_NODE = 5
+# A node of the hash table (link, key, value) as malloc hands it out, and
+# its bucket.
+LAST_RUN_ENTRY = 32 + 8
 POSITION_SLOT_SHARE = 4 / 16
 
 
@@ -37,6 +41,7 @@ def count(path):
     size = 0
     headwords = set()
     headword_bytes = translation_bytes = translations = runs = 0
+    with_runs = set()
     previous = None
     with open(path, "rb") as file:
         for raw in file:
@@ -51,12 +56,14 @@ def count(path):
                 headword_bytes += len(word) + 1
             elif word != previous:
                 runs += 1
+                with_runs.add(word)
             previous = word
             for text in split_translations(line[colon + 1:]):
                 translations += 1
                 translation_bytes += len(text.strip(b" ")) + 1
     entries = len(headwords)
-    nodes = ENTRY_NODE * entries + RUN_NODE * runs + POSITION_SLOT_SHARE * entries
+    nodes = (ENTRY_NODE * entries + RUN_NODE * runs + LAST_RUN_ENTRY * len(with_runs)
+             + POSITION_SLOT_SHARE * entries)
     return size, entries, translations, runs, headword_bytes + translation_bytes, nodes
 
 

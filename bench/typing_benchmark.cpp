@@ -72,15 +72,15 @@ unsigned char Folded(char c)
     return static_cast<unsigned char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
 }
 
-// The list box's search before: from the current item on, every item
-// compared with the text (ASCII items as bytes), the first equal one
-// winning, else the first that begins with it.
-int ScanAsBefore(const ListBoxStrings& items, int start, const std::string& wanted)
+// The list box's search before: from the current item on, every item of
+// its own compact copy decoded and compared with the text (ASCII items as
+// bytes), the first equal one winning, else the first that begins with it.
+int ScanAsBefore(const ListBoxStrings& rows, int start, const std::string& wanted)
 {
     int firstBeginning = -1;
     int position = start;
-    const int count = items.Count();
-    const int equal = items.FindFrom(start, [&](std::string_view item) {
+    const int count = rows.Count();
+    const int equal = rows.FindFrom(start, [&](std::string_view item) {
         const int here = position;
         position = position + 1 == count ? 0 : position + 1;
         if (item.size() < wanted.size())
@@ -134,6 +134,7 @@ int main(int argc, char** argv)
     dialog.SetStartupConfig((dir + "/dict.cfg").c_str());
     std::vector<double> keys;
     std::vector<double> before;
+    ListBoxStrings copyAsBefore;
     int found = 0;
     // Typing starts once the window shows its words.
     QTimer poll;
@@ -142,10 +143,14 @@ int main(int argc, char** argv)
         CWnd* listItem = IsWindow(dialog.m_hWnd) ? dialog.GetDlgItem(IDC_WORDS) : nullptr;
         auto* list = listItem ? dynamic_cast<ListBoxWindow*>(listItem->m_hWnd) : nullptr;
         CDictionary* dictionary = dialog.Pair().GetCurrent();
-        if (!list || !dictionary || list->Items().Count() != dictionary->Count() || !dialog.IsWindowVisible())
+        if (!list || !dictionary || list->Rows().Count() != dictionary->Count() || !dialog.IsWindowVisible())
             return;
         poll.stop();
+        for (CDictEntry* entry = dictionary->EntryAt(0); entry; entry = dictionary->NextEntry(entry))
+            copyAsBefore.Append(entry->Word());
         QWidget* view = list->Widget();
+        // The analysers are read ahead from here, as when a person clicks
+        // into the list or tabs to it.
         view->setFocus();
         std::vector<std::string> texts;
         for (int i = 0; i < words; ++i) {
@@ -172,7 +177,7 @@ int main(int argc, char** argv)
                 keys.push_back(Milliseconds(start, Clock::now()));
                 QApplication::sendEvent(view, &release);
                 const Clock::time_point scanStart = Clock::now();
-                ScanAsBefore(list->Items(), 0, typed);
+                ScanAsBefore(copyAsBefore, 0, typed);
                 before.push_back(Milliseconds(scanStart, Clock::now()));
             }
             found += dialog.GetDlgItem(IDC_WORDS)->SendMessage(LB_GETCURSEL) >= 0;
@@ -180,7 +185,7 @@ int main(int argc, char** argv)
         dialog.EndDialog(0);
     });
     dialog.DoModal();
-    // The first key also reads Hunspell's dictionary, once.
+    // The first key waits for the analysers where they are still being read.
     const double first = keys.empty() ? 0 : keys.front();
     if (!keys.empty())
         keys.erase(keys.begin());
@@ -188,7 +193,7 @@ int main(int argc, char** argv)
     const Summary scan = Summarize(before);
     std::printf("typing into the word list of %zu headwords, %zu keys (%d texts found a word):\n", entries, keys.size(),
                 found);
-    std::printf("  the first key, which reads the analyser's data: %.1f ms\n", first);
+    std::printf("  the first key, after the analysers were read ahead: %.1f ms\n", first);
     std::printf("  key to selection and translations:  median %.3f ms, 99th %.3f ms, worst %.3f ms (goal: 16 ms)\n",
                 now.median, now.p99, now.worst);
     std::printf("  the list box's scan before, alone:  median %.1f ms, 99th %.1f ms, worst %.1f ms\n", scan.median,

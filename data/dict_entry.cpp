@@ -1,7 +1,7 @@
 #include "dict_entry.h"
 
-CTranslationWalk::CTranslationWalk(const CPackedArena& arena, const CDictEntry* entry)
-    : m_arena(&arena), m_entry(entry), m_run(0), m_index(0), m_text(nullptr)
+CTranslationWalk::CTranslationWalk(const CPackedArena& arena, const CLastRuns& lastRuns, const CDictEntry* entry)
+    : m_arena(&arena), m_lastRuns(&lastRuns), m_entry(entry), m_run(0), m_index(0), m_text(nullptr)
 {
     if (!entry)
         return;
@@ -32,12 +32,15 @@ void CTranslationWalk::Settle()
 
 unsigned CTranslationWalk::RunCount() const
 {
-    return m_run ? ResolveRun(*m_arena, m_run)->count : m_entry->count;
+    return m_run ? ResolveRun(*m_arena, m_run)->count : m_entry->Count();
 }
 
 ArenaRef CTranslationWalk::NextRun() const
 {
-    const ArenaRef last = m_entry->LastRun();
+    if (!m_entry->HasFurtherRuns())
+        return 0;
+    const auto found = m_lastRuns->find(m_entry);
+    const ArenaRef last = found == m_lastRuns->end() ? 0 : found->second;
     if (!last || m_run == last)
         return 0;
     // The ring's last run names its first.

@@ -3,6 +3,7 @@
 #include "packed_arena.h"
 
 #include <cstring>
+#include <unordered_map>
 
 // The nodes of a dictionary store, packed in its CPackedArena without
 // alignment: links are ArenaRefs of four bytes, read and written through
@@ -25,31 +26,37 @@ inline void StoreRef(unsigned char* bytes, ArenaRef value)
 
 } // namespace store_bytes
 
-// The most translations one run holds; the next one starts a new run.
+// The most translations one further run holds; the next one starts a new
+// run.
 const unsigned kMaxRunTranslations = 255;
+// The most translations that follow an entry's headword; the top bit of its
+// count tells that further runs follow.
+const unsigned kMaxEntryTranslations = 127;
+const unsigned char kHasFurtherRuns = 0x80;
 
-// An entry: its link up the chain, its further runs of translations, and
-// the headword, then |count| translations, each ending in a terminator.
+// An entry: its link up the chain, and the headword, then Count()
+// translations, each ending in a terminator.
 //
 // higher is the entry's neighbour above it in word order once the store has
 // been ordered (see CDictionary); a word that arrived out of order waits
 // until then in the store's pending list, which borrows higher. The lower
 // neighbour is not kept: CPositionTable finds it from the headword.
 //
-// lastRun names the last of the entry's further runs (CTranslationRun), 0
-// when all its translations follow the headword. The further runs form a
-// ring: each names the next, and the last names the first, so both ends are
-// one step from the entry.
+// Translations that could not follow the ones before them in place go into
+// further runs (CTranslationRun). Those of an entry form a ring: each names
+// the next, and the last names the first, so both ends are one step from
+// the last, which the store's CLastRuns names. Few entries have any (a
+// headword on lines that are not together, or with more translations than
+// fit), so the entry keeps only a bit for them, not a reference.
 struct CDictEntry
 {
     unsigned char higher[4];
-    unsigned char lastRun[4];
     unsigned char count;
 
     ArenaRef Higher() const { return store_bytes::LoadRef(higher); }
     void SetHigher(ArenaRef ref) { store_bytes::StoreRef(higher, ref); }
-    ArenaRef LastRun() const { return store_bytes::LoadRef(lastRun); }
-    void SetLastRun(ArenaRef ref) { store_bytes::StoreRef(lastRun, ref); }
+    unsigned Count() const { return count & ~kHasFurtherRuns & 0xffu; }
+    bool HasFurtherRuns() const { return (count & kHasFurtherRuns) != 0; }
 
     // The headword is stored directly after the node.
     const char* Word() const { return reinterpret_cast<const char*>(this + 1); }
@@ -68,6 +75,9 @@ struct CTranslationRun
     const char* Texts() const { return reinterpret_cast<const char*>(this + 1); }
 };
 
+// The last further run of each entry that has any.
+using CLastRuns = std::unordered_map<const CDictEntry*, ArenaRef>;
+
 inline CDictEntry* ResolveEntry(const CPackedArena& arena, ArenaRef ref)
 {
     return reinterpret_cast<CDictEntry*>(arena.Resolve(ref));
@@ -84,8 +94,9 @@ inline CTranslationRun* ResolveRun(const CPackedArena& arena, ArenaRef ref)
 class CTranslationWalk
 {
 public:
-    // The translations of |entry|; none for a null entry.
-    CTranslationWalk(const CPackedArena& arena, const CDictEntry* entry);
+    // The translations of |entry|, whose further runs |lastRuns| knows;
+    // none for a null entry.
+    CTranslationWalk(const CPackedArena& arena, const CLastRuns& lastRuns, const CDictEntry* entry);
 
     bool AtEnd() const { return !m_text; }
     // The current translation. REQUIRES: !AtEnd().
@@ -102,6 +113,7 @@ private:
     ArenaRef NextRun() const;
 
     const CPackedArena* m_arena;
+    const CLastRuns* m_lastRuns;
     const CDictEntry* m_entry;
     // The further run being read, 0 for the one after the headword.
     ArenaRef m_run;

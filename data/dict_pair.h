@@ -2,9 +2,14 @@
 
 #include "progress_callback.h"
 
+#include <memory>
 #include <string>
 
 class CDictionary;
+
+// Offered each dictionary a Load is about to free. Returning true takes it
+// over: the pair forgets it, and the keeper deletes it when done with it.
+using DictionaryKeeper = bool (*)(CDictionary* dictionary, void* context);
 
 // The whole dictionary as the window sees it: the two directions, the
 // display names of the two languages, which direction is current, and the
@@ -25,12 +30,29 @@ public:
     // Handed to each dictionary created by a later Load.
     void SetProgressCallback(ProgressCallback callback) { m_progress = callback; }
 
+    // Lets |keeper| keep a dictionary a later Load would free, for a window
+    // that still shows its words while the next pair loads and, should that
+    // load fail, after it. Null (the default) lets Load free them all.
+    void SetDictionaryKeeper(DictionaryKeeper keeper, void* context)
+    {
+        m_keeper = keeper;
+        m_keeperContext = context;
+    }
+
     // Reads the configuration at |path| and both dictionary files it names.
     // Returns 1 when all three were read, 0 otherwise. A configuration that
     // cannot be opened changes nothing; any later failure leaves fresh,
     // empty or partly filled dictionaries, none current, and the previous
     // language names.
     int Load(const char* path);
+
+    // Begins the Load of |path| that is to follow, so that the files are
+    // being read while the caller does other work (a window creates
+    // itself). What the Load does and tells stays the same and in the same
+    // order; the configuration's messages come now, the progress reports
+    // and the files' messages during the Load. The Load of another path
+    // drops what was read ahead.
+    void ReadAhead(const char* path);
 
     // Makes direction |direction| (0 or 1) current. Returns 1 when it became
     // current, 0 when it already was or there is no such dictionary.
@@ -54,15 +76,26 @@ public:
     char* CopyLanguageName(int direction) const;
 
 private:
+    struct CPendingLoad;
+
     CDictionary* NewDictionary() const;
     void FreeDictionaries();
-    // Reads files[0] into direction 0 and files[1] into direction 1; true
-    // when both were read.
-    bool LoadBoth(char* const files[2]);
+    // FreeDictionaries, offering each to the keeper first.
+    void ReplaceDictionaries();
+    // A Load up to the reading of its files, which goes on on threads of
+    // their own, and the rest of it.
+    std::unique_ptr<CPendingLoad> BeginLoad(const char* path);
+    int EndLoad(CPendingLoad& load);
+    // The load's language names become the pair's; returns 1.
+    int TakeNames(CPendingLoad& load);
 
     CDictionary* m_dictionaries[2];
     CDictionary* m_current;
     char* m_names[2];
     std::string m_codes[2];
     ProgressCallback m_progress;
+    DictionaryKeeper m_keeper = nullptr;
+    void* m_keeperContext = nullptr;
+    // A load begun by ReadAhead.
+    std::unique_ptr<CPendingLoad> m_pending;
 };

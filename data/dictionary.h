@@ -10,6 +10,11 @@
 #include <atomic>
 #include <cstddef>
 
+// A dictionary file's lines are read through a buffer of this size,
+// terminator included; a longer physical line is parsed as several lines,
+// so a writer of these files keeps each line shorter.
+inline constexpr std::size_t kDictionaryLineBuffer = 8192;
+
 // One translation direction in memory: every headword of one dictionary
 // file, unique and in word order (see word_order.h), each with its
 // translations in the order they were read.
@@ -101,6 +106,8 @@ public:
     // Reads the dictionary file at |path| into this (empty) store. Returns 1
     // when the file was read to its end, 0 when it cannot be opened or read
     // (then "Can not open for reading file: <path>" goes to standard output).
+    // A file that holds more than the store can name (4 GiB of texts and
+    // nodes) is not read either: the store is left empty.
     int LoadFile(const char* path);
 
     // LoadFile without the message, for a caller that decides whether and
@@ -128,6 +135,28 @@ public:
     std::size_t BytesReserved() const;
 
 private:
+    // Where a piece of the file ends: the length of its text (without the
+    // line end), its length as a piece read through the line buffer sees
+    // it (a line feed counted as one), and the bytes it takes in the file.
+    struct PieceEnd
+    {
+        std::size_t text;
+        std::size_t length;
+        std::size_t bytes;
+    };
+    // The end of the piece at |bytes|, of which |available| are read (the
+    // whole piece and the byte after it, unless the file ends first).
+    static PieceEnd FindPieceEnd(const char* bytes, std::size_t available);
+    // ParseLine for the |length| bytes of a piece's text where they lie
+    // (without its line end, and with no NUL), each text measured once.
+    // The bytes may be changed.
+    void ParseText(char* text, std::size_t length);
+    // InsertWord and AddTranslation for texts whose length is known; the
+    // word ends in a terminator, the translation need not. Both give up
+    // quietly once the arena can name no more blocks (see ReadFile).
+    CDictEntry* InsertWord(const char* word, std::size_t length);
+    void AddTranslation(CDictEntry* entry, const char* text, std::size_t length);
+
     CDictEntry* Entry(ArenaRef ref) const { return ResolveEntry(m_arena, ref); }
     // A new entry for |word| of |length| bytes, named |ref|, without
     // translations or links.
@@ -167,9 +196,14 @@ private:
     {
         const CDictEntry* entry;
         unsigned char* count;
+        // The most translations the run may hold.
+        unsigned limit;
         char* end;
     };
     OpenRun m_open;
+
+    // The last further run of each entry that has any (dict_entry.h).
+    CLastRuns m_lastRuns;
 
     // Where the last CopyTranslation stopped, so asking for the translations
     // in turn costs one step each.

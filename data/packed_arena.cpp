@@ -3,6 +3,8 @@
 #include "arena.h"
 #include "text_helpers.h"
 
+#include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <cstdlib>
 
@@ -12,7 +14,14 @@ namespace {
 // the size of one slot, a whole number of huge pages.
 const std::size_t kFirstChunkSize = 256 * 1024;
 
+std::atomic<std::size_t> g_slotLimit{0};
+
 } // namespace
+
+void CPackedArena::LimitSlotsForTesting(std::size_t slots)
+{
+    g_slotLimit = slots < kSlotCount ? slots : 0;
+}
 
 struct CPackedArena::Chunk
 {
@@ -21,7 +30,7 @@ struct CPackedArena::Chunk
 
 CPackedArena::CPackedArena()
     : m_chunks(nullptr), m_base(nullptr), m_baseRef(0), m_next(nullptr), m_end(nullptr), m_usedSlots(0), m_reserved(0),
-      m_chunkSize(kFirstChunkSize), m_slots()
+      m_full(false), m_chunkSize(kFirstChunkSize), m_slots()
 {
 }
 
@@ -48,14 +57,19 @@ char* CPackedArena::AllocateInNewChunk(std::size_t size, ArenaRef* ref)
     std::size_t chunkSize = m_chunkSize;
     if (size > chunkSize - header) {
         // A block larger than an ordinary chunk gets whole slots.
-        if (size > SIZE_MAX - header - kSlotSize)
-            CheckAllocation(nullptr);
+        if (size > SIZE_MAX - header - kSlotSize) {
+            m_full = true;
+            return nullptr;
+        }
         chunkSize = (header + size + kSlotSize - 1) / kSlotSize * kSlotSize;
     }
     const std::size_t slots = (chunkSize + kSlotSize - 1) / kSlotSize;
     // Beyond the last slot no block could be named.
-    if (slots > kSlotCount - m_usedSlots)
-        CheckAllocation(nullptr);
+    const std::size_t limit = g_slotLimit ? g_slotLimit.load() : kSlotCount;
+    if (slots > limit - std::min(limit, m_usedSlots)) {
+        m_full = true;
+        return nullptr;
+    }
     char* raw = AllocateArenaChunk(chunkSize);
     m_reserved += chunkSize;
     if (m_chunkSize < kSlotSize)
@@ -96,5 +110,6 @@ void CPackedArena::Release()
     m_end = nullptr;
     m_usedSlots = 0;
     m_reserved = 0;
+    m_full = false;
     m_chunkSize = kFirstChunkSize;
 }

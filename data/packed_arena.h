@@ -17,7 +17,9 @@ using ArenaRef = std::uint32_t;
 // A reference holds the slot of the chunk in its top bits and the offset in
 // it below; a chunk larger than a slot takes several slots in a row, so the
 // offset may run on into the next slot's bits. That bounds an arena at
-// 4 GiB: a block beyond that fails like an allocation (CheckAllocation).
+// 4 GiB: a block beyond that is refused (Allocate gives null and the arena
+// is Full) rather than ending the program, since memory has not run out.
+// Running out of memory for a chunk still ends it (CheckAllocation).
 //
 // Blocks are never freed one by one; they live until Release() or the
 // destructor. Chunks come from AllocateArenaChunk (arena.h), so large ones
@@ -31,8 +33,16 @@ public:
     CPackedArena& operator=(const CPackedArena&) = delete;
 
     // A block of |size| bytes, with no alignment; its reference goes to
-    // |ref|.
+    // |ref|. Null, and the arena Full, when no reference could name it.
     char* Allocate(std::size_t size, ArenaRef* ref);
+
+    // Whether a block was refused since the last Release.
+    bool Full() const { return m_full; }
+
+    // For tests: bounds every arena at |slots| slots of 4 MiB (at most the
+    // 1024 that make 4 GiB; 0 restores that), so that the bound is reached
+    // without 4 GiB of data.
+    static void LimitSlotsForTesting(std::size_t slots);
 
     // Grows the block that ends at |end| by |size| bytes in place. False,
     // with nothing changed, unless it is the last block handed out and its
@@ -73,6 +83,7 @@ private:
     char* m_end;
     std::size_t m_usedSlots;
     std::size_t m_reserved;
+    bool m_full;
     // The size of the next chunk, header included, unless a block needs more.
     std::size_t m_chunkSize;
     // The address of each slot's first byte.

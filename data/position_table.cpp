@@ -6,7 +6,7 @@
 #include <cstdlib>
 
 CPositionTable::CPositionTable(const CPackedArena& arena)
-    : m_arena(arena), m_slots(nullptr), m_slotCount(0), m_current(false)
+    : m_arena(arena), m_slots(nullptr), m_slotCount(0), m_capacity(0), m_recorded(0), m_current(true)
 {
 }
 
@@ -23,8 +23,22 @@ CPositionTable::Recorder CPositionTable::Begin(int count)
         m_slots = static_cast<ArenaRef*>(std::malloc(m_slotCount * sizeof(ArenaRef)));
         CheckAllocation(m_slots);
     }
+    m_capacity = m_slotCount;
+    m_recorded = count;
     m_current = true;
     return Recorder(m_slots);
+}
+
+void CPositionTable::AddSlot(ArenaRef entry)
+{
+    if (m_slotCount == m_capacity) {
+        const std::size_t capacity = m_capacity < 1024 ? 1024 : m_capacity * 2;
+        auto* slots = static_cast<ArenaRef*>(std::realloc(m_slots, capacity * sizeof(ArenaRef)));
+        CheckAllocation(slots);
+        m_slots = slots;
+        m_capacity = capacity;
+    }
+    m_slots[m_slotCount++] = entry;
 }
 
 void CPositionTable::Rebuild(ArenaRef lowest, int count)
@@ -70,5 +84,7 @@ void CPositionTable::Clear()
     std::free(m_slots);
     m_slots = nullptr;
     m_slotCount = 0;
+    m_capacity = 0;
+    m_recorded = 0;
     m_current = false;
 }

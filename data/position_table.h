@@ -10,8 +10,11 @@
 //
 // Invariants, while current: slot i holds the entry at position
 // i * kStride of the chain the table was recorded from. A change to the chain
-// makes the table stale (MarkStale) until it is recorded again. Recorder is
-// the only code that writes a slot.
+// makes the table stale (MarkStale) until it is recorded again, except an
+// entry added at the top of the chain, which Append records on the way, so
+// that a store filled in order never walks its chain again. Recorder and
+// Append are the only code that writes a slot. A new table is current for
+// an empty chain.
 //
 // The table owns its slots; the entries belong to the store.
 class CPositionTable
@@ -56,6 +59,20 @@ public:
     bool IsCurrent() const { return m_current; }
     void MarkStale() { m_current = false; }
 
+    // Records |entry| as the entry at |position|, added at the top of the
+    // chain. Unless the table is current for exactly |position| entries, it
+    // becomes stale instead.
+    void Append(ArenaRef entry, int position)
+    {
+        if (!m_current || position != m_recorded) {
+            m_current = false;
+            return;
+        }
+        if (position % kStride == 0)
+            AddSlot(entry);
+        ++m_recorded;
+    }
+
     // The entry at |position|. REQUIRES: current, and 0 <= |position| < the
     // count given to Begin.
     ArenaRef Find(int position) const;
@@ -67,11 +84,16 @@ public:
     // Frees the slots; the table is stale afterwards.
     void Clear();
 
-    std::size_t BytesReserved() const { return m_slotCount * sizeof(ArenaRef); }
+    std::size_t BytesReserved() const { return m_capacity * sizeof(ArenaRef); }
 
 private:
+    void AddSlot(ArenaRef entry);
+
     const CPackedArena& m_arena;
     ArenaRef* m_slots;
     std::size_t m_slotCount;
+    std::size_t m_capacity;
+    // The entries the slots stand for.
+    int m_recorded;
     bool m_current;
 };

@@ -8,7 +8,9 @@
 
 namespace {
 
-const std::size_t kBlockSize = 64 * 1024;
+// Large enough that a refill's call and the move of the unread rest cost
+// little per byte, small enough to stay in the processor's caches.
+const std::size_t kBlockSize = 256 * 1024;
 
 bool IsRegularFile(const char* path)
 {
@@ -29,7 +31,8 @@ long long MeasureBySeeking(std::FILE* file)
 } // namespace
 
 CTextReader::CTextReader()
-    : m_file(nullptr), m_block(nullptr), m_begin(0), m_end(0), m_size(-1), m_failed(false)
+    : m_file(nullptr), m_block(nullptr), m_begin(0), m_end(0), m_size(-1), m_failed(false), m_atEnd(false), m_nul(0),
+      m_nulKnown(false)
 {
 }
 
@@ -48,24 +51,54 @@ bool CTextReader::Open(const char* path)
     if (!m_file)
         return false;
     m_size = MeasureBySeeking(m_file);
-    m_block = static_cast<char*>(std::malloc(kBlockSize));
+    // One byte more for the NUL after a window.
+    m_block = static_cast<char*>(std::malloc(kBlockSize + 1));
     CheckAllocation(m_block);
     return true;
 }
 
 bool CTextReader::Refill()
 {
-    if (!m_file || m_failed)
+    if (!m_file || m_failed || m_atEnd)
         return false;
     const std::size_t kept = m_end - m_begin;
+    m_nulKnown = false;
     std::memmove(m_block, m_block + m_begin, kept);
     m_begin = 0;
     m_end = kept;
     const std::size_t got = std::fread(m_block + kept, 1, kBlockSize - kept, m_file);
     m_end += got;
-    if (got == 0 && std::ferror(m_file))
-        m_failed = true;
+    if (got < kBlockSize - kept) {
+        if (std::ferror(m_file))
+            m_failed = true;
+        else
+            m_atEnd = true;
+    }
     return got > 0;
+}
+
+std::size_t CTextReader::BytesBeforeNul()
+{
+    if (!m_nulKnown || m_nul < m_begin) {
+        const void* nul = std::memchr(m_block + m_begin, '\0', m_end - m_begin);
+        m_nul = nul ? static_cast<std::size_t>(static_cast<const char*>(nul) - m_block) : m_end;
+        m_nulKnown = true;
+    }
+    return m_nul - m_begin;
+}
+
+std::size_t CTextReader::Fill(std::size_t wanted)
+{
+    if (!m_block)
+        return 0;
+    if (wanted > kBlockSize)
+        wanted = kBlockSize;
+    // After a read error the bytes read before it are still handed out, as
+    // ReadPiece does; Failed() then tells the caller.
+    while (m_end - m_begin < wanted && Refill()) {
+    }
+    m_block[m_end] = '\0';
+    return m_end - m_begin;
 }
 
 std::size_t CTextReader::ReadPiece(char* buffer, std::size_t capacity)

@@ -36,6 +36,22 @@ public:
     // True once reading has failed for a reason other than the end of file.
     bool Failed() const { return m_failed; }
 
+    // For a reader that scans the bytes where they lie instead of taking
+    // pieces: reads on until at least |wanted| unread bytes (at most the
+    // block's size), or all that are left, follow Window(), and returns how
+    // many do; 0 at the end of the file. After a read error, what was read
+    // before it is handed out and then 0, as by ReadPiece. The bytes
+    // are as in the file, line ends untranslated, and a NUL follows them.
+    std::size_t Fill(std::size_t wanted);
+    char* Window() { return m_block + m_begin; }
+    // Marks |count| bytes of the window as read. REQUIRES: |count| is at
+    // most what Fill returned.
+    void Consume(std::size_t count) { m_begin += count; }
+    // The number of the window's bytes before its first NUL (all of them
+    // when it holds none), found with one scan of the block for all the
+    // calls until the next NUL or refill.
+    std::size_t BytesBeforeNul();
+
 private:
     // Keeps the unread bytes, moves them to the front of the block and reads
     // more after them. True when at least one new byte arrived.
@@ -47,4 +63,9 @@ private:
     std::size_t m_end;
     long long m_size;
     bool m_failed;
+    bool m_atEnd;
+    // The block offset of the first NUL at or after m_begin, or m_end; valid
+    // while m_nulKnown.
+    std::size_t m_nul;
+    bool m_nulKnown;
 };

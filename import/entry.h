@@ -17,6 +17,7 @@
 // so that a million entries cost allocations only for the first few.
 
 #include "import_error.h"
+#include "line_facts.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -121,8 +122,10 @@ struct CSense
     // Short notes on the whole sense, "; " between them, written last in
     // one pair of parentheses.
     std::string notes;
-    // The line as it is written, made by the clean stage from the above.
+    // The line as it is written, made by the clean stage from the above,
+    // and what ordering needs of it.
     std::string line;
+    CLineFacts facts;
 
     void Clear()
     {
@@ -149,23 +152,8 @@ inline void AddNote(std::string& notes, std::string_view note)
     notes.append(note);
 }
 
-// How a source writes what the clean stage takes apart.
-enum class CNotation : unsigned char
-{
-    // Words as they stand.
-    Plain,
-    // FreeDict's dictd text: words carry "<grammar>", "[label]" and
-    // "/pronunciation/"; lines may be numbered ("1. ").
-    FreeDict,
-    // StarDict definitions reduced to text: each line a sense, maybe
-    // numbered.
-    StarDict,
-    // Words taken apart by their reader already (Ding, and the dictd
-    // dialects that define rather than translate).
-    Parsed,
-};
-
-// What an entry's other keys are.
+// What an entry's other keys are as a whole, which decides how they are
+// filed.
 enum class COtherKeys : unsigned char
 {
     // Other index keys of a dictd entry (abbreviations, inflected forms):
@@ -181,6 +169,27 @@ enum class COtherKeys : unsigned char
     Variants,
 };
 
+// What one other key of an entry is, for the report.
+enum class CKeyKind : unsigned char
+{
+    IndexKey,
+    Synonym,
+    Alternative,
+    // "/dpa/" beside "Deutsche Presse-Agentur", found by a reader or by
+    // the clean stage.
+    Abbreviation,
+    // "<allerschwersten>" beside "am schwersten".
+    Variant,
+    // "verdanken" of "jdm. etw. verdanken" (notation/phrase_words.h).
+    PhraseWord,
+};
+
+struct COtherKey
+{
+    std::string text;
+    CKeyKind kind = CKeyKind::IndexKey;
+};
+
 // The headword an entry falls back on when its own cleans to nothing: a
 // dictd entry's index key, read from the index only then.
 class CHeadwordFallback
@@ -194,7 +203,6 @@ protected:
 
 struct CEntry
 {
-    CNotation notation = CNotation::Plain;
     std::string headword;
     // Grammar and labels of the headword itself ("(n)", "(v. t.) [R.]"):
     // written on the entry's first line.
@@ -202,19 +210,22 @@ struct CEntry
     // Notes on the headword itself (a label that stood before it, an
     // abbreviation), "; " between them: written with the first line's notes.
     std::string notes;
-    // In FreeDict's notation the headword holds the headword line, which
-    // the clean stage takes apart; this writes its grammar ("<n>") on the
-    // first line, for dialects whose translations carry none of their own.
-    bool headwordGrammar = false;
     // Whether the source's order of senses says nothing of which comes
     // first (most WikDict databases sort them by their glosses): the writer
     // orders them, and the headword's grammar and notes go on every line.
     bool sensesUnordered = false;
-    std::vector<std::string> otherKeys;
+    std::vector<COtherKey> otherKeys;
     COtherKeys otherKeysAre = COtherKeys::IndexKeys;
-    // Pronunciations the reader left out, for the report.
+    // What the reader left out or moved, for the report: pronunciations,
+    // frequency tags, and labels before the headword moved into its notes.
     std::uint32_t pronunciations = 0;
+    std::uint32_t tags = 0;
+    std::uint32_t headwordLabelsMoved = 0;
     CReusableList<CSense> senses;
+    // Whether examples and cross-references are kept (--full), which a
+    // reader sets once for all its entries: otherwise they are left out,
+    // and their notation need not be taken apart.
+    bool keepExtras = false;
     // The file it came from and where in it.
     const std::string* file = nullptr;
     CFilePosition position;
@@ -226,12 +237,31 @@ struct CEntry
         headword.clear();
         grammar.clear();
         notes.clear();
-        headwordGrammar = false;
         sensesUnordered = false;
         otherKeys.clear();
         pronunciations = 0;
+        tags = 0;
+        headwordLabelsMoved = 0;
         senses.Clear();
         fallback = nullptr;
+    }
+
+    void AddKey(std::string text, CKeyKind kind) { otherKeys.push_back({std::move(text), kind}); }
+    // Makes every key of the entry, those already found and those to come,
+    // a form of equal standing with its headword.
+    void MakeKeysAlternatives()
+    {
+        otherKeysAre = COtherKeys::Alternatives;
+        for (COtherKey& key : otherKeys)
+            key.kind = CKeyKind::Alternative;
+    }
+    // An abbreviation written beside the headword becomes a headword of its
+    // own and a note on the entry's lines, whichever source and stage finds
+    // it.
+    void AddAbbreviation(std::string abbreviation)
+    {
+        AddNote(notes, abbreviation);
+        AddKey(std::move(abbreviation), CKeyKind::Abbreviation);
     }
 };
 

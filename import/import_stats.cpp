@@ -12,6 +12,8 @@ const char* const kChangeTexts[] = {
     "frequency and grammar tags left out of headwords",
     "abbreviations in slashes made headwords of their own and notes of their lines",
     "other spellings in angle brackets made headwords of their own",
+    "verbs of phrases made headwords of their own (verdanken of jdm. etw. verdanken)",
+    "stress marks left out of headwords and kept in their lines (порица́ть)",
     "homograph numbers and feminine endings left out of headwords (BÂTIR.1, AGRÉÉ, ÉE)",
     "labels before a headword moved into its lines",
     "labels before a translation moved after it",

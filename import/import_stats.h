@@ -18,6 +18,8 @@ enum class CChange
     TagsLeftOut,
     AbbreviationsMadeHeadwords,
     VariantsMadeHeadwords,
+    PhraseWordsMadeHeadwords,
+    StressMarksLeftOut,
     HomographMarksLeftOut,
     HeadwordLabelsMoved,
     LeadingLabelsMoved,

@@ -1,12 +1,15 @@
 #pragma once
 
-// vordana-import as a library: one call runs the whole pipeline,
+// vordana-import as a library: one call runs the whole pipeline, a stage
+// per folder and library (CMakeLists.txt), data going one way:
 //
-//   resolve   the sources: which format, which files (resolve/)
-//   read      each source by its format's reader into entries (read/)
-//   clean     each entry by the list of filters (clean/)
+//   resolve   the sources: which reader reads each, which files (resolve/)
+//   read      each source by its reader into finished entries, its
+//             notation taken apart (read/, with notation/)
+//   clean     each entry by the filters for entries of any source (clean/)
+//   store     each direction's entries as records and blocks (store/)
 //   invert    a one-way source into the reverse direction (invert/)
-//   merge     each direction sorted, equal headwords merged (merge/)
+//   order     the entries and senses of one headword (order/)
 //   write     the direction files, dict.cfg and the rest, then commit all
 //             of them at once (write/)
 //

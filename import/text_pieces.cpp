@@ -43,17 +43,6 @@ void AssignTidy(std::string& out, std::string_view text)
         out = Tidy(text);
 }
 
-std::size_t SenseNumberLength(std::string_view text)
-{
-    std::size_t digits = 0;
-    while (digits < text.size() && digits < 3 && text[digits] >= '0' && text[digits] <= '9')
-        ++digits;
-    if (digits > 0 && digits + 1 < text.size() && (text[digits] == '.' || text[digits] == ')') &&
-        text[digits + 1] == ' ')
-        return digits + 2;
-    return 0;
-}
-
 std::size_t LeadingLabel(std::string_view text, std::string_view& label)
 {
     if (text.empty() || (text.front() != '(' && text.front() != '[' && text.front() != '{'))

@@ -17,11 +17,6 @@ std::string Tidy(std::string_view text);
 // common case of no runs of spaces, without a new string.
 void AssignTidy(std::string& out, std::string_view text);
 
-// The length of a sense number that opens |text| ("1. ", "12) ": up to
-// three digits, a full stop or parenthesis, a space), or 0 when there is
-// none.
-std::size_t SenseNumberLength(std::string_view text);
-
 // A label in parentheses, brackets or braces that opens |text| and is
 // followed by a blank and more ("(intransitive) to grow", "[Insecte] arı",
 // "{informal}word", where braces need no blank): sets

@@ -20,7 +20,7 @@ const MessageMapEntry* CCmdTarget::FindEntry(UINT message, UINT code, UINT id) c
         for (const MessageMapEntry* entry = map->entries; entry->shape != HandlerShape::kEnd; ++entry) {
             if (entry->message != message)
                 continue;
-            if (message == WM_COMMAND && (entry->code != code || entry->id != id))
+            if ((message == WM_COMMAND || message == WM_NOTIFY) && (entry->code != code || entry->id != id))
                 continue;
             return entry;
         }

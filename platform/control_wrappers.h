@@ -27,6 +27,9 @@ public:
         return static_cast<int>(SendMessage(LB_INSERTSTRING, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(text)));
     }
     void ResetContent() { SendMessage(LB_RESETCONTENT); }
+    // Makes the list show |count| rows whose texts its owner gives
+    // (list_box_owner_data.h).
+    int SetCount(int count) { return static_cast<int>(SendMessage(LB_SETCOUNT, static_cast<WPARAM>(count))); }
     int GetTextLen(int index) const { return static_cast<int>(::SendMessage(m_hWnd, LB_GETTEXTLEN, static_cast<WPARAM>(index), 0)); }
     // The item at |index| as a string; empty when there is none.
     CString GetText(int index) const;

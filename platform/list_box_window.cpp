@@ -1,33 +1,31 @@
 #include "list_box_window.h"
 
+#include "list_box_owner_data.h"
+#include "list_box_view.h"
 #include "resource_types.h"
 #include "text_codec.h"
 #include "win_styles.h"
 
 #include <QAbstractListModel>
-#include <QApplication>
-#include <QClipboard>
-#include <QElapsedTimer>
-#include <QKeyEvent>
-#include <QListView>
 
 #include <algorithm>
 
 class ListBoxModel : public QAbstractListModel
 {
 public:
-    explicit ListBoxModel(const ListBoxStrings* items) : m_items(items) {}
+    explicit ListBoxModel(const ListBoxRows* rows) : m_rows(rows) {}
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override
     {
-        return parent.isValid() ? 0 : m_items->Count();
+        return parent.isValid() ? 0 : m_rows->Count();
     }
 
     QVariant data(const QModelIndex& index, int role) const override
     {
-        if (role != Qt::DisplayRole || !index.isValid() || index.row() >= m_items->Count())
+        if (role != Qt::DisplayRole || !index.isValid() || index.row() >= m_rows->Count())
             return QVariant();
-        return DecodeText(m_items->At(index.row()));
+        const std::string_view text = m_rows->Text(index.row());
+        return DecodeText(text.data(), text.size());
     }
 
     // The model's own notifications, for the list box window.
@@ -39,63 +37,20 @@ public:
     using QAbstractListModel::endResetModel;
 
 private:
-    const ListBoxStrings* m_items;
+    const ListBoxRows* m_rows;
 };
 
 namespace {
 
+// The owner is asked for this many rows at a time when one row is wanted
+// (for accessibility or LB_GETTEXT, which tend to go row after row), and
+// while a search runs through the rows.
+const int kFetchedAround = 64;
+const int kSearchBatch = 4096;
+
 unsigned char Folded(char c)
 {
     return static_cast<unsigned char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-}
-
-bool IsAscii(std::string_view text)
-{
-    return std::all_of(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0x80) == 0; });
-}
-
-bool IsAscii(const QString& text)
-{
-    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
-}
-
-// |item| begins with |prefix|, the letters A to Z compared without regard
-// to case; |prefix| is already in lower case. The length of an ASCII item
-// is that of its folded form, so equality is a prefix of the same length.
-bool StartsWithFolded(std::string_view item, const std::string& prefix)
-{
-    if (item.size() < prefix.size())
-        return false;
-    for (std::size_t i = 0; i < prefix.size(); ++i) {
-        if (Folded(item[i]) != static_cast<unsigned char>(prefix[i]))
-            return false;
-    }
-    return true;
-}
-
-// Text as type-to-find compares it: composed, with full Unicode case
-// folding, so that "übung" finds "Übung" and "STRASSE" finds "Straße".
-// Qt's own folding maps one character to one; upper case first brings in
-// the expanding mappings (ß to SS, ligatures to their letters).
-QString SearchForm(const QString& text)
-{
-    return text.normalized(QString::NormalizationForm_C).toUpper().toCaseFolded();
-}
-
-// Whether an item that is not plain ASCII may begin with |wanted| (in its
-// search form), judged from its first bytes, so that most items of a German
-// or French list are never decoded. A first ASCII character stays ASCII,
-// folded, unless a combining mark after it makes another character of it,
-// one that is not ASCII.
-bool MayBeginWith(std::string_view item, const QString& wanted)
-{
-    const auto first = static_cast<unsigned char>(item[0]);
-    if (first & 0x80)
-        return true;
-    if (wanted.front().unicode() < 0x80)
-        return Folded(item[0]) == wanted.front().unicode();
-    const bool standsAlone = item.size() == 1 || !(static_cast<unsigned char>(item[1]) & 0x80);
-    return !standsAlone;
 }
 
 int CompareFolded(std::string_view left, std::string_view right)
@@ -108,138 +63,19 @@ int CompareFolded(std::string_view left, std::string_view right)
     return left.size() < right.size() ? -1 : left.size() > right.size() ? 1 : 0;
 }
 
-// A pasted text longer than this is cut: no headword is so long.
-const qsizetype kPastedAtMost = 1000;
-
-// Typing in the list jumps to an item equal to what was typed, else to the
-// first item that begins with it, as list boxes do; a pause starts a new
-// search. Equal wins because in the list's order an item that only begins
-// with the text often comes first: "Grossist" before "groß", capitals
-// before small letters in Cyrillic and Greek. The list asks its dialog
-// first (WM_TEXTTOITEM). Ctrl+V and
-// Shift+Insert look up the clipboard's first line as if it had been typed.
-class ListBoxView : public QListView
-{
-public:
-    ListBoxView(ListBoxWindow* window, QWidget* parent) : QListView(parent), m_window(window) {}
-
-    void keyboardSearch(const QString& typed) override
-    {
-        if (typed.isEmpty())
-            return;
-        if (!m_sinceLastKey.isValid() || m_sinceLastKey.elapsed() > QApplication::keyboardInputInterval())
-            m_prefix.clear();
-        m_sinceLastKey.start();
-        bool fresh = m_prefix.isEmpty();
-        m_prefix += typed;
-        // The same letter typed again and again steps through the items
-        // that begin with it.
-        QString wanted = SearchForm(m_prefix);
-        if (wanted.size() > 1 && wanted.count(wanted.front()) == wanted.size()) {
-            wanted.truncate(1);
-            fresh = true;
-        }
-        const bool stepping = wanted.size() == 1 && m_prefix.size() > 1;
-        if (!stepping && AskOwner(m_prefix, false))
-            return;
-        Search(wanted, fresh, stepping);
-    }
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override
-    {
-        const bool shiftInsert = event->key() == Qt::Key_Insert && event->modifiers() == Qt::ShiftModifier;
-        if (event->matches(QKeySequence::Paste) || shiftInsert) {
-            Paste();
-            event->accept();
-            return;
-        }
-        QListView::keyPressEvent(event);
-    }
-
-private:
-    void Paste()
-    {
-        const QClipboard* clipboard = QApplication::clipboard();
-        QString text = clipboard ? clipboard->text() : QString();
-        text = text.section(QLatin1Char('\n'), 0, 0).left(kPastedAtMost).trimmed();
-        m_prefix.clear();
-        m_sinceLastKey.invalidate();
-        if (text.isEmpty() || AskOwner(text, true))
-            return;
-        Search(SearchForm(text), true, false);
-    }
-
-    // Hands |text| to the dialog; true when the dialog has dealt with it.
-    bool AskOwner(const QString& text, bool pasted)
-    {
-        const QByteArray utf8 = text.toUtf8();
-        TEXTTOITEM request = {utf8.constData(), pasted};
-        const LRESULT answer = SendMessage(m_window->parent, WM_TEXTTOITEM, 0, reinterpret_cast<LPARAM>(&request));
-        if (answer == TTI_HANDLED)
-            return true;
-        if (answer < 0)
-            return false;
-        m_window->SelectByUser(static_cast<int>(answer));
-        return true;
-    }
-
-    // The list box's own search for |wanted| (in its search form).
-    void Search(const QString& wanted, bool fresh, bool stepping)
-    {
-        const ListBoxStrings& items = m_window->Items();
-        const int count = items.Count();
-        if (count == 0)
-            return;
-        const int current = currentIndex().isValid() ? currentIndex().row() : -1;
-        // A new search starts after the current item, so that typing the
-        // same letter again moves on; a longer prefix may stay on it.
-        // Stepping through the items that begin with one letter looks for
-        // nothing equal to it.
-        const int start = (fresh ? current + 1 : std::max(current, 0)) % count;
-        // Items are compared as they are shown, decoded. An item of plain
-        // ASCII folds to ASCII, letter by letter: it is compared as bytes,
-        // which keeps a search through a million English words quick. One
-        // pass finds the first equal item and notes the first that begins
-        // with the text on the way.
-        const bool wantedIsAscii = IsAscii(wanted);
-        const std::string asciiWanted = wantedIsAscii ? wanted.toStdString() : std::string();
-        int firstBeginning = -1;
-        int position = start;
-        const int equal = items.FindFrom(start, [&](std::string_view item) {
-            const int here = position;
-            position = position + 1 == count ? 0 : position + 1;
-            bool begins = false;
-            bool same = false;
-            if (IsAscii(item)) {
-                begins = wantedIsAscii && StartsWithFolded(item, asciiWanted);
-                same = begins && item.size() == asciiWanted.size();
-            } else if (MayBeginWith(item, wanted)) {
-                const QString shown = SearchForm(DecodeText(item.data(), item.size()));
-                begins = shown.startsWith(wanted);
-                same = begins && shown.size() == wanted.size();
-            }
-            if (begins && firstBeginning < 0)
-                firstBeginning = here;
-            return begins && (stepping || same);
-        });
-        const int found = equal >= 0 ? equal : firstBeginning;
-        if (found >= 0)
-            m_window->SelectByUser(found);
-    }
-
-    ListBoxWindow* m_window;
-    QString m_prefix;
-    QElapsedTimer m_sinceLastKey;
-};
-
 } // namespace
 
 ListBoxWindow::ListBoxWindow(const DialogItemTemplate& item, PlatformWindow* dialog, QWidget* client)
-    : ControlWindow(item, dialog), m_model(new ListBoxModel(&m_items))
+    : ControlWindow(item, dialog), m_model(new ListBoxModel(this))
 {
-    auto* view = new ListBoxView(this, client);
-    view->setUniformItemSizes(true);
+    // The dialog is asked first for the row a typed or pasted text leads to.
+    const auto askOwner = [this](const QString& text, bool pasted) {
+        const QByteArray utf8 = text.toUtf8();
+        TEXTTOITEM request = {utf8.constData(), pasted};
+        return SendMessage(parent, WM_TEXTTOITEM, 0, reinterpret_cast<LPARAM>(&request));
+    };
+    auto* view = new ListBoxView(
+        this, [this](int row) { SelectByUser(row); }, askOwner, client);
     view->setSelectionMode(QAbstractItemView::SingleSelection);
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     view->setFrameShape((style & WS_BORDER) ? QFrame::StyledPanel : QFrame::NoFrame);
@@ -254,10 +90,77 @@ ListBoxWindow::ListBoxWindow(const DialogItemTemplate& item, PlatformWindow* dia
                          if (m_programmatic == 0 && !selected.isEmpty() && (style & LBS_NOTIFY))
                              Notify(LBN_SELCHANGE);
                      });
+    view->SetFocusHandler([this] {
+        if (style & LBS_NOTIFY)
+            Notify(LBN_SETFOCUS);
+    });
     Adopt(view);
 }
 
 ListBoxWindow::~ListBoxWindow() = default;
+
+int ListBoxWindow::Count() const
+{
+    return m_ownerRows ? m_ownerCount : m_items.Count();
+}
+
+void ListBoxWindow::Fetch(int first, int count) const
+{
+    first = std::max(first, 0);
+    count = std::min(count, m_ownerCount - first);
+    m_fetched.assign(static_cast<std::size_t>(std::max(count, 0)), nullptr);
+    m_fetchedFirst = first;
+    if (count <= 0)
+        return;
+    NMLBDISPINFO request{
+        {const_cast<ListBoxWindow*>(this), static_cast<UINT_PTR>(id), LBN_GETDISPINFO}, first, count, m_fetched.data()};
+    SendMessage(parent, WM_NOTIFY, static_cast<WPARAM>(id), reinterpret_cast<LPARAM>(&request));
+}
+
+std::string_view ListBoxWindow::Text(int row) const
+{
+    if (!m_ownerRows) {
+        m_itemText = m_items.At(row);
+        return m_itemText;
+    }
+    const int fetched = static_cast<int>(m_fetched.size());
+    if (row < m_fetchedFirst || row >= m_fetchedFirst + fetched)
+        Fetch(row - kFetchedAround / 2, kFetchedAround);
+    const char* text = m_fetched[static_cast<std::size_t>(row - m_fetchedFirst)];
+    return text ? text : "";
+}
+
+void ListBoxWindow::Prepare(int first, int count) const
+{
+    const int fetched = static_cast<int>(m_fetched.size());
+    if (m_ownerRows && (first < m_fetchedFirst || first + count > m_fetchedFirst + fetched))
+        Fetch(first, count);
+}
+
+int ListBoxWindow::FindFrom(int start, const std::function<bool(const char*)>& matches) const
+{
+    // The store's decoded items end in a terminator.
+    if (!m_ownerRows)
+        return m_items.FindFrom(start, [&matches](std::string_view item) { return matches(item.data()); });
+    const int count = m_ownerCount;
+    if (count == 0)
+        return -1;
+    start = std::clamp(start, 0, count - 1);
+    // From |start| to the end, then from the first row up to |start|.
+    const int spans[2][2] = {{start, count}, {0, start}};
+    for (const auto& span : spans) {
+        for (int first = span[0]; first < span[1]; first += kSearchBatch) {
+            const int batch = std::min(kSearchBatch, span[1] - first);
+            Fetch(first, batch);
+            for (int i = 0; i < batch; ++i) {
+                const char* text = m_fetched[static_cast<std::size_t>(i)];
+                if (matches(text ? text : ""))
+                    return first + i;
+            }
+        }
+    }
+    return -1;
+}
 
 QListView* ListBoxWindow::View() const
 {
@@ -281,7 +184,7 @@ void ListBoxWindow::SetSelection(int row)
     if (!view || m_frozen)
         return;
     ++m_programmatic;
-    if (row < 0 || row >= m_items.Count()) {
+    if (row < 0 || row >= Count()) {
         view->selectionModel()->clear();
     } else {
         const QModelIndex index = m_model->index(row);
@@ -306,7 +209,7 @@ void ListBoxWindow::SetCaret(int row)
 void ListBoxWindow::SelectByUser(int row)
 {
     QListView* view = View();
-    if (!view || m_frozen || row < 0 || row >= m_items.Count())
+    if (!view || m_frozen || row < 0 || row >= Count())
         return;
     const QModelIndex index = m_model->index(row);
     view->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
@@ -327,6 +230,8 @@ void ListBoxWindow::SelectByUser(int row)
 
 int ListBoxWindow::InsertAt(int index, const char* text)
 {
+    if (m_ownerRows)
+        return LB_ERR;
     const std::string_view item = text ? text : "";
     const int row = index < 0 || index > m_items.Count() ? m_items.Count() : index;
     if (m_frozen) {
@@ -339,6 +244,20 @@ int ListBoxWindow::InsertAt(int index, const char* text)
     m_model->endInsertRows();
     --m_programmatic;
     return row;
+}
+
+void ListBoxWindow::SetOwnerCount(int count)
+{
+    ++m_programmatic;
+    if (!m_frozen)
+        m_model->beginResetModel();
+    m_ownerRows = true;
+    m_ownerCount = count;
+    m_fetched.clear();
+    m_fetchedFirst = 0;
+    if (!m_frozen)
+        m_model->endResetModel();
+    --m_programmatic;
 }
 
 void ListBoxWindow::SetRedraw(bool on)
@@ -371,6 +290,8 @@ LRESULT ListBoxWindow::DefaultProc(UINT message, WPARAM wParam, LPARAM lParam)
     case LB_INSERTSTRING:
         return InsertAt(static_cast<int>(static_cast<std::intptr_t>(wParam)), text);
     case LB_ADDSTRING: {
+        if (m_ownerRows)
+            return LB_ERR;
         // With the sort style an added item goes to its place in the order,
         // letters compared without regard to case.
         int row = m_items.Count();
@@ -384,7 +305,7 @@ LRESULT ListBoxWindow::DefaultProc(UINT message, WPARAM wParam, LPARAM lParam)
     }
     case LB_DELETESTRING: {
         const int row = static_cast<int>(static_cast<std::intptr_t>(wParam));
-        if (row < 0 || row >= m_items.Count())
+        if (m_ownerRows || row < 0 || row >= m_items.Count())
             return LB_ERR;
         ++m_programmatic;
         if (!m_frozen)
@@ -400,6 +321,10 @@ LRESULT ListBoxWindow::DefaultProc(UINT message, WPARAM wParam, LPARAM lParam)
         if (!m_frozen)
             m_model->beginResetModel();
         m_items.Clear();
+        m_ownerRows = false;
+        m_ownerCount = 0;
+        m_fetched.clear();
+        m_fetchedFirst = 0;
         if (!m_frozen)
             m_model->endResetModel();
         m_emptiedWhileFrozen = m_frozen;
@@ -407,21 +332,29 @@ LRESULT ListBoxWindow::DefaultProc(UINT message, WPARAM wParam, LPARAM lParam)
             view->scrollToTop();
         --m_programmatic;
         return 0;
+    case LB_SETCOUNT: {
+        // Only a list without items of its own takes its owner's rows.
+        const auto count = static_cast<std::intptr_t>(wParam);
+        if (m_items.Count() > 0 || count < 0 || count > INT32_MAX)
+            return LB_ERR;
+        SetOwnerCount(static_cast<int>(count));
+        return 0;
+    }
     case LB_GETCOUNT:
-        return m_items.Count();
+        return Count();
     case LB_GETCURSEL:
         return Selection();
     case LB_SETCURSEL: {
         const int row = static_cast<int>(static_cast<std::intptr_t>(wParam));
         SetSelection(row);
-        return row >= 0 && row < m_items.Count() ? row : LB_ERR;
+        return row >= 0 && row < Count() ? row : LB_ERR;
     }
     case LB_GETTEXTLEN:
     case LB_GETTEXT: {
         const int row = static_cast<int>(static_cast<std::intptr_t>(wParam));
-        if (row < 0 || row >= m_items.Count())
+        if (row < 0 || row >= Count())
             return LB_ERR;
-        const std::string item = m_items.At(row);
+        const std::string_view item = Text(row);
         if (message == LB_GETTEXT && lParam) {
             char* buffer = reinterpret_cast<char*>(lParam);
             item.copy(buffer, item.size());
@@ -431,7 +364,7 @@ LRESULT ListBoxWindow::DefaultProc(UINT message, WPARAM wParam, LPARAM lParam)
     }
     case LB_SETCARETINDEX: {
         const int row = static_cast<int>(static_cast<std::intptr_t>(wParam));
-        if (row < 0 || row >= m_items.Count())
+        if (row < 0 || row >= Count())
             return LB_ERR;
         SetCaret(row);
         return 0;

@@ -18,6 +18,7 @@
 
 class CCmdTarget;
 class CWnd;
+struct NMHDR;
 
 // The shapes of handler the dispatcher knows.
 enum class HandlerShape
@@ -29,6 +30,7 @@ enum class HandlerShape
     kQueryDragIcon, // HICON fn()                      WM_QUERYDRAGICON
     kSize,          // void fn(UINT type, int cx, int cy)  WM_SIZE
     kSizing,        // void fn(UINT edge, LPRECT)      WM_SIZING
+    kNotify,        // void fn(NMHDR*, LRESULT*)       WM_NOTIFY from a control
     kMessage,       // LRESULT fn(WPARAM, LPARAM)      any window message
 };
 
@@ -41,12 +43,13 @@ union MessageHandler
     HICON (CWnd::*queryDragIcon)();
     void (CWnd::*size)(UINT, int, int);
     void (CWnd::*sizing)(UINT, LPRECT);
+    void (CWnd::*notify)(NMHDR*, LRESULT*);
     LRESULT (CWnd::*message)(WPARAM, LPARAM);
 };
 
 struct MessageMapEntry
 {
-    UINT message;   // WM_COMMAND for commands and notifications
+    UINT message;   // WM_COMMAND for commands and notifications, WM_NOTIFY
     UINT code;      // notification code; 0 for menu commands and BN_CLICKED
     UINT id;        // control or command id; 0 for window messages
     HandlerShape shape;
@@ -87,6 +90,15 @@ protected:                                             \
 #define ON_BN_CLICKED(id, function) ON_CONTROL(BN_CLICKED, id, function)
 #define ON_BN_DOUBLECLICKED(id, function) ON_CONTROL(BN_DOUBLECLICKED, id, function)
 #define ON_LBN_SELCHANGE(id, function) ON_CONTROL(LBN_SELCHANGE, id, function)
+#define ON_LBN_SETFOCUS(id, function) ON_CONTROL(LBN_SETFOCUS, id, function)
+// A control's WM_NOTIFY with |code|; the handler gets the notification's
+// header and may set the result.
+#define ON_NOTIFY(code, id, function)                                                                                  \
+    {WM_NOTIFY,                                                                                                        \
+     static_cast<UINT>(code),                                                                                          \
+     static_cast<UINT>(id),                                                                                            \
+     HandlerShape::kNotify,                                                                                            \
+     {.notify = static_cast<void (CWnd::*)(NMHDR*, LRESULT*)>(&ThisClass::function)}},
 
 #define ON_MESSAGE(windowMessage, function)                                                                            \
     {static_cast<UINT>(windowMessage),                                                                                 \

@@ -8,6 +8,13 @@
 
 #include <algorithm>
 
+namespace {
+
+// A display frame at 60 Hz.
+const qint64 kPaintIntervalMs = 16;
+
+} // namespace
+
 ProgressWindow::ProgressWindow(const DialogItemTemplate& item, PlatformWindow* dialog, QWidget* client)
     : ControlWindow(item, dialog)
 {
@@ -42,8 +49,12 @@ LRESULT ProgressWindow::DefaultProc(UINT message, WPARAM wParam, LPARAM lParam)
         if (bar && m_position != bar->value()) {
             bar->setUpdatesEnabled(false);
             bar->setValue(m_position);
+            // Enabled again, the bar is due for a paint at the next event.
             bar->setUpdatesEnabled(true);
-            PaintNow(bar);
+            if (!m_sincePaint.isValid() || m_sincePaint.elapsed() >= kPaintIntervalMs) {
+                PaintNow(bar);
+                m_sincePaint.start();
+            }
         }
         return previous;
     }

@@ -14,6 +14,7 @@ const UINT WM_PAINT = 0x000F;
 const UINT WM_CLOSE = 0x0010;
 const UINT WM_ICONERASEBKGND = 0x0027;
 const UINT WM_QUERYDRAGICON = 0x0037;
+const UINT WM_NOTIFY = 0x004E;
 const UINT WM_SETICON = 0x0080;
 const UINT WM_GETICON = 0x007F;
 const UINT WM_COPYDATA = 0x004A;
@@ -41,8 +42,12 @@ const UINT LB_GETCURSEL = 0x0188;
 const UINT LB_GETTEXT = 0x0189;
 const UINT LB_GETTEXTLEN = 0x018A;
 const UINT LB_GETCOUNT = 0x018B;
+const UINT LB_SETCOUNT = 0x01A7;
 const UINT LB_SETCARETINDEX = 0x019E;
 const UINT LBN_SELCHANGE = 1;
+const UINT LBN_SETFOCUS = 4;
+// Sent as WM_NOTIFY (list_box_owner_data.h).
+const UINT LBN_GETDISPINFO = 0u - 2100u;
 
 // The layer's own: a list box sends it to its dialog with the whole text
 // typed (or pasted) into it so far, much as the original platform sends

@@ -12,6 +12,7 @@ typedef unsigned long DWORD;
 typedef std::uintptr_t WPARAM;
 typedef std::intptr_t LPARAM;
 typedef std::intptr_t LRESULT;
+typedef std::uintptr_t UINT_PTR;
 typedef std::uintptr_t ULONG_PTR;
 
 #ifndef TRUE
@@ -26,6 +27,14 @@ typedef struct PlatformWindow* HWND;
 typedef struct PlatformMenu* HMENU;
 typedef struct PlatformIcon* HICON;
 typedef struct PlatformDC* HDC;
+
+// The header of every WM_NOTIFY: which control sends it and why.
+struct NMHDR
+{
+    HWND hwndFrom;
+    UINT_PTR idFrom;
+    UINT code;
+};
 
 struct RECT
 {

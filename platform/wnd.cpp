@@ -87,9 +87,12 @@ LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     m_current = {message, wParam, lParam};
     LRESULT result = 0;
     bool handled;
-    if (message == WM_COMMAND)
+    if (message == WM_COMMAND) {
         handled = OnCommand(wParam, lParam);
-    else
+    } else if (message == WM_NOTIFY && lParam) {
+        const NMHDR* header = reinterpret_cast<const NMHDR*>(lParam);
+        handled = DispatchMessage(WM_NOTIFY, header->code, static_cast<UINT>(header->idFrom), wParam, lParam, &result);
+    } else
         handled = DispatchMessage(message, 0, 0, wParam, lParam, &result);
     if (!handled)
         result = DefWindowProc(message, wParam, lParam);
@@ -131,6 +134,9 @@ bool CWnd::CallHandler(const MessageMapEntry& entry, WPARAM wParam, LPARAM lPara
     case HandlerShape::kSizing:
         (this->*handler.sizing)(static_cast<UINT>(wParam), reinterpret_cast<LPRECT>(lParam));
         *result = TRUE;
+        return true;
+    case HandlerShape::kNotify:
+        (this->*handler.notify)(reinterpret_cast<NMHDR*>(lParam), result);
         return true;
     case HandlerShape::kMessage:
         *result = (this->*handler.message)(wParam, lParam);

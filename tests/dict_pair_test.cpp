@@ -9,8 +9,10 @@
 
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -230,11 +232,23 @@ TEST_F(DictPairTest, ProgressOfBothFilesArrivesOnTheLoadingThreadInFileOrder)
         }
         ASSERT_LE(40u, alone.size());
 
-        for (int round = 0; round < 5; ++round) {
+        // Every other round the load is begun ahead: its reports still
+        // come during the Load, all of them, in order.
+        for (int round = 0; round < 6; ++round) {
+            const bool ahead = round % 2 == 1;
+            SCOPED_TRACE(ahead ? "read ahead" : "loaded at once");
             reports.clear();
             CDictPair pair;
             pair.SetProgressCallback(record);
-            ASSERT_EQ(1, QuietLoad(pair, dir.Write("two.cfg", "lang1to2 = " + files[0] + "\nlang2to1 = " + files[1] + "\n")));
+            const std::string config = dir.Write("two.cfg",
+                                                 "lang1to2 = " + files[0] + "\nlang2to1 = " + files[1] + "\n");
+            if (ahead) {
+                CapturedOutput trace;
+                pair.ReadAhead(config.c_str());
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                EXPECT_TRUE(reports.empty());
+            }
+            ASSERT_EQ(1, QuietLoad(pair, config));
             std::vector<int> values;
             for (const Report& report : reports) {
                 values.push_back(report.value);
@@ -352,6 +366,86 @@ TEST_F(DictPairTest, LoadingTheSameConfigurationAgainRebuildsEverything)
         ASSERT_EQ(1, QuietLoad(pair, named));
         ASSERT_EQ(1, pair.SelectDirection(0));
         ASSERT_EQ((std::vector<std::string>{"cat", "dog"}), CurrentWords(pair));
+    }
+}
+
+// A keeper is offered each dictionary a load replaces, before any file is
+// read; the one it takes stays whole and is its own, the other is freed.
+TEST_F(DictPairTest, AKeeperTakesTheDictionaryALoadWouldFree)
+{
+    struct Keeper
+    {
+        CDictionary* wanted = nullptr;
+        std::vector<CDictionary*> offered;
+        std::unique_ptr<CDictionary> kept;
+        static bool Keep(CDictionary* dictionary, void* context)
+        {
+            auto* self = static_cast<Keeper*>(context);
+            self->offered.push_back(dictionary);
+            if (dictionary != self->wanted)
+                return false;
+            self->kept.reset(dictionary);
+            return true;
+        }
+    };
+    Keeper keeper;
+    CDictPair pair;
+    pair.SetDictionaryKeeper(Keeper::Keep, &keeper);
+    ASSERT_EQ(1, QuietLoad(pair, named));
+    EXPECT_TRUE(keeper.offered.empty());
+    ASSERT_EQ(1, pair.SelectDirection(0));
+    keeper.wanted = pair.GetCurrent();
+
+    const std::string broken = dir.Write("broken.cfg", "lang1to2 = " + roEn + "\nlang2to1 = missing.txt\n");
+    EXPECT_EQ(0, QuietLoad(pair, broken));
+    ASSERT_EQ(2u, keeper.offered.size());
+    EXPECT_EQ(keeper.wanted, keeper.offered[0]);
+    ASSERT_TRUE(keeper.kept);
+    EXPECT_EQ((std::vector<std::string>{"cat", "dog"}), WordsInOrder(*keeper.kept));
+    EXPECT_EQ(nullptr, pair.GetCurrent());
+    ASSERT_EQ(1, pair.SelectDirection(0));
+    EXPECT_EQ((std::vector<std::string>{"caine"}), CurrentWords(pair));
+
+    // A configuration that cannot be opened offers nothing.
+    keeper.offered.clear();
+    EXPECT_EQ(0, QuietLoad(pair, dir.PathOf("absent.cfg")));
+    EXPECT_TRUE(keeper.offered.empty());
+}
+
+// A load begun ahead ends as the Load alone would: a configuration that
+// cannot be opened is told once, and the Load of another configuration
+// drops what was begun; a pair destroyed before its Load stops reading.
+TEST_F(DictPairTest, ALoadBegunAheadEndsAsTheLoadAlone)
+{
+    {
+        CDictPair pair;
+        CapturedOutput errors(stderr);
+        pair.ReadAhead(dir.PathOf("absent.cfg").c_str());
+        EXPECT_EQ(0, pair.Load(dir.PathOf("absent.cfg").c_str()));
+        const std::string told = errors.Finish();
+        const std::string message = "Can not open configuration file " + dir.PathOf("absent.cfg");
+        EXPECT_NE(std::string::npos, told.find(message));
+        EXPECT_EQ(told.find(message), told.rfind(message));
+        EXPECT_EQ(0, pair.SelectDirection(0));
+    }
+    {
+        const std::string other = dir.Write("other.cfg", "lang1to2 = " + roEn + "\nlang2to1 = " + enRo + "\n");
+        CDictPair pair;
+        {
+            CapturedOutput trace;
+            pair.ReadAhead(named.c_str());
+        }
+        ASSERT_EQ(1, QuietLoad(pair, other));
+        ASSERT_EQ(1, pair.SelectDirection(0));
+        EXPECT_EQ((std::vector<std::string>{"caine"}), CurrentWords(pair));
+        EXPECT_EQ(nullptr, pair.CopyLanguageName(0));
+    }
+    {
+        const std::string large = dir.Write("large.txt", ManyLines(200000));
+        const std::string config = dir.Write("large.cfg", "lang1to2 = " + large + "\nlang2to1 = " + large + "\n");
+        CDictPair pair;
+        CapturedOutput trace;
+        pair.ReadAhead(config.c_str());
     }
 }
 

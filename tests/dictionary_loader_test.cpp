@@ -4,6 +4,7 @@
 #include "captured_output.h"
 #include "table_case.h"
 #include "test_files.h"
+#include "text_reader.h"
 
 #include <gtest/gtest.h>
 
@@ -290,6 +291,77 @@ TEST(DictionaryLoader, EveryShortLineOfSeparatorsGivesOneEntryOrNone)
             ASSERT_NE(nullptr, first);
             std::free(first);
         }
+    }
+}
+
+// The loader parses the bytes where they lie in its block; the same file
+// read piece by piece through the line buffer and handed to ParseLine, as
+// the loader is defined, must give the same entries and the same progress.
+// Random files over the bytes that matter (separators, spaces, carriage
+// returns, line feeds, NUL, bytes above 0x7F), with lines around the
+// buffer's limit and carriage return / line feed pairs across it.
+TEST(DictionaryLoader, ParsingInPlaceMatchesParsingPieceByPiece)
+{
+    TempDir dir;
+    std::mt19937 random(20270103);
+    const char alphabet[] = {':', '|', ' ', ' ', 'a', 'B', '\r', '\n', '\0', '\xe9'};
+    for (int round = 0; round < 60; ++round) {
+        std::string content;
+        const int lines = 1 + static_cast<int>(random() % 40);
+        for (int line = 0; line < lines; ++line) {
+            // Most lines short; some just below, at or above the 8191 bytes
+            // of a piece, ending in CR LF or LF or neither.
+            // Long lines hold no line feed, so that they stay long, and no
+            // NUL, so that their ends are parsed.
+            std::size_t length = random() % 24;
+            const bool isLong = random() % 3 == 0;
+            // Those that end right at the limit matter most: 8190 bytes
+            // and CR LF fill a piece exactly.
+            const std::size_t atTheLimit[] = {8189, 8190, 8191, 8192};
+            if (isLong)
+                length = (random() % 2 ? atTheLimit[random() % 4] : 8185 + random() % 14) + (random() % 3) * 8191;
+            std::string text;
+            for (std::size_t i = 0; i < length; ++i) {
+                char c = random() % 3 ? alphabet[random() % sizeof alphabet] : static_cast<char>('a' + random() % 26);
+                if (isLong && (c == '\n' || c == '\0'))
+                    c = 'n';
+                text += c;
+            }
+            if (random() % 5 == 0)
+                text.insert(std::min<std::size_t>(text.size(), random() % 30), "word : x | y");
+            const int end = static_cast<int>(random() % 3);
+            content += text + (end == 0 ? "\r\n" : end == 1 ? "\n" : "");
+        }
+        SCOPED_TRACE("round " + std::to_string(round) + ", " + std::to_string(content.size()) + " bytes");
+        const std::string path = dir.Write("random.txt", content);
+
+        CDictionary byPieces;
+        std::vector<int> pieceReports;
+        {
+            CTextReader reader;
+            ASSERT_TRUE(reader.Open(path.c_str()));
+            const long long size = reader.Size();
+            long long consumed = 0;
+            long long lastReported = 0;
+            char line[8192];
+            std::size_t length;
+            while ((length = reader.ReadPiece(line, sizeof line)) > 0) {
+                consumed += static_cast<long long>(length) + 1;
+                const long long percent = consumed * 100 / size;
+                if (percent % 5 == 0 && percent != lastReported) {
+                    lastReported = percent;
+                    pieceReports.push_back(static_cast<int>(percent));
+                }
+                byPieces.ParseLine(line);
+            }
+        }
+        int loaded = 0;
+        const std::vector<int> inPlaceReports = LoadAndRecord(path, &loaded);
+        ASSERT_EQ(1, loaded);
+        CDictionary inPlace;
+        ASSERT_EQ(1, inPlace.LoadFile(path.c_str()));
+        EXPECT_EQ(pieceReports, inPlaceReports);
+        ASSERT_EQ(EntriesOf(byPieces), EntriesOf(inPlace));
     }
 }
 

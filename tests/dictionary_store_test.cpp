@@ -223,6 +223,30 @@ TEST(DictionaryStore, KeepsEveryTranslationOfAnEntryInOrder)
     }
 }
 
+// A headword whose lines are not together gets its later translations in
+// runs of their own; here every entry does, in three rounds over all of
+// them, and each still lists its translations in order.
+TEST(DictionaryStore, EntriesWhoseLinesAreApartKeepTheirTranslationsInOrder)
+{
+    CDictionary dictionary;
+    const int count = 3000;
+    std::vector<CDictEntry*> entries;
+    std::vector<std::vector<std::string>> expected(count);
+    for (int i = 0; i < count; ++i)
+        entries.push_back(dictionary.InsertWord(("w" + std::to_string(100000 + i)).c_str()));
+    for (int round = 0; round < 3; ++round) {
+        for (int i = 0; i < count; ++i) {
+            for (int k = 0; k <= round; ++k) {
+                expected[i].push_back(std::to_string(i) + "." + std::to_string(round) + "." + std::to_string(k));
+                dictionary.AddTranslation(entries[i], expected[i].back().c_str());
+            }
+        }
+    }
+    for (int i = 0; i < count; i += 7)
+        ExpectTranslations(dictionary, i, expected[i]);
+    ExpectTranslations(dictionary, count - 1, expected[count - 1]);
+}
+
 TEST(DictionaryStore, CopiesAreFresh)
 {
     CDictionary dictionary;

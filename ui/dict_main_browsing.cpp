@@ -6,6 +6,7 @@
 #include "dictionary.h"
 #include "file_dialog.h"
 #include "imported_pairs.h"
+#include "list_box_owner_data.h"
 #include "progress_sink.h"
 #include "resource.h"
 
@@ -32,25 +33,45 @@ const std::size_t kCarriedLimit = 32768;
 void CDictMainDialog::SetStartupConfig(const char* path)
 {
     m_startupConfig = path ? path : "";
+    m_startupPathFound = false;
+}
+
+std::intptr_t CDictMainDialog::DoModal()
+{
+    const std::string& path = StartupConfigPath();
+    if (!path.empty()) {
+        m_dictionaries.SetProgressCallback(ProgressSink);
+        m_dictionaries.ReadAhead(path.c_str());
+    }
+    return CDialog::DoModal();
+}
+
+const std::string& CDictMainDialog::StartupConfigPath()
+{
+    if (!m_startupPathFound) {
+        m_startupPathFound = true;
+        if (!m_startupConfig.empty()) {
+            m_startupPath = EnterFolderOf(m_startupConfig);
+        } else if (!m_fromMenu) {
+            std::error_code error;
+            m_startupPath = (std::filesystem::current_path(error) / "dict.cfg").string();
+        }
+    }
+    return m_startupPath;
 }
 
 void CDictMainDialog::LoadStartupConfig()
 {
     m_dictionaries.SetProgressCallback(ProgressSink);
-    if (!m_startupConfig.empty()) {
-        LoadFromItsFolder(m_startupConfig);
-        return;
-    }
-    if (m_fromMenu) {
+    const std::string& path = StartupConfigPath();
+    if (path.empty()) {
         OpenFromMenu();
         return;
     }
-    std::error_code error;
-    const std::string path = (std::filesystem::current_path(error) / "dict.cfg").string();
     LoadConfig(path.c_str());
 }
 
-void CDictMainDialog::LoadFromItsFolder(const std::string& given)
+std::string CDictMainDialog::EnterFolderOf(const std::string& given)
 {
     // Made absolute before the change of folder, so the file is still
     // found, and every message names it in full.
@@ -58,9 +79,14 @@ void CDictMainDialog::LoadFromItsFolder(const std::string& given)
     std::filesystem::path absolute = std::filesystem::absolute(given, error);
     if (error)
         absolute = given;
-    const std::string path = absolute.string();
     std::error_code ignored;
     std::filesystem::current_path(absolute.parent_path(), ignored);
+    return absolute.string();
+}
+
+void CDictMainDialog::LoadFromItsFolder(const std::string& given)
+{
+    const std::string path = EnterFolderOf(given);
     LoadConfig(path.c_str());
 }
 
@@ -130,14 +156,14 @@ void CDictMainDialog::SelectLanguage(int direction)
 
     m_wordList.SendMessage(WM_SETREDRAW, FALSE);
     m_wordList.SendMessage(LB_RESETCONTENT);
-    int position = 0;
-    // The list keeps its own copy of every item, so each word goes to it as
-    // the dictionary holds it, without a copy of its own on the way.
-    for (CDictEntry* entry = dictionary->EntryAt(0); entry; entry = dictionary->NextEntry(entry), ++position) {
-        m_wordList.SendMessage(LB_INSERTSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(entry->Word()));
-        if (position % 1000 == 0)
-            ProgressSink(std::min(position / 1000, 99));
-    }
+    // The list reads its words from the dictionary (OnGetWordTexts), row k
+    // being entry k, so filling it is setting the number of words.
+    m_listed = dictionary;
+    m_keptWords.reset();
+    const int count = dictionary->Count();
+    m_wordList.SetCount(count);
+    for (int position = 0; position < count; position += 1000)
+        ProgressSink(std::min(position / 1000, 99));
     m_wordList.SendMessage(WM_SETREDRAW, TRUE);
     ProgressSink(100);
 }
@@ -150,6 +176,25 @@ void CDictMainDialog::NameWordList(int direction)
     m_languageButtons[direction]->GetWindowText(language);
     const std::string name = "Words in " + language.Str();
     SetAccessibleName(m_wordList.m_hWnd, name.c_str());
+}
+
+void CDictMainDialog::OnGetWordTexts(NMHDR* header, LRESULT*)
+{
+    auto* request = reinterpret_cast<NMLBDISPINFO*>(header);
+    if (!m_listed || request->count <= 0)
+        return;
+    CDictEntry* entry = m_listed->EntryAt(request->first);
+    for (int i = 0; i < request->count && entry; ++i, entry = m_listed->NextEntry(entry))
+        request->texts[i] = entry->Word();
+}
+
+bool CDictMainDialog::KeepListedWords(CDictionary* dictionary, void* dialog)
+{
+    auto* self = static_cast<CDictMainDialog*>(dialog);
+    if (dictionary != self->m_listed)
+        return false;
+    self->m_keptWords.reset(dictionary);
+    return true;
 }
 
 void CDictMainDialog::ShowTranslations()

@@ -2,6 +2,7 @@
 
 #include "dict_about_dialog.h"
 #include "dict_property_sheet.h"
+#include "dictionary.h"
 #include "resource.h"
 
 #include <iterator>
@@ -11,6 +12,7 @@ BEGIN_MESSAGE_MAP(CDictMainDialog, CDialog)
     ON_WM_PAINT()
     ON_WM_QUERYDRAGICON()
     ON_LBN_SELCHANGE(IDC_WORDS, ShowTranslations)
+    ON_NOTIFY(LBN_GETDISPINFO, IDC_WORDS, OnGetWordTexts)
     ON_WM_SIZING()
     ON_BN_CLICKED(IDC_LANGUAGE1, OnLanguage1)
     ON_BN_CLICKED(IDC_LANGUAGE2, OnLanguage2)
@@ -22,12 +24,14 @@ BEGIN_MESSAGE_MAP(CDictMainDialog, CDialog)
     ON_COMMAND(ID_CHOOSE_LANGUAGE2, OnChooseLanguage2)
     ON_MESSAGE(WM_TEXTTOITEM, OnTextToItem)
     ON_MESSAGE(WM_COPYDATA, OnCopyData)
+    ON_LBN_SETFOCUS(IDC_WORDS, OnWordListFocus)
 END_MESSAGE_MAP()
 
 CDictMainDialog::CDictMainDialog(CWnd* parent)
     : CDialog(IDD_VORDANA_DIALOG, parent), m_hIcon(AfxGetApp() ? AfxGetApp()->LoadIcon(IDR_MAINFRAME) : nullptr),
       m_languageButtons{&m_language1Button, &m_language2Button}
 {
+    m_dictionaries.SetDictionaryKeeper(KeepListedWords, this);
 }
 
 CDictMainDialog::~CDictMainDialog()
@@ -99,11 +103,13 @@ void CDictMainDialog::InstallShortcuts()
 void CDictMainDialog::OnChooseLanguage1()
 {
     m_language1Button.SendMessage(BM_CLICK);
+    ReadAheadWhereTyped();
 }
 
 void CDictMainDialog::OnChooseLanguage2()
 {
     m_language2Button.SendMessage(BM_CLICK);
+    ReadAheadWhereTyped();
 }
 
 void CDictMainDialog::OnSysCommand(UINT id, LPARAM lParam)

@@ -2,7 +2,7 @@
 
 #include "dict_pair.h"
 #include "framework.h"
-#include "lemma_source.h"
+#include "language_analysers.h"
 #include "menu_start.h"
 #include "word_lookup.h"
 
@@ -42,6 +42,10 @@ public:
     // The pair the window shows, for tests.
     CDictPair& Pair() { return m_dictionaries; }
 
+    // Begins reading the start-up configuration's files, which goes on
+    // while the window creates itself, then runs the dialog.
+    std::intptr_t DoModal() override;
+
 protected:
     void DoDataExchange(CDataExchange* exchange) override;
     BOOL OnInitDialog() override;
@@ -68,6 +72,8 @@ protected:
     void OnChooseLanguage2();
     // Shows the translations of the selected word, one per line.
     void ShowTranslations();
+    // Gives the word list the words of the rows it asks for.
+    void OnGetWordTexts(NMHDR* header, LRESULT* result);
     // Shows the About sheet.
     void OnAbout();
     // The text typed or pasted into the word list, looked up in the shown
@@ -75,6 +81,9 @@ protected:
     LRESULT OnTextToItem(WPARAM, LPARAM lParam);
     // A word handed over by another run of the program (vordana --lookup).
     LRESULT OnCopyData(WPARAM, LPARAM lParam);
+    // The word list has the focus: the person may be about to type, so the
+    // analysers of the direction shown are read ahead.
+    void OnWordListFocus();
 
     DECLARE_MESSAGE_MAP()
 
@@ -101,6 +110,13 @@ private:
     void OpenPairFromMenu(const std::string& path);
     // Loads |path| as a configuration named at start: from its folder.
     void LoadFromItsFolder(const std::string& path);
+    // Makes |path| absolute and the working directory its folder, so that
+    // the files it names are found from there.
+    static std::string EnterFolderOf(const std::string& path);
+    // The configuration the start-up loads without asking (one given to
+    // SetStartupConfig, else dict.cfg in the working directory), found once;
+    // empty when the start from the menu decides.
+    const std::string& StartupConfigPath();
     // Loads the configuration at |path|, showing direction 0 on success and
     // the configuration error otherwise.
     void LoadConfig(const char* path);
@@ -112,6 +128,10 @@ private:
     // words it holds.
     void NameWordList(int direction);
 
+    // Keeps the dictionary whose words the list shows when a load would
+    // free it, so the list still reads them.
+    static bool KeepListedWords(CDictionary* dictionary, void* dialog);
+
     // Places the six controls for a client area of cx by cy pixels.
     void LayoutControls(int cx, int cy);
 
@@ -119,9 +139,13 @@ private:
     int ShownDirection() const;
     // |word| looked up among the headwords of |direction|.
     CWordLookup LookUpIn(int direction, const std::string& word);
-    // The analysers of |direction|'s language in the order they are asked,
-    // Hunspell's then Apertium's, read when first needed; none for a
-    // language without one.
+    // After a change of direction with the keys: reads the new direction's
+    // analysers ahead where the word list has the focus.
+    void ReadAheadWhereTyped();
+    // The analysers of |direction|'s language (language_analysers.h).
+    CLanguageAnalysers& AnalysersOf(int direction);
+    // Those of |direction|'s language in the order they are asked, read
+    // now unless they were read ahead; none for a language without one.
     const std::vector<const CLemmaSource*>& Analysers(int direction);
     // Looks up a word from outside the window: in the direction shown,
     // else in the other one where it is a headword only there (switching
@@ -138,18 +162,21 @@ private:
 
     HICON m_hIcon;
     CDictPair m_dictionaries;
+    // The dictionary whose words the list shows (it reads them from there),
+    // or null; it is the pair's, or the one kept when a load replaced it.
+    CDictionary* m_listed = nullptr;
+    std::unique_ptr<CDictionary> m_keptWords;
     // Empty for dict.cfg in the working directory.
     std::string m_startupConfig;
+    std::string m_startupPath;
+    bool m_startupPathFound = false;
     bool m_fromMenu = false;
     CMenuStartPlaces m_menuPlaces;
     std::string m_startupWord;
     // The text typed last when it found nothing, else empty.
     std::string m_notFoundText;
     // Per direction; reset by each load.
-    std::unique_ptr<CLemmaSource> m_hunspell[2];
-    std::unique_ptr<CLemmaSource> m_apertium[2];
-    std::vector<const CLemmaSource*> m_analysers[2];
-    bool m_analyserRead[2] = {false, false};
+    std::unique_ptr<CLanguageAnalysers> m_analysers[2];
     CMenu m_menuBar;
     CMenu m_fileMenu;
     HACCEL m_shortcuts = nullptr;

@@ -4,9 +4,7 @@
 
 #include "dict_main_dialog.h"
 
-#include "apertium_lemmas.h"
 #include "dictionary.h"
-#include "hunspell_lemmas.h"
 #include "message_box.h"
 #include "session_requests.h"
 #include "sorted_words.h"
@@ -36,12 +34,8 @@ void CDictMainDialog::ServeLookups()
 
 void CDictMainDialog::ForgetAnalysers()
 {
-    for (int direction = 0; direction < 2; ++direction) {
-        m_analysers[direction].clear();
-        m_hunspell[direction].reset();
-        m_apertium[direction].reset();
-        m_analyserRead[direction] = false;
-    }
+    for (auto& analysers : m_analysers)
+        analysers.reset();
 }
 
 int CDictMainDialog::ShownDirection() const
@@ -52,20 +46,32 @@ int CDictMainDialog::ShownDirection() const
     return current == m_dictionaries.GetDirection(0) ? 0 : 1;
 }
 
+CLanguageAnalysers& CDictMainDialog::AnalysersOf(int direction)
+{
+    if (!m_analysers[direction])
+        m_analysers[direction] = std::make_unique<CLanguageAnalysers>(m_dictionaries.LanguageCode(direction));
+    return *m_analysers[direction];
+}
+
 const std::vector<const CLemmaSource*>& CDictMainDialog::Analysers(int direction)
 {
-    if (!m_analyserRead[direction]) {
-        m_analyserRead[direction] = true;
-        const std::string& code = m_dictionaries.LanguageCode(direction);
-        // Apertium knows the irregular forms Hunspell leaves alone, and is
-        // asked where none of Hunspell's forms is a headword.
-        m_hunspell[direction] = CHunspellLemmas::ForLanguage(code);
-        m_apertium[direction] = CApertiumLemmas::ForLanguage(code);
-        for (const auto* source : {m_hunspell[direction].get(), m_apertium[direction].get()})
-            if (source)
-                m_analysers[direction].push_back(source);
-    }
-    return m_analysers[direction];
+    // The other direction's may still be read ahead; none is used while
+    // another is being read.
+    if (m_analysers[1 - direction])
+        m_analysers[1 - direction]->Finish();
+    return AnalysersOf(direction).Get();
+}
+
+void CDictMainDialog::OnWordListFocus()
+{
+    if (const int direction = ShownDirection(); direction >= 0)
+        AnalysersOf(direction).ReadAhead();
+}
+
+void CDictMainDialog::ReadAheadWhereTyped()
+{
+    if (const CWnd* focus = CWnd::GetFocus(); focus && focus->m_hWnd == m_wordList.m_hWnd)
+        OnWordListFocus();
 }
 
 CWordLookup CDictMainDialog::LookUpIn(int direction, const std::string& word)

@@ -45,6 +45,7 @@ void CDictMainDialog::StartFromMenu(const CMenuStartPlaces& places)
 {
     m_fromMenu = true;
     m_menuPlaces = places;
+    m_startupPathFound = false;
 }
 
 void CDictMainDialog::OpenFromMenu()

@@ -1,8 +1,13 @@
 #include "entry_filters.h"
 
-#include "freedict_notation.h"
+#include "case_fold.h"
 #include "html_entities.h"
-#include "key_notation.h"
+#include "labels.h"
+#include "look_alikes.h"
+#include "notation/freedict_notation.h"
+#include "notation/key_notation.h"
+#include "notation/phrase_words.h"
+#include "notation/stress_marks.h"
 #include "text_pieces.h"
 
 #include <algorithm>
@@ -12,12 +17,12 @@ namespace {
 
 using CEntryFilter = bool (*)(CEntry&, CCleanContext&);
 
-const char* const kColonLookAlike = "\xE2\x88\xB6"; // U+2236 RATIO
-const char* const kBarLookAlike = "\xC2\xA6";       // U+00A6 BROKEN BAR
-
 bool LeaveOutExtras(CEntry& entry, CCleanContext& context)
 {
+    // What the reader left out is counted with the rest.
     context.stats->Count(CChange::PronunciationsLeftOut, entry.pronunciations);
+    context.stats->Count(CChange::TagsLeftOut, entry.tags);
+    context.stats->Count(CChange::HeadwordLabelsMoved, entry.headwordLabelsMoved);
     entry.senses.RemoveUnless([&](CSense& sense) {
         if (sense.kind != CSenseKind::Example && sense.kind != CSenseKind::CrossReference &&
             sense.kind != CSenseKind::Etymology)
@@ -28,47 +33,10 @@ bool LeaveOutExtras(CEntry& entry, CCleanContext& context)
                                                                             : CChange::EtymologiesLeftOut);
             return false;
         }
-        for (CEntryWord& word : sense.words) {
-            const bool links = sense.kind == CSenseKind::CrossReference && entry.notation == CNotation::FreeDict;
-            if (links)
-                word.text = WithoutBraces(word.text);
-            else
-                AssignTidy(word.text, word.text);
-        }
+        for (CEntryWord& word : sense.words)
+            AssignTidy(word.text, word.text);
         return true;
     });
-    return true;
-}
-
-bool ParseNotation(CEntry& entry, CCleanContext& context)
-{
-    switch (entry.notation) {
-    case CNotation::FreeDict: {
-        std::size_t pronunciations = 0;
-        for (CSense& sense : entry.senses) {
-            if (sense.kind != CSenseKind::Translation)
-                continue;
-            for (CEntryWord& word : sense.words)
-                ParseFreeDictWord(word.text, word, pronunciations);
-            sense.words.RemoveUnless([](const CEntryWord& word) { return !word.text.empty(); });
-        }
-        context.stats->Count(CChange::PronunciationsLeftOut, pronunciations);
-        break;
-    }
-    case CNotation::StarDict:
-        for (CSense& sense : entry.senses)
-            for (CEntryWord& word : sense.words)
-                word.text.erase(0, SenseNumberLength(word.text));
-        break;
-    case CNotation::Plain:
-        AssignTidy(entry.headword, entry.headword);
-        for (CSense& sense : entry.senses)
-            for (CEntryWord& word : sense.words)
-                AssignTidy(word.text, word.text);
-        break;
-    case CNotation::Parsed:
-        break;
-    }
     return true;
 }
 
@@ -118,61 +86,23 @@ void CleanKey(std::string& key, CEntry& entry, CCleanContext& context)
     if (DecodeEntities(key))
         context.stats->Count(CChange::EntitiesDecoded);
     AssignTidy(key, key);
-    // Labels and frequency tags before the word, in any order.
-    for (std::string_view label;;) {
-        if (const std::size_t tag = key.empty() ? 0 : PriorityTagLength(key, 0)) {
-            key.erase(0, key.find_first_not_of(' ', tag) == std::string::npos ? key.size()
-                                                                              : key.find_first_not_of(' ', tag));
-            context.stats->Count(CChange::TagsLeftOut);
-        } else if (const std::size_t length = LeadingLabel(key, label)) {
-            AddNote(entry.notes, label);
-            key.erase(0, length);
-            context.stats->Count(CChange::HeadwordLabelsMoved);
-        } else {
-            break;
-        }
-    }
     CKeyCleaning done;
     CleanKeyText(key, done);
+    for (const std::string& label : done.labels)
+        AddNote(entry.notes, label);
+    context.stats->Count(CChange::HeadwordLabelsMoved, done.labels.size());
     context.stats->Count(CChange::PronunciationsLeftOut, done.pronunciations);
     context.stats->Count(CChange::TagsLeftOut, done.tags);
-    for (std::string& abbreviation : done.abbreviations) {
-        AddNote(entry.notes, abbreviation);
-        entry.otherKeys.push_back(std::move(abbreviation));
-        context.stats->Count(CChange::AbbreviationsMadeHeadwords);
-    }
-}
-
-// A FreeDict headword line taken apart: the headword, and what else it
-// says into the entry.
-void CutHeadwordLine(CEntry& entry, CCleanContext& context)
-{
-    CHeadwordLine parsed;
-    ParseHeadwordLine(entry.headword, parsed);
-    entry.headword.swap(parsed.headword);
-    context.stats->Count(CChange::PronunciationsLeftOut, parsed.pronunciations);
-    context.stats->Count(CChange::TagsLeftOut, parsed.tags);
-    if (!parsed.label.empty()) {
-        AddNote(entry.notes, parsed.label);
-        context.stats->Count(CChange::HeadwordLabelsMoved);
-    }
-    for (std::string& abbreviation : parsed.abbreviations) {
-        AddNote(entry.notes, abbreviation);
-        entry.otherKeys.push_back(std::move(abbreviation));
-        context.stats->Count(CChange::AbbreviationsMadeHeadwords);
-    }
-    if (entry.headwordGrammar && !parsed.grammar.empty())
-        entry.grammar = "(" + parsed.grammar + ")";
+    for (std::string& abbreviation : done.abbreviations)
+        entry.AddAbbreviation(std::move(abbreviation));
 }
 
 bool CleanHeadword(CEntry& entry, CCleanContext& context)
 {
-    if (entry.notation == CNotation::FreeDict)
-        CutHeadwordLine(entry, context);
     const std::size_t keys = entry.otherKeys.size();
     CleanKey(entry.headword, entry, context);
     for (std::size_t i = 0; i < keys; ++i)
-        CleanKey(entry.otherKeys[i], entry, context);
+        CleanKey(entry.otherKeys[i].text, entry, context);
     if (entry.headword.empty() && entry.fallback) {
         entry.headword = entry.fallback->Headword();
         CleanKey(entry.headword, entry, context);
@@ -185,71 +115,11 @@ bool DropMatchingKeys(CEntry& entry, CCleanContext&)
     if (entry.otherKeysAre != COtherKeys::IndexKeys || entry.otherKeys.empty())
         return true;
     const std::string own = LooseKey(entry.headword);
-    std::erase_if(entry.otherKeys, [&](const std::string& key) { return LooseKey(key) == own; });
+    std::erase_if(entry.otherKeys, [&](const COtherKey& key) { return LooseKey(key.text) == own; });
     return true;
 }
 
 } // namespace
-
-namespace {
-
-// For each byte, whether ReplaceLookAlikes has work with it where |colon|
-// or |bar| is the character replaced.
-struct CSpecialBytes
-{
-    bool colon[256] = {};
-    bool bar[256] = {};
-    CSpecialBytes()
-    {
-        for (const unsigned char c : {'\0', '\n', '\v', '\f', '\r'})
-            colon[c] = bar[c] = true;
-        colon[static_cast<unsigned char>(':')] = true;
-        bar[static_cast<unsigned char>('|')] = true;
-    }
-};
-const CSpecialBytes kSpecialBytes;
-
-} // namespace
-
-void ReplaceLookAlikes(std::string& text, char replaced, CCleanContext& context)
-{
-    const bool* special = replaced == ':' ? kSpecialBytes.colon : kSpecialBytes.bar;
-    const auto first = std::find_if(text.begin(), text.end(),
-                                    [special](char c) { return special[static_cast<unsigned char>(c)]; });
-    if (first != text.end()) {
-        std::string& out = context.scratch;
-        out.assign(text.begin(), first);
-        for (std::size_t i = static_cast<std::size_t>(first - text.begin()); i < text.size(); ++i) {
-            const char c = text[i];
-            if (!special[static_cast<unsigned char>(c)]) {
-                out += c;
-            } else if (c == '\0') {
-                context.stats->Count(CChange::NulBytesDropped);
-            } else if (c == ':') {
-                out += kColonLookAlike;
-                context.stats->Count(CChange::ColonsReplaced);
-            } else if (c == '|') {
-                out += kBarLookAlike;
-                context.stats->Count(CChange::BarsReplaced);
-            } else {
-                if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
-                    ++i;
-                out += ' ';
-                context.stats->Count(CChange::LineBreaksReplaced);
-            }
-        }
-        text.swap(out);
-    }
-    if (text.empty() || (text.front() != ' ' && text.back() != ' '))
-        return;
-    const std::size_t start = text.find_first_not_of(' ');
-    if (start == std::string::npos) {
-        text.clear();
-        return;
-    }
-    text.erase(text.find_last_not_of(' ') + 1);
-    text.erase(0, start);
-}
 
 namespace {
 
@@ -317,17 +187,46 @@ bool RequireTranslation(CEntry& entry, CCleanContext& context)
     return false;
 }
 
+// The spelling a reader types, where the source marks the stressed vowel;
+// the marked headword goes into the lines.
+void LeaveOutStress(std::string& key, CEntry& entry, bool headword, CCleanContext& context)
+{
+    if (!HasStressMarks(key))
+        return;
+    if (headword) {
+        // A note is written in a translation line, which holds no bar.
+        std::string note = key;
+        ReplaceLookAlikes(note, '|', context);
+        AddNote(entry.notes, note);
+    }
+    LeaveOutStressMarks(key, context.scratch);
+    key.swap(context.scratch);
+    context.stats->Count(CChange::StressMarksLeftOut);
+}
+
 bool CleanKeys(CEntry& entry, CCleanContext& context)
 {
+    LeaveOutStress(entry.headword, entry, true, context);
+    for (COtherKey& key : entry.otherKeys)
+        LeaveOutStress(key.text, entry, false, context);
     ReplaceLookAlikes(entry.headword, ':', context);
-    for (std::string& key : entry.otherKeys)
-        ReplaceLookAlikes(key, ':', context);
-    std::erase_if(entry.otherKeys, [](const std::string& key) { return key.empty(); });
+    for (COtherKey& key : entry.otherKeys)
+        ReplaceLookAlikes(key.text, ':', context);
+    std::erase_if(entry.otherKeys, [](const COtherKey& key) { return key.text.empty(); });
     // Alternatives stand in for each other.
     if (entry.headword.empty() && entry.otherKeysAre == COtherKeys::Alternatives && !entry.otherKeys.empty()) {
-        entry.headword.swap(entry.otherKeys.front());
+        entry.headword.swap(entry.otherKeys.front().text);
         entry.otherKeys.erase(entry.otherKeys.begin());
     }
+    return true;
+}
+
+// A phrase with stand-ins for objects leads to its verb too: typing
+// "verdanken" finds "jdm. etw. verdanken".
+bool AddWordOfPhrase(CEntry& entry, CCleanContext&)
+{
+    if (const std::string_view word = WordOfPhrase(entry.headword); !word.empty())
+        entry.AddKey(std::string(word), CKeyKind::PhraseWord);
     return true;
 }
 
@@ -337,10 +236,28 @@ bool RequireHeadword(CEntry& entry, CCleanContext& context)
         context.stats->Skip(CSkipReason::NoHeadword);
         return false;
     }
-    if (entry.otherKeysAre == COtherKeys::IndexKeys)
-        context.stats->Count(CChange::OtherIndexKeysMadeHeadwords, entry.otherKeys.size());
-    else if (entry.otherKeysAre == COtherKeys::Synonyms)
-        context.stats->Count(CChange::SynonymsMadeHeadwords, entry.otherKeys.size());
+    // Each key is counted once, as what it is, whichever reader or filter
+    // found it.
+    for (const COtherKey& key : entry.otherKeys)
+        switch (key.kind) {
+        case CKeyKind::IndexKey:
+            context.stats->Count(CChange::OtherIndexKeysMadeHeadwords);
+            break;
+        case CKeyKind::Synonym:
+            context.stats->Count(CChange::SynonymsMadeHeadwords);
+            break;
+        case CKeyKind::Abbreviation:
+            context.stats->Count(CChange::AbbreviationsMadeHeadwords);
+            break;
+        case CKeyKind::Variant:
+            context.stats->Count(CChange::VariantsMadeHeadwords);
+            break;
+        case CKeyKind::PhraseWord:
+            context.stats->Count(CChange::PhraseWordsMadeHeadwords);
+            break;
+        case CKeyKind::Alternative:
+            break;
+        }
     return true;
 }
 
@@ -390,15 +307,20 @@ bool ComposeLines(CEntry& entry, CCleanContext& context)
             AppendPart(line, sense.labels);
         }
         if (!notes.empty())
-            line.append(" (").append(notes).append(")");
+            AppendLabel(line, CLabelKind::Note, notes);
         first = false;
     }
+    // What ordering needs: of the first line, and of every line where the
+    // writer orders the senses.
+    for (std::size_t i = 0; i < entry.senses.Size(); ++i)
+        if (i == 0 || entry.sensesUnordered)
+            FindLineFacts(entry.senses[i].line, entry.senses[i].facts);
     return true;
 }
 
 const CEntryFilter kFilters[] = {
-    LeaveOutExtras, ParseNotation,      AttachNotes, CleanHeadword,   DropMatchingKeys,
-    CleanWords,     RequireTranslation, CleanKeys,   RequireHeadword, ComposeLines,
+    LeaveOutExtras,     AttachNotes, CleanHeadword,   DropMatchingKeys, CleanWords,
+    RequireTranslation, CleanKeys,   AddWordOfPhrase, RequireHeadword,  ComposeLines,
 };
 
 } // namespace

@@ -2,25 +2,47 @@
 
 // The clean stage: a list of small filters, each a rule for entries of any
 // source, run over every entry in order. A filter changes the entry in
-// place, counts what it changed, and may reject the entry, counting why:
+// place, counts what it changed, and may reject the entry, counting why.
+// The filters never know which source an entry came from: its reader has
+// taken its notation apart already (read/). Each filter, what it does, and
+// what it counts (CChange, CSkipReason):
 //
-//   LeaveOutExtras        examples and cross-references unless --full
-//   ParseNotation         the source's notation inside words: FreeDict's
-//                         grammar, labels and pronunciations, sense
-//                         numbers, spacing of plain text
+//   LeaveOutExtras        examples and cross-references unless --full;
+//                         counts what the reader left out too
+//                         ExamplesLeftOut, CrossReferencesLeftOut,
+//                         EtymologiesLeftOut; PronunciationsLeftOut,
+//                         TagsLeftOut, HeadwordLabelsMoved of the reader
 //   AttachNotes           notes onto the sense before them
+//                         LongNotesLeftOut, NotesWithoutTranslationLeftOut
 //   CleanHeadword         entities, pronunciations in any notation,
-//                         frequency tags and abbreviations (made headwords
-//                         of their own) off the headword and other keys, or
-//                         the fallback when no headword is left
+//                         frequency tags, labels before the word and
+//                         abbreviations (made headwords of their own) off
+//                         the headword and other keys, or the fallback when
+//                         no headword is left
+//                         EntitiesDecoded, PronunciationsLeftOut,
+//                         TagsLeftOut, HeadwordLabelsMoved
 //   DropMatchingKeys      other keys that only respell the headword
 //   CleanWords            entities; a label before a word moved after it,
 //                         a note after it into its label; look-alikes,
 //                         trims; empty translations out
+//                         EntitiesDecoded, LeadingLabelsMoved,
+//                         EmptyTranslationsLeftOut,
+//                         NotesWithoutTranslationLeftOut, look-alikes
 //   RequireTranslation    an entry with no translation left is skipped
-//   CleanKeys             look-alikes, trims; empty keys out
-//   RequireHeadword       an entry with no headword left is skipped
-//   ComposeLines          each sense made the line it is written as
+//                         NoTranslation
+//   CleanKeys             stress marks out (the marked headword a note),
+//                         look-alikes, trims; empty keys out
+//                         StressMarksLeftOut, look-alikes
+//   AddWordOfPhrase       the verb of a phrase with stand-ins for its
+//                         objects another key ("verdanken" of "jdm.
+//                         etw. verdanken")
+//   RequireHeadword       an entry with no headword left is skipped; every
+//                         other key counted once as what it is
+//                         NoHeadword, OtherIndexKeysMadeHeadwords,
+//                         SynonymsMadeHeadwords, AbbreviationsMadeHeadwords,
+//                         VariantsMadeHeadwords, PhraseWordsMadeHeadwords
+//   ComposeLines          each sense made the line it is written as, with
+//                         the facts ordering needs (line_facts.h)
 //
 // A sense's line: a translation's words with ", " between them, each with
 // its label and the label that stood before it; then, on the entry's first
@@ -29,12 +51,12 @@
 // parentheses with "; " between them. A definition puts the grammar and
 // labels first: "(v. t.) [R.] To picture."
 //
-// What the dictionary format cannot hold becomes a look-alike: a colon in
-// a headword "∶" (U+2236), a vertical bar in a translation "¦" (U+00A6), a
-// line break a space; a NUL byte, which no text may hold, is dropped.
+// What the dictionary format cannot hold becomes a look-alike
+// (look_alikes.h).
 
 #include "entry.h"
 #include "import_stats.h"
+#include "look_alikes.h"
 #include "script_sample.h"
 
 #include <string>
@@ -52,10 +74,11 @@ struct CCleanContext
 // counted).
 bool CleanEntry(CEntry& entry, CCleanContext& context);
 
-// Replaces what the dictionary format cannot hold in |text|: |replaced|
-// (':' in a headword, '|' in a translation) and line breaks, by their
-// look-alikes, and drops NUL bytes; then trims spaces at both ends.
-void ReplaceLookAlikes(std::string& text, char replaced, CCleanContext& context);
+// ReplaceLookAlikes with the context's counts and room.
+inline void ReplaceLookAlikes(std::string& text, char replaced, CCleanContext& context)
+{
+    ReplaceLookAlikes(text, replaced, *context.stats, context.scratch);
+}
 
 // Notes longer than this many characters are left out unless everything
 // is kept.

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "file_access.h"
-#include "merge/large_memory.h"
+#include "large_memory.h"
 
 #include <cstdint>
 #include <string>

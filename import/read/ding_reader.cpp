@@ -53,7 +53,6 @@ std::vector<CDingWord> DingWords(std::string_view part, bool& anyVerb, CImportSt
 void DingEntry(const CDingWord& key, const std::vector<CDingWord>& to, bool dropTo, CEntry& entry, CImportStats& stats)
 {
     entry.Clear();
-    entry.notation = CNotation::Parsed;
     entry.otherKeysAre = COtherKeys::Variants;
     std::string_view headword = key.bare;
     if (dropTo && headword.size() > 3 && headword.starts_with("to ")) {
@@ -68,15 +67,7 @@ void DingEntry(const CDingWord& key, const std::vector<CDingWord>& to, bool drop
     }
     entry.headword.assign(headword);
     entry.grammar = key.label;
-    for (const std::string& abbreviation : key.abbreviations) {
-        AddNote(entry.notes, abbreviation);
-        entry.otherKeys.push_back(abbreviation);
-        stats.Count(CChange::AbbreviationsMadeHeadwords);
-    }
-    for (const std::string& variant : key.variants) {
-        entry.otherKeys.push_back(variant);
-        stats.Count(CChange::VariantsMadeHeadwords);
-    }
+    AddDingKeys(key, entry);
     CSense& sense = entry.senses.Add();
     for (const CDingWord& word : to)
         SetTranslationWord(word, sense.words.Add());

@@ -32,18 +32,13 @@ void AddWords(std::string_view text, CEntry& entry)
 
 void ReadDingTextBody(std::string_view body, CEntry& entry)
 {
-    entry.notation = CNotation::Parsed;
     CTextLines lines(body);
     std::string_view line;
     if (!lines.Next(line))
         return;
     const CDingWord headword = ParseDingWord(line);
     entry.headword = headword.bare;
-    for (const std::string& abbreviation : headword.abbreviations) {
-        AddNote(entry.notes, abbreviation);
-        entry.otherKeys.push_back(abbreviation);
-    }
-    entry.otherKeys.insert(entry.otherKeys.end(), headword.variants.begin(), headword.variants.end());
+    AddDingKeys(headword, entry);
     std::string words;
     bool first = true;
     while (lines.Next(line)) {
@@ -52,6 +47,8 @@ void ReadDingTextBody(std::string_view body, CEntry& entry)
             // The headword's grammar and labels, or a note on it.
             const CDingWord grammar = ParseDingWord(line);
             entry.grammar = grammar.label;
+            // Ding's file writes these after the grammar too.
+            AddDingKeys(grammar, entry);
             std::string_view note = grammar.bare;
             if (note.size() > 2 && note.front() == '(' && note.back() == ')')
                 note = note.substr(1, note.size() - 2);

@@ -1,5 +1,6 @@
 #include "ding_words.h"
 
+#include "labels.h"
 #include "text_pieces.h"
 
 CDingWord ParseDingWord(std::string_view text)
@@ -19,10 +20,7 @@ CDingWord ParseDingWord(std::string_view text)
                 if (!inside.empty()) {
                     if (c == '{' && (inside == "v" || inside == "vi" || inside == "vt" || inside == "vr"))
                         word.verb = true;
-                    word.label += word.label.empty() ? "" : " ";
-                    word.label += c == '{' ? '(' : '[';
-                    word.label += inside;
-                    word.label += c == '{' ? ')' : ']';
+                    AppendLabel(word.label, c == '{' ? CLabelKind::Grammar : CLabelKind::Usage, inside);
                 }
                 bare += ' ';
                 i = end + 1;
@@ -46,12 +44,20 @@ CDingWord ParseDingWord(std::string_view text)
     return word;
 }
 
+void AddDingKeys(const CDingWord& headword, CEntry& entry)
+{
+    for (const std::string& abbreviation : headword.abbreviations)
+        entry.AddAbbreviation(abbreviation);
+    for (const std::string& variant : headword.variants)
+        entry.AddKey(variant, CKeyKind::Variant);
+}
+
 void SetTranslationWord(const CDingWord& word, CEntryWord& out)
 {
     out.text = word.bare;
     out.label = word.label;
     for (const std::string& abbreviation : word.abbreviations)
-        out.label.append(out.label.empty() ? "(" : " (").append(abbreviation).append(")");
+        AppendLabel(out.label, CLabelKind::Note, abbreviation);
     for (const std::string& variant : word.variants)
-        out.label.append(out.label.empty() ? "<" : " <").append(variant).append(">");
+        AppendLabel(out.label, CLabelKind::Variant, variant);
 }

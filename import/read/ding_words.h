@@ -27,6 +27,10 @@ struct CDingWord
 
 CDingWord ParseDingWord(std::string_view text);
 
+// The abbreviations and other spellings of |headword| as other keys of
+// |entry|, as Ding's file and dict-de-en both write them.
+void AddDingKeys(const CDingWord& headword, CEntry& entry);
+
 // |word| as a translation: its text, and its label with its abbreviations
 // and variants after it.
 void SetTranslationWord(const CDingWord& word, CEntryWord& out);

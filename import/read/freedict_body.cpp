@@ -1,23 +1,11 @@
 #include "freedict_body.h"
 
+#include "notation/freedict_notation.h"
+#include "notation/sense_numbers.h"
 #include "text_lines.h"
 #include "text_pieces.h"
 
 #include <cctype>
-
-namespace {
-
-// English–Polish's roman number of a part of speech ("I.  ", "II.  "):
-// always two blanks after it, so that a German "I. Weltkrieg" stays.
-std::size_t RomanNumberLength(std::string_view text)
-{
-    std::size_t i = 0;
-    while (i < text.size() && i < 5 && (text[i] == 'I' || text[i] == 'V' || text[i] == 'X'))
-        ++i;
-    return i > 0 && text.substr(i, 3) == ".  " ? i + 3 : 0;
-}
-
-} // namespace
 
 CSenseKind ClassifyFreeDictLine(std::string_view line, std::string_view& content)
 {
@@ -70,9 +58,11 @@ void AddFreeDictWords(std::string_view line, CSense& sense)
     sense.words.Add().text.assign(line.substr(start));
 }
 
-void ReadFreeDictBody(std::string_view body, CEntry& entry)
+namespace {
+
+// The parts as the entry writes them, each filed where it belongs.
+void ReadParts(std::string_view body, CEntry& entry)
 {
-    entry.notation = CNotation::FreeDict;
     CTextLines lines(body);
     std::string_view line;
     if (!lines.Next(line))
@@ -95,4 +85,13 @@ void ReadFreeDictBody(std::string_view body, CEntry& entry)
             content = Trim(content.substr(number));
         AddFreeDictWords(content, sense);
     }
+}
+
+} // namespace
+
+void ReadFreeDictBody(std::string_view body, CEntry& entry)
+{
+    ReadParts(body, entry);
+    // Then FreeDict's notation inside them, taken apart.
+    ParseFreeDictEntry(entry, false);
 }

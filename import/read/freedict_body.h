@@ -5,10 +5,12 @@
 #include <string_view>
 
 // Takes apart the text of one dictd entry as FreeDict writes it, in each of
-// its dialects. The headword line becomes the entry's headword as written
-// (the clean stage takes it apart, see clean/freedict_notation.h); each
-// sense the words of one line, split at commas and semicolons outside
-// brackets; notes, examples and cross-references senses of their own kinds.
+// its dialects, into a finished entry. The headword line becomes the
+// entry's headword, its grammar, labels and abbreviations; each sense the
+// words of one line, split at commas and semicolons outside brackets, each
+// word its text and label; notes, examples and cross-references senses of
+// their own kinds. The notation inside the parts is taken apart by
+// notation/freedict_notation.h.
 
 // The older databases made from TEI:
 //

@@ -22,7 +22,9 @@
 
 #include "definition_body.h"
 
-#include "clean/key_notation.h"
+#include "labels.h"
+#include "notation/key_notation.h"
+#include "notation/sense_numbers.h"
 #include "text_pieces.h"
 
 #include <algorithm>
@@ -140,7 +142,7 @@ std::string HeaderGrammar(std::string_view header, std::string& etymology)
         pos.remove_suffix(1);
     std::string grammar;
     if (!pos.empty() && pos.size() <= 24)
-        grammar.append("(").append(pos).append(")");
+        AppendLabel(grammar, CLabelKind::Grammar, pos);
     etymology.clear();
     // Short labels in brackets; etymologies and inflections are longer or
     // hold a comma or semicolon. Accent codes nest inside them.
@@ -154,9 +156,7 @@ std::string HeaderGrammar(std::string_view header, std::string& etymology)
         const std::string_view inside = rest.substr(open + 1, i - open - 1);
         if (inside.size() <= 12 && inside.find_first_of(",;&{[") == std::string_view::npos &&
             !inside.starts_with("imp") && !inside.starts_with("p. ")) {
-            if (!grammar.empty())
-                grammar += ' ';
-            grammar.append("[").append(inside).append("]");
+            AppendLabel(grammar, CLabelKind::Usage, inside);
         } else {
             etymology.append(etymology.empty() ? "[" : " [").append(inside).append("]");
         }
@@ -168,7 +168,6 @@ std::string HeaderGrammar(std::string_view header, std::string& etymology)
 
 void ReadGcideBody(std::string_view body, CEntry& entry)
 {
-    entry.notation = CNotation::Parsed;
     const std::vector<std::vector<std::string_view>> paragraphs = Paragraphs(body);
     if (paragraphs.empty())
         return;

@@ -16,6 +16,8 @@
 
 #include "freedict_body.h"
 
+#include "notation/freedict_notation.h"
+#include "notation/sense_numbers.h"
 #include "text_lines.h"
 #include "text_pieces.h"
 
@@ -79,21 +81,6 @@ std::size_t GroupLength(std::string_view text)
 bool IsWholeGroup(std::string_view text)
 {
     return !text.empty() && GroupLength(text) == text.size();
-}
-
-// The sense number that opens |line| ("3." alone or "3. snoop"), when it
-// is |expected|: the length to skip.
-std::size_t SenseNumberOf(std::string_view line, unsigned expected)
-{
-    unsigned number = 0;
-    std::size_t i = 0;
-    while (i < line.size() && i < 3 && line[i] >= '0' && line[i] <= '9')
-        number = number * 10 + static_cast<unsigned>(line[i++] - '0');
-    if (i == 0 || number != expected || i >= line.size() || line[i] != '.')
-        return 0;
-    if (i + 1 == line.size())
-        return i + 1;
-    return line[i + 1] == ' ' ? i + 2 : 0;
 }
 
 // A line of words: "dog (Canis (lupus) familiaris)", or Japanese–German's
@@ -160,15 +147,17 @@ void SplitNote(std::string_view note, std::string_view& label, std::string_view&
 
 } // namespace
 
-void ReadJMdictBody(std::string_view body, CEntry& entry)
+namespace {
+
+// The parts as the entry writes them, each filed where it belongs.
+void ReadParts(std::string_view body, CEntry& entry)
 {
-    entry.notation = CNotation::FreeDict;
     CTextLines lines(body);
     std::string_view line;
     if (!lines.Next(line))
         return;
     // Every form and reading, each with its tags and pronunciation, which
-    // the clean stage takes off.
+    // the notation's key cleaning takes off.
     CSense forms;
     AddFreeDictWords(line, forms);
     for (const CEntryWord& form : forms.words) {
@@ -178,9 +167,9 @@ void ReadJMdictBody(std::string_view body, CEntry& entry)
         if (entry.headword.empty())
             entry.headword.assign(text);
         else
-            entry.otherKeys.emplace_back(text);
+            entry.AddKey(std::string(text), CKeyKind::Alternative);
     }
-    entry.otherKeysAre = COtherKeys::Alternatives;
+    entry.MakeKeysAlternatives();
 
     CSense* sense = nullptr;
     // A part of speech or note met before the sense it belongs to.
@@ -221,7 +210,7 @@ void ReadJMdictBody(std::string_view body, CEntry& entry)
             continue;
         }
         const bool indented = line.front() == ' ';
-        if (const std::size_t number = indented ? 0 : SenseNumberOf(content, next)) {
+        if (const std::size_t number = indented ? 0 : ExpectedSenseNumberLength(content, next)) {
             ++next;
             startSense();
             content = Trim(content.substr(number));
@@ -268,4 +257,13 @@ void ReadJMdictBody(std::string_view body, CEntry& entry)
         }
         addWords(content);
     }
+}
+
+} // namespace
+
+void ReadJMdictBody(std::string_view body, CEntry& entry)
+{
+    ReadParts(body, entry);
+    // Then FreeDict's notation inside them, taken apart.
+    ParseFreeDictEntry(entry, false);
 }

@@ -22,7 +22,9 @@
 
 #include "definition_body.h"
 
-#include "clean/key_notation.h"
+#include "labels.h"
+#include "notation/key_notation.h"
+#include "notation/sense_numbers.h"
 #include "text_pieces.h"
 
 namespace {
@@ -56,7 +58,7 @@ std::string TakeFieldLabels(std::string_view& text)
         const std::size_t close = text.find('>');
         if (close == std::string_view::npos)
             break;
-        labels.append(labels.empty() ? "(" : " (").append(text.substr(1, close - 1)).append(")");
+        AppendLabel(labels, CLabelKind::Grammar, text.substr(1, close - 1));
         text = Trim(text.substr(close + 1));
     }
     return labels;
@@ -91,7 +93,6 @@ void AddParagraphs(const std::vector<std::vector<std::string_view>>& paragraphs,
 
 void ReadJargonBody(std::string_view body, CEntry& entry)
 {
-    entry.notation = CNotation::Parsed;
     const std::vector<std::vector<std::string_view>> paragraphs = Paragraphs(body);
     if (paragraphs.empty())
         return;
@@ -100,20 +101,19 @@ void ReadJargonBody(std::string_view body, CEntry& entry)
     for (std::size_t i = 1; i < paragraphs[0].size(); ++i) {
         const std::string_view grammar = WithoutPronunciation(paragraphs[0][i], entry);
         if (!grammar.empty())
-            entry.grammar.append(entry.grammar.empty() ? "(" : " (").append(grammar).append(")");
+            AppendLabel(entry.grammar, CLabelKind::Grammar, grammar);
     }
     AddParagraphs(paragraphs, 1, entry);
 }
 
 void ReadFoldocBody(std::string_view body, CEntry& entry)
 {
-    entry.notation = CNotation::Parsed;
     const std::vector<std::vector<std::string_view>> paragraphs = Paragraphs(body);
     if (paragraphs.empty())
         return;
     entry.headword.assign(Trim(paragraphs[0][0]));
     for (std::size_t i = 1; i < paragraphs[0].size(); ++i)
-        entry.otherKeys.emplace_back(Trim(paragraphs[0][i]));
+        entry.AddKey(std::string(Trim(paragraphs[0][i])), CKeyKind::IndexKey);
     if (paragraphs.size() < 2)
         return;
     // The first paragraph opens with field labels and the pronunciation.
@@ -138,7 +138,6 @@ void ReadFoldocBody(std::string_view body, CEntry& entry)
 
 void ReadDevilBody(std::string_view body, CEntry& entry)
 {
-    entry.notation = CNotation::Parsed;
     const std::vector<std::vector<std::string_view>> paragraphs = Paragraphs(body);
     if (paragraphs.empty())
         return;
@@ -153,7 +152,7 @@ void ReadDevilBody(std::string_view body, CEntry& entry)
         return;
     }
     entry.headword.assign(first, 0, comma);
-    entry.grammar.append("(").append(Trim(line.substr(comma + 2, gap - comma - 2))).append(")");
+    AppendLabel(entry.grammar, CLabelKind::Grammar, Trim(line.substr(comma + 2, gap - comma - 2)));
     AddTextSense(entry, CSenseKind::Definition, WithoutLinkBraces(std::string_view(first).substr(gap)));
     // Verse is indented; prose that follows is not.
     AddParagraphs(paragraphs, 1, entry, 1);
@@ -161,7 +160,6 @@ void ReadDevilBody(std::string_view body, CEntry& entry)
 
 void ReadElementsBody(std::string_view body, CEntry& entry)
 {
-    entry.notation = CNotation::Parsed;
     const std::vector<std::vector<std::string_view>> paragraphs = Paragraphs(body);
     if (paragraphs.empty())
         return;
@@ -182,7 +180,6 @@ void ReadElementsBody(std::string_view body, CEntry& entry)
 
 void ReadVeraBody(std::string_view body, CEntry& entry)
 {
-    entry.notation = CNotation::Parsed;
     const std::vector<std::vector<std::string_view>> paragraphs = Paragraphs(body);
     if (paragraphs.empty())
         return;

@@ -21,7 +21,9 @@
 
 #include "stardict_dialect.h"
 
+#include "labels.h"
 #include "markup_text.h"
+#include "notation/sense_numbers.h"
 #include "text_lines.h"
 #include "text_pieces.h"
 
@@ -40,6 +42,8 @@ bool IsEnding(std::string_view key)
             return false;
     return true;
 }
+
+} // namespace
 
 void ReadLittre(std::string_view word, std::string_view data, bool full, CEntry& entry, CImportStats& stats)
 {
@@ -82,7 +86,7 @@ void ReadLittre(std::string_view word, std::string_view data, bool full, CEntry&
                 }
             }
             if (!grammar.empty())
-                entry.grammar.append("(").append(grammar).append(")");
+                AppendLabel(entry.grammar, CLabelKind::Grammar, grammar);
             continue;
         }
         if (line.starts_with("<b><big>")) {
@@ -97,9 +101,8 @@ void ReadLittre(std::string_view word, std::string_view data, bool full, CEntry&
         std::string_view definition = Trim(text);
         // "1° Bâtiment servant de logis."
         if (kind == CSenseKind::Definition && line.starts_with("<b>")) {
-            const std::size_t degree = definition.find("\xC2\xB0 ");
-            if (degree != std::string_view::npos && degree <= 3)
-                definition = Trim(definition.substr(degree + 3));
+            if (const std::size_t number = DegreeNumberLength(definition))
+                definition = Trim(definition.substr(number));
         }
         CSense& sense = entry.senses.Add();
         sense.kind = kind;
@@ -125,9 +128,9 @@ void ReadCzechForeignWords(std::string_view word, std::string_view data, bool fu
         entry.headword.assign(word);
     } else {
         entry.headword.assign(spellings[0]);
+        entry.MakeKeysAlternatives();
         for (std::size_t i = 1; i < spellings.size(); ++i)
-            entry.otherKeys.emplace_back(spellings[i]);
-        entry.otherKeysAre = COtherKeys::Alternatives;
+            entry.AddKey(std::string(spellings[i]), CKeyKind::Alternative);
     }
     const std::string text = MarkupToText(data, CMarkup::Pango, full, stats);
     CTextLines lines(text);
@@ -145,38 +148,4 @@ void ReadCzechForeignWords(std::string_view word, std::string_view data, bool fu
         sense.kind = CSenseKind::Definition;
         AssignTidy(sense.words.Add().text, line);
     }
-}
-
-} // namespace
-
-CStarDictDialect StarDictDialectOf(std::string_view name, std::string_view bookname)
-{
-    if (name == "XMLittre" || bookname.starts_with("XMLittr"))
-        return CStarDictDialect::Littre;
-    if (name == "czech-cizi" || bookname == "Slovník cizích slov")
-        return CStarDictDialect::CzechForeignWords;
-    return CStarDictDialect::General;
-}
-
-const char* DefinitionLanguage(CStarDictDialect dialect)
-{
-    switch (dialect) {
-    case CStarDictDialect::Littre:
-        return "fra";
-    case CStarDictDialect::CzechForeignWords:
-        return "ces";
-    case CStarDictDialect::General:
-        break;
-    }
-    return nullptr;
-}
-
-void ReadStarDictDialect(CStarDictDialect dialect, std::string_view word, std::string_view data, bool full,
-                         CEntry& entry, CImportStats& stats)
-{
-    entry.notation = CNotation::Parsed;
-    if (dialect == CStarDictDialect::Littre)
-        ReadLittre(word, data, full, entry, stats);
-    else
-        ReadCzechForeignWords(word, data, full, entry, stats);
 }

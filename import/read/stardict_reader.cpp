@@ -4,12 +4,14 @@
 #include "entry_window.h"
 #include "file_access.h"
 #include "import_error.h"
+#include "known_sources.h"
 #include "language_names.h"
-#include "resolve/source_probe.h"
+#include "notation/sense_numbers.h"
+#include "read/source_probe.h"
 #include "stardict_definition.h"
-#include "stardict_dialect.h"
 #include "text_encoding.h"
 #include "text_lines.h"
+#include "text_pieces.h"
 
 #include <algorithm>
 #include <charconv>
@@ -25,6 +27,15 @@ const std::uint64_t kMaxIfoSize = 1 << 20;
 const std::uint64_t kMaxSynonymRecord = 256 + 1 + 4;
 // As for dictd: no definition comes near this.
 const std::uint64_t kMaxDefinition = 16 << 20;
+
+// A general StarDict definition is lines of text, each a sense, which may
+// be numbered ("1. "): the number says nothing a line does not.
+void LeaveOutSenseNumbers(CEntry& entry)
+{
+    for (CSense& sense : entry.senses)
+        for (CEntryWord& word : sense.words)
+            word.text.erase(0, SenseNumberLength(word.text));
+}
 
 CBid Bid(CSourceProbe& probe)
 {
@@ -233,9 +244,8 @@ CSourceInfo Read(const CSourcePlan& plan, CReadContext& context)
     const auto bookname = ifo.find("bookname");
     const std::string title = bookname == ifo.end() ? "" : bookname->second;
     // Dialects with rules of their own read Pango markup.
-    CStarDictDialect dialect = StarDictDialectOf(name, title);
-    if (sameTypes != "g")
-        dialect = CStarDictDialect::General;
+    const CStarDictDialect& known = StarDictDialectOf(name, title);
+    const auto readEntry = sameTypes == "g" ? known.readEntry : nullptr;
     std::size_t done = 0;
     for (const CIdxRecord& record : byOffset) {
         const std::string_view word = WordAt(idx, record.word, idxPath);
@@ -250,25 +260,25 @@ CSourceInfo Read(const CSourcePlan& plan, CReadContext& context)
                                    " (offset " + std::to_string(record.offset) + " + size " +
                                    std::to_string(record.size) + " > " + std::to_string(window.End()) + " bytes)");
         entry.Clear();
-        entry.notation = CNotation::StarDict;
         entry.headword.assign(word);
         entry.otherKeysAre = COtherKeys::Synonyms;
         entry.position = CFilePosition::Byte(record.offset);
         auto synonym = std::lower_bound(synonyms.begin(), synonyms.end(), record.number,
                                         [](const CSynonym& s, std::uint32_t number) { return s.entry < number; });
         for (; synonym != synonyms.end() && synonym->entry == record.number; ++synonym)
-            entry.otherKeys.emplace_back(WordAt(syn, synonym->word, synPath));
-        if (dialect != CStarDictDialect::General) {
+            entry.AddKey(std::string(WordAt(syn, synonym->word, synPath)), CKeyKind::Synonym);
+        if (readEntry) {
             std::size_t bad = 0;
             if (!IsValidUtf8(definition, &bad))
                 throw CImportError(dictPath, CFilePosition::Byte(record.offset + bad),
                                    "bad UTF-8 in the entry \"" + std::string(word) + "\" of a UTF-8 source");
-            ReadStarDictDialect(dialect, word, definition, context.full, entry, *context.stats);
+            readEntry(word, definition, context.full, entry, *context.stats);
             context.sinks[0]->Add(entry);
         } else if (!ReadStarDictDefinition(definition, sameTypes, context.full, {&dictPath, record.offset, word}, entry,
                                            *context.stats)) {
             context.stats->Skip(CSkipReason::DamagedDefinition);
         } else {
+            LeaveOutSenseNumbers(entry);
             context.sinks[0]->Add(entry);
         }
         if (context.progress && ++done % 8192 == 0)
@@ -284,7 +294,7 @@ CSourceInfo Read(const CSourcePlan& plan, CReadContext& context)
     info.shortName = name;
     LanguagesFromCodes(info, info.shortName);
     LanguagesFromTitle(info);
-    if (const char* language = DefinitionLanguage(dialect)) {
+    if (const char* language = readEntry ? known.definitionLanguage : nullptr) {
         info.definesWords = true;
         info.from = info.to = LanguageNameOfCode(language);
     }

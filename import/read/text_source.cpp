@@ -1,7 +1,7 @@
 #include "text_source.h"
 
 #include "import_error.h"
-#include "resolve/source_probe.h"
+#include "read/source_probe.h"
 #include "text_encoding.h"
 
 #include <algorithm>

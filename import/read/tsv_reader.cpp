@@ -23,13 +23,13 @@ CSourceInfo Read(const CSourcePlan& plan, CReadContext& context)
             return;
         }
         entry.Clear();
-        entry.notation = CNotation::Plain;
-        entry.headword.assign(line.substr(0, tab));
+        // Words as they stand, but for their blanks.
+        AssignTidy(entry.headword, line.substr(0, tab));
         entry.position = CFilePosition::Line(number);
         for (std::size_t start = tab + 1;;) {
             const std::size_t next = line.find('\t', start);
-            entry.senses.Add().words.Add().text.assign(
-                line.substr(start, next == std::string_view::npos ? next : next - start));
+            AssignTidy(entry.senses.Add().words.Add().text,
+                       line.substr(start, next == std::string_view::npos ? next : next - start));
             if (next == std::string_view::npos)
                 break;
             start = next + 1;

@@ -26,6 +26,7 @@
 
 #include "freedict_body.h"
 
+#include "notation/freedict_notation.h"
 #include "text_lines.h"
 #include "text_pieces.h"
 
@@ -86,10 +87,11 @@ std::string_view WithoutWikiRemains(std::string_view gloss)
 
 } // namespace
 
-void ReadWikDictBody(std::string_view body, CEntry& entry)
+namespace {
+
+// The parts as the entry writes them, each filed where it belongs.
+void ReadParts(std::string_view body, CEntry& entry)
 {
-    entry.notation = CNotation::FreeDict;
-    entry.headwordGrammar = true;
     CTextLines reader(body);
     std::string_view line;
     if (!reader.Next(line))
@@ -151,4 +153,13 @@ void ReadWikDictBody(std::string_view body, CEntry& entry)
         if (!content.empty())
             AddFreeDictWords(content, *sense);
     }
+}
+
+} // namespace
+
+void ReadWikDictBody(std::string_view body, CEntry& entry)
+{
+    ReadParts(body, entry);
+    // Then FreeDict's notation inside them, taken apart.
+    ParseFreeDictEntry(entry, true);
 }

@@ -13,33 +13,12 @@
 
 #include "definition_body.h"
 
+#include "labels.h"
+#include "notation/sense_numbers.h"
 #include "text_lines.h"
 #include "text_pieces.h"
 
 namespace {
-
-// The part of speech and number that open a sense line ("n 1: ", "2: "):
-// the length to skip, with the part of speech in |pos| (empty when the
-// line has none); 0 when the line starts no sense.
-std::size_t SenseStart(std::string_view line, std::string_view& pos)
-{
-    pos = {};
-    std::size_t i = 0;
-    while (i < line.size() && line[i] >= 'a' && line[i] <= 'z')
-        ++i;
-    if (i > 0) {
-        if (i > 3 || i >= line.size() || line[i] != ' ')
-            return 0;
-        pos = line.substr(0, i);
-        ++i;
-    }
-    const std::size_t digits = i;
-    while (i < line.size() && line[i] >= '0' && line[i] <= '9')
-        ++i;
-    if (i == digits || line.substr(i, 2) != ": ")
-        return 0;
-    return i + 2;
-}
 
 // Adds one sense's text: the definition, then its examples and
 // references as senses of their own kinds.
@@ -68,7 +47,7 @@ void AddSense(std::string_view text, std::string_view pos, CEntry& entry)
         text = Trim(text.substr(0, quote));
     }
     if (CSense* sense = AddTextSense(entry, CSenseKind::Definition, text); sense && !pos.empty())
-        sense->labels.append("(").append(pos).append(")");
+        AppendLabel(sense->labels, CLabelKind::Grammar, pos);
     AddTextSense(entry, CSenseKind::Example, examples);
     AddTextSense(entry, CSenseKind::CrossReference, WithoutLinkBraces(references));
 }
@@ -77,7 +56,6 @@ void AddSense(std::string_view text, std::string_view pos, CEntry& entry)
 
 void ReadWordNetBody(std::string_view body, CEntry& entry)
 {
-    entry.notation = CNotation::Parsed;
     CTextLines lines(body);
     std::string_view line;
     if (!lines.Next(line))
@@ -88,7 +66,7 @@ void ReadWordNetBody(std::string_view body, CEntry& entry)
     while (lines.Next(line)) {
         const std::string_view content = Trim(line);
         std::string_view linePos;
-        const std::size_t start = SenseStart(content, linePos);
+        const std::size_t start = WordNetSenseLength(content, linePos);
         if (start > 0 || content.empty()) {
             if (!text.empty())
                 AddSense(Tidy(text), pos, entry);

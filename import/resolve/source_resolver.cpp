@@ -1,7 +1,7 @@
 #include "source_resolver.h"
 
 #include "import_error.h"
-#include "source_probe.h"
+#include "read/source_probe.h"
 
 CSourcePlan ResolveSource(const std::string& argument, const std::string& dictdFolder)
 {

@@ -1,7 +1,8 @@
 // The small parsers behind the readers, case by case.
 
+#include "case_fold.h"
 #include "clean/entry_filters.h"
-#include "clean/freedict_notation.h"
+#include "notation/freedict_notation.h"
 #include "read/freedict_body.h"
 #include "read/source_info.h"
 #include "text_pieces.h"

@@ -282,3 +282,143 @@ TEST(ImportQuality, SensesInNoTellingOrderGoByEvidence)
 }
 
 } // namespace
+
+// Ding's data comes as its own file (trans-de-en) and as dictd databases
+// (dict-de-en). One line must give the same lines and be reported the same
+// from either: its abbreviation and its other spelling are headwords of
+// their own, counted as what they are.
+TEST(ImportQuality, DingLineTheSameFromEitherPackage)
+{
+    const char* const kReported[] = {
+        "abbreviations in slashes made headwords of their own and notes of their lines: 1",
+        "other spellings in angle brackets made headwords of their own: 1",
+    };
+    TempDir dir;
+    const std::string ding = dir.Write("de-en", "Abfallwirtschaftsgesetz {n} /AWG/ <AbfG> :: Waste Management Act\n");
+    const std::string dictd = WriteDictd(
+        dir, "german-english",
+        {{{"00-database-short"}, "00-database-short\n     German - English Dictionary devel 2023-01-30\n"},
+         {{"00databaseutf8"}, "\n"},
+         {{"abfallwirtschaftsgesetz"}, "Abfallwirtschaftsgesetz\n {n} /AWG/ <AbfG>\n   Waste Management Act\n"}},
+        false);
+    for (const std::string& source : {ding, dictd}) {
+        SCOPED_TRACE(source);
+        const RunResult run = RunImportCommand({"--force", "--out", dir.PathOf("out"), source});
+        ASSERT_EQ(run.status, 0) << run.err;
+        for (const char* reported : kReported)
+            EXPECT_NE(run.out.find(reported), std::string::npos) << run.out;
+        EXPECT_EQ(run.out.find("other index keys"), std::string::npos) << run.out;
+        const LoadedPair pair = LoadPair(dir.PathOf("out/dict.cfg"), false);
+        ASSERT_TRUE(pair.loaded);
+        for (const char* headword : {"Abfallwirtschaftsgesetz", "AWG", "AbfG"})
+            EXPECT_EQ(pair.Translations(0, headword), std::vector<std::string>{"Waste Management Act (n) (AWG)"})
+                << headword;
+    }
+}
+
+// JMdict writes a note before some forms, after tags left empty: "()
+// (word containing irregular kana usage) しょゆ". The form is a headword
+// as typed, and the note goes into the entry's line with the others.
+TEST(ImportQuality, JMdictNoteBeforeAFormGoesIntoTheLine)
+{
+    TempDir dir;
+    const std::string index = WriteDictd(
+        dir, "freedict-jpn-eng",
+        {{{"00databaseshort"}, "Japanese-English FreeDict Dictionary ver. 0.1\n"},
+         {{"00databaseutf8"}, "\n"},
+         {{"しょうゆ", "しょゆ", "醤油"},
+          " [ichi1]  [news2]  [nf31]  醤油 /(en)tʃˈaɪniːz(ja)lˈe̞tə/,  (word containing irregular kanji usage)  "
+          "正油 /(en)tʃˈaɪniːz(ja)lˈe̞tə/,  [ichi1]  [news2]  [nf31]  しょうゆ /ɕo̞ˈɯᵝjɯᵝ/,  ()  (word containing "
+          "irregular kana usage)  しょゆ /ɕˈo̞jɯᵝ/\n"
+          "(noun (common) (futsuumeishi))\n"
+          "soy sauce, shoyu\n"}},
+        false);
+    const RunResult run = RunImportCommand({"--force", "--out", dir.PathOf("out"), index});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const LoadedPair pair = LoadPair(dir.PathOf("out/dict.cfg"), false);
+    ASSERT_TRUE(pair.loaded);
+    const std::vector<std::string> lines = {
+        "soy sauce, shoyu (noun (common) (futsuumeishi)) (word containing irregular kanji usage; word containing "
+        "irregular kana usage)"};
+    for (const char* form : {"醤油", "正油", "しょうゆ", "しょゆ"})
+        EXPECT_EQ(pair.Translations(0, form), lines) << form;
+    EXPECT_FALSE(pair.Has(0, "(word containing irregular kana usage) しょゆ"));
+    EXPECT_FALSE(pair.Has(0, "() (word containing irregular kana usage) しょゆ"));
+}
+
+// A verb that the source writes only inside a phrase with stand-ins for its
+// objects is a headword of its own, with the phrase's translations after
+// the lines it has of its own; the phrase stays a headword too. The same
+// for a one-way source's inverted direction.
+TEST(ImportQuality, VerbsOfPhrasesAreHeadwordsOfTheirOwn)
+{
+    TempDir dir;
+    const std::string ding = dir.Write("de-en", "jdm. etw. verdanken {vt} :: to owe sb. sth.\n"
+                                                "etw. abbestellen {vt} :: to cancel sth.\n"
+                                                "abbestellen {vt} :: to unsubscribe\n"
+                                                "an sich :: in itself\n");
+    const RunResult run = RunImportCommand({"--force", "--out", dir.PathOf("out"), ding});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("verbs of phrases made headwords of their own (verdanken of jdm. etw. verdanken): 4"),
+              std::string::npos)
+        << run.out;
+    const LoadedPair pair = LoadPair(dir.PathOf("out/dict.cfg"), false);
+    ASSERT_TRUE(pair.loaded);
+    const std::pair<const char*, std::vector<std::string>> german[] = {
+        {"verdanken", {"to owe sb. sth. (vt)"}},
+        {"jdm. etw. verdanken", {"to owe sb. sth. (vt)"}},
+        {"abbestellen", {"to unsubscribe (vt)", "to cancel sth. (vt)"}},
+        {"an", {}},
+    };
+    for (const auto& [headword, lines] : german) {
+        EXPECT_EQ(pair.Translations(0, headword), lines) << headword;
+        EXPECT_EQ(pair.Has(0, headword), !lines.empty()) << headword;
+    }
+    EXPECT_EQ(pair.Translations(1, "owe"), std::vector<std::string>{"jdm. etw. verdanken (vt)"});
+    EXPECT_EQ(pair.Translations(1, "cancel"), std::vector<std::string>{"etw. abbestellen (vt)"});
+
+    // FreeDict's German–Japanese side is inverted from Japanese–German.
+    const std::string index = WriteDictd(dir, "freedict-jpn-deu",
+                                         {{{"00databaseshort"}, "Japanese-Deutsch FreeDict Dictionary ver. 0.1\n"},
+                                          {{"00databaseutf8"}, "\n"},
+                                          {{"負う"}, "負う /ˈo̞ɯᵝ/\n(verb)\njdm. etw. verdanken\n"}},
+                                         false);
+    const RunResult inverted = RunImportCommand({"--force", "--out", dir.PathOf("jpn"), index});
+    ASSERT_EQ(inverted.status, 0) << inverted.err;
+    const LoadedPair japanese = LoadPair(dir.PathOf("jpn/dict.cfg"), false);
+    ASSERT_TRUE(japanese.loaded);
+    EXPECT_EQ(japanese.Translations(1, "verdanken"), std::vector<std::string>{"負う"});
+    EXPECT_EQ(japanese.Translations(1, "jdm. etw. verdanken"), std::vector<std::string>{"負う"});
+}
+
+// Stress marks are left out of headwords, so that a reader can type them,
+// and kept in the line: for a source's own headwords and for the inverted
+// direction of a one-way source alike.
+TEST(ImportQuality, StressMarksAreLeftOutOfHeadwordsAndKeptInTheLines)
+{
+    TempDir dir;
+    const std::string index = WriteDictd(dir, "freedict-deu-rus",
+                                         {{{"00databaseshort"}, "Deutsch-русский FreeDict+WikDict dictionary\n"},
+                                          {{"00databaseutf8"}, "\n"},
+                                          {{"missbilligen"}, "missbilligen <v>\nпорица́ть\n"},
+                                          {{"tadeln"}, "tadeln <v>\nпорицать\n"}},
+                                         false);
+    const RunResult run = RunImportCommand({"--force", "--out", dir.PathOf("out"), index});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("stress marks left out of headwords and kept in their lines (порица́ть): 1"),
+              std::string::npos)
+        << run.out;
+    const LoadedPair pair = LoadPair(dir.PathOf("out/dict.cfg"), false);
+    ASSERT_TRUE(pair.loaded);
+    EXPECT_EQ(pair.Translations(0, "missbilligen"), std::vector<std::string>{"порица́ть (v)"});
+    EXPECT_EQ(pair.Translations(1, "порицать"), (std::vector<std::string>{"missbilligen (порица́ть)", "tadeln"}));
+    EXPECT_FALSE(pair.Has(1, "порица́ть"));
+
+    const std::string tsv = dir.Write("ru-de.tsv", "за́мок\tSchloss\nзамо́к\tVorhängeschloss\n");
+    const RunResult own = RunImportCommand({"--force", "--out", dir.PathOf("tsv"), tsv});
+    ASSERT_EQ(own.status, 0) << own.err;
+    const LoadedPair words = LoadPair(dir.PathOf("tsv/dict.cfg"), false);
+    ASSERT_TRUE(words.loaded);
+    EXPECT_EQ(words.Translations(0, "замок"), (std::vector<std::string>{"Schloss (за́мок)", "Vorhängeschloss (замо́к)"}));
+    EXPECT_FALSE(words.Has(0, "за́мок"));
+}

@@ -4,12 +4,11 @@
 # files, builds the Debian package and checks its contents, fields and
 # dependencies, runs lintian on it, and installs and removes it with dpkg
 # in a scratch root folder (never in the machine's own).
-#   install_test.sh <build folder> <version> <has vordana-import: 0|1> <has its manual page: 0|1>
+#   install_test.sh <build folder> <version> <has vordana-import (and its manual page): 0|1>
 set -euo pipefail
 build=$(realpath "$1")
 version=$2
 has_import=$3
-has_import_page=$4
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -38,8 +37,7 @@ expected=(
   share/vordana/examples/en-ro.txt
   share/vordana/examples/ro-en.txt
 )
-[ "$has_import" = 1 ] && expected+=(bin/vordana-import)
-[ "$has_import_page" = 1 ] && expected+=(share/man/man1/vordana-import.1.gz)
+[ "$has_import" = 1 ] && expected+=(bin/vordana-import share/man/man1/vordana-import.1.gz)
 expected_list=$(printf '%s\n' "${expected[@]}" | sort)
 
 # Every file under |root|, relative to it, sorted.

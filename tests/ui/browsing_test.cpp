@@ -4,6 +4,7 @@
 #include "dialog_driver.h"
 #include "dict_main_dialog.h"
 #include "file_dialog.h"
+#include "packed_arena.h"
 #include "progress_sink.h"
 #include "resource.h"
 #include "test_files.h"
@@ -199,6 +200,40 @@ TEST_F(BrowsingTest, ReadingAnotherConfigurationShowsItsFirstDirection)
         // No second name in the new configuration: the old caption stays.
         EXPECT_EQ("Romanian", Text(dialog.GetDlgItem(IDC_LANGUAGE2)));
     });
+}
+
+// A dictionary beyond what the store can name (4 GiB; here the store is
+// bounded at 3.75 MiB) fails the load with the configuration error, and
+// the window stays with its words, as for a file that cannot be read.
+TEST_F(BrowsingTest, ADictionaryTooLargeForTheStoreFailsTheLoadAndKeepsTheWindow)
+{
+    WriteNamedConfig("dict.cfg");
+    std::string lines;
+    for (int i = 0; i < 1500; ++i)
+        lines += "word" + std::to_string(i) + " : " + std::string(7990, 'x') + "\n";
+    folder.Write("large.txt", lines);
+    const std::string large = folder.Write("large.cfg", "lang1to2 = large.txt\nlang2to1 = ro-en.txt\n");
+    PlatformTestSeam::AnswerFileDialogs([&](const PlatformTestSeam::FileDialogRequest&, std::string* path) {
+        *path = large;
+        return true;
+    });
+    MessageBoxRecorder boxes(IDOK);
+    CDictMainDialog dialog;
+    CPackedArena::LimitSlotsForTesting(4);
+    RunModal(dialog, [&] {
+        ASSERT_TRUE(boxes.boxes.empty());
+        ASSERT_TRUE(ChooseMenu(&dialog, {"&File", "&Read Config File"}));
+        ASSERT_EQ(1u, boxes.boxes.size());
+        EXPECT_EQ("Config Error", boxes.boxes[0].caption);
+        EXPECT_NE(std::string::npos, boxes.boxes[0].text.find("`" + large + "' ."));
+        EXPECT_TRUE(IsWindow(dialog.m_hWnd));
+        EXPECT_EQ((std::vector<std::string>{"bee", "cat", "dog", "none"}), Words(dialog));
+        // The load reported progress and no end to it, so its window stays
+        // until a report of 100.
+        EXPECT_TRUE(ProgressWindowOpen());
+        ProgressSink(100);
+    });
+    CPackedArena::LimitSlotsForTesting(0);
 }
 
 TEST_F(BrowsingTest, CancellingTheFileDialogChangesNothing)

@@ -148,6 +148,47 @@ TEST(ListBox, ItemsAreInsertedWhereAskedWhateverTheSortStyle)
     dialog.DestroyWindow();
 }
 
+// A dialog that counts the times its list box tells it of the focus.
+class CFocusDialog : public CDialog
+{
+public:
+    CFocusDialog() : CDialog(IDD_KEYS) {}
+
+    int listFocused = 0;
+
+    void OnListFocus() { ++listFocused; }
+
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CFocusDialog, CDialog)
+    ON_LBN_SETFOCUS(IDC_LIST, OnListFocus)
+END_MESSAGE_MAP()
+
+TEST(ListBox, TellsItsDialogEachTimeItTakesTheFocus)
+{
+    CFocusDialog dialog;
+    ASSERT_TRUE(dialog.Create(IDD_KEYS));
+    dialog.ShowWindow(SW_SHOW);
+    dialog.GetDlgItem(IDC_EDIT)->SetFocus();
+    QApplication::processEvents();
+    const int before = dialog.listFocused;
+    dialog.GetDlgItem(IDC_LIST)->SetFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(before + 1, dialog.listFocused);
+    // Focus moving away tells nothing; a click that brings it back tells
+    // again.
+    dialog.GetDlgItem(IDC_EDIT)->SetFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(before + 1, dialog.listFocused);
+    ListOf listObject(dialog);
+    CListBox* list = &listObject;
+    list->InsertString(-1, "ant");
+    ClickRow(list, 0);
+    EXPECT_EQ(before + 2, dialog.listFocused);
+    dialog.DestroyWindow();
+}
+
 TEST(ListBox, OnlyTheUsersSelectionChangesAreTold)
 {
     CRecordingDialog dialog;

@@ -8,6 +8,7 @@
 #include "dialog_units.h"
 #include "dict_main_dialog.h"
 #include "layer_dialogs.h"
+#include "owner_rows_dialog.h"
 #include "platform_window.h"
 #include "progress_sink.h"
 #include "resource.h"
@@ -337,19 +338,28 @@ TEST(TypeToFind, ComparesTheShownTextWithFullCaseFolding)
             {"\xc3\xa9t\xc3\xa9", {"ete", "e\xcc\x81te\xcc\x81"}, 1},
             {"et", {"e\xcc\x81t\xc3\xa9", "etc"}, 1},
         };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.typed);
-        CDialog dialog(IDD_KEYS);
-        ASSERT_TRUE(dialog.Create(IDD_KEYS));
-        dialog.ShowWindow(SW_SHOW);
-        ListOf listObject(dialog);
-        CListBox* list = &listObject;
-        for (const std::string& item : c.items)
-            list->InsertString(-1, item.c_str());
-        auto* view = qobject_cast<QListView*>(WidgetOf(list));
-        view->keyboardSearch(QString::fromUtf8(c.typed));
-        EXPECT_EQ(c.expected < 0 ? LB_ERR : c.expected, list->GetCurSel());
-        dialog.DestroyWindow();
+    // The same whether the list keeps its items or its owner gives them.
+    for (const bool ownerRows : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.typed) + (ownerRows ? ", the owner's rows" : ", the list's own items"));
+            OwnerRowsDialog dialog(c.items);
+            if (ownerRows) {
+                ASSERT_TRUE(dialog.Open());
+            } else {
+                ASSERT_TRUE(dialog.Create(IDD_KEYS));
+                dialog.ShowWindow(SW_SHOW);
+            }
+            ListOf listObject(dialog);
+            CListBox* list = &listObject;
+            for (const std::string& item : c.items)
+                list->InsertString(-1, item.c_str());
+            ASSERT_EQ(static_cast<int>(c.items.size()), list->GetCount());
+            auto* view = qobject_cast<QListView*>(WidgetOf(list));
+            view->keyboardSearch(QString::fromUtf8(c.typed));
+            EXPECT_EQ(c.expected < 0 ? LB_ERR : c.expected, list->GetCurSel());
+            EXPECT_EQ(ownerRows, !dialog.requests.empty());
+            dialog.DestroyWindow();
+        }
     }
 }
 

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+// How the sources number the senses of an entry, each style in one
+// function: the length to skip at the start of a line, 0 where the line
+// opens with no number of that style. A number says nothing a line does
+// not; the readers leave it out.
+
+// "1. ", "12) ": up to three digits, a full stop or parenthesis, a blank
+// (FreeDict, StarDict, gcide, the Jargon File).
+std::size_t SenseNumberLength(std::string_view text);
+
+// English–Polish's roman number of a part of speech, "I.  ", "II.  ":
+// always two blanks after it, so that a German "I. Weltkrieg" stays.
+std::size_t RomanNumberLength(std::string_view text);
+
+// JMdict's "3." alone on its line or "3. snoop", where 3 is |expected|,
+// the next sense's number: a stray number in a gloss does not count.
+std::size_t ExpectedSenseNumberLength(std::string_view line, unsigned expected);
+
+// WordNet's part of speech and number, "n 1: ", "2: ", with the part of
+// speech in |pos| (empty when the line has none).
+std::size_t WordNetSenseLength(std::string_view line, std::string_view& pos);
+
+// Littré's "1° ", within the first three bytes of a definition.
+std::size_t DegreeNumberLength(std::string_view text);

@@ -1,0 +1,66 @@
+// The importer's folds of letter case (case_fold.h), one row per script or
+// rule, so that a failure names what it broke.
+
+#include "case_fold.h"
+#include "table_case.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(CaseFold, SmallLettersForEachScript)
+{
+    // Input, then its small letters and whether it held a capital beyond
+    // A to Z.
+    const TableCase<const char*, std::pair<const char*, bool>> cases[] = {
+        {"A to Z only", "House", {"house", false}},
+        {"Latin-1", "Übel", {"übel", true}},
+        {"Latin-1, the multiplication sign is no letter", "×", {"×", false}},
+        {"Latin Extended-A, even capitals", "Łódź", {"łódź", true}},
+        {"Latin Extended-A, odd capitals", "Ĺ", {"ĺ", true}},
+        {"Latin Extended-B, Romanian", "Ștefan", {"ștefan", true}},
+        {"Greek with its accent", "Ήλιος", {"ήλιος", true}},
+        {"Greek, a final capital sigma", "ΟΔΟΣ", {"οδος", true}},
+        {"Greek, a sigma inside", "ΣΟΦΙΑ", {"σοφια", true}},
+        {"Cyrillic", "Москва", {"москва", true}},
+        {"Cyrillic, Ё", "Ёлка", {"ёлка", true}},
+        {"Armenian", "Հայաստան", {"հայաստան", true}},
+        {"already small", "übel", {"übel", false}},
+        {"not UTF-8 stays", "\xC3", {"\xC3", false}},
+        {"Japanese has no case", "犬", {"犬", false}},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.label);
+        std::string out;
+        EXPECT_EQ(FoldCase(test.input, out), test.expected.second);
+        EXPECT_EQ(out, test.expected.first);
+    }
+}
+
+TEST(CaseFold, LooseKeyAsDictdNormalisesIndexKeys)
+{
+    const TableCase<std::pair<const char*, const char*>, bool> cases[] = {
+        {"A to Z", {"Employment Appeal Tribunal", "employment appeal tribunal"}, true},
+        {"Latin-1 capitals", {"\u00C4pfel", "\u00E4pfel"}, true},
+        {"punctuation and blanks dropped", {"bleed on sth.", "bleedonsth"}, true},
+        {"digits kept", {"4x4", "4 x 4"}, true},
+        {"another word", {"eat", "ate"}, false},
+        {"capitals beyond Latin-1 are not dictd's", {"Łódź", "łódź"}, false},
+        {"the multiplication sign is no capital", {"\u00D7", "\u00F7"}, false},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.label);
+        EXPECT_EQ(LooseKey(test.input.first) == LooseKey(test.input.second), test.expected);
+    }
+}
+
+TEST(CaseFold, FoldedAtComparesAsTheWordOrderDoes)
+{
+    EXPECT_TRUE(FoldedAt("Houseboat", 0, "house"));
+    EXPECT_TRUE(FoldedAt("the HOUSE", 4, "house"));
+    EXPECT_FALSE(FoldedAt("Übel", 0, "übel"));
+    EXPECT_FALSE(FoldedAt("hous", 0, "house"));
+    EXPECT_FALSE(FoldedAt("house", 6, "e"));
+}
+
+} // namespace

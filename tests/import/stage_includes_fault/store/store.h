@@ -1,0 +1,2 @@
+// The store reaching into a later stage.
+#include "order/order.h"
