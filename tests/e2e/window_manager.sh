@@ -28,7 +28,7 @@ work=$(mktemp -d)
 pid=""
 openbox_pid=""
 cleanup() {
-  [ -z "$pid" ] || kill "$pid" 2>/dev/null || true
+  [ -z "$pid" ] || kill -KILL "$pid" 2>/dev/null || true
   [ -z "$openbox_pid" ] || kill "$openbox_pid" 2>/dev/null || true
   rm -rf "$work"
 }
@@ -99,7 +99,12 @@ framed_progress() {
     import -window root -crop "${pw}x${ph}+0+0" "$screenshots/progress-window.png" || true
   fi
 }
-wait_for framed_progress || fail "no progress window framed by openbox appeared"
+# The load takes a few tenths of a second: once the window shows, the
+# program is held still while it is read. What is checked is on the X
+# server, set by the window and by openbox, and needs no answer from it.
+hold_progress() { find_progress && kill -STOP "$pid"; }
+wait_for hold_progress || fail "no progress window appeared"
+wait_for framed_progress || { kill -CONT "$pid"; fail "no progress window framed by openbox appeared"; }
 IFS=, read -r flags functions decorations _ <<< "$hints"
 # Both parts stated; no close, minimise or maximise function or button.
 [ $((flags & 3)) -eq 3 ] || fail "the progress window's hints ($hints) leave out the decorations"
@@ -109,7 +114,7 @@ IFS=, read -r flags functions decorations _ <<< "$hints"
 read -r fx fy <<< "$progress_frame"
 [ "${fy:-0}" -ge 0 ] || fail "the progress window's title bar is above the screen (frame at $fx,$fy)"
 [ -n "$progress_owner" ] || fail "the progress window is transient for no window"
-kill "$pid"; wait "$pid" 2>/dev/null || true; pid=""
+kill "$pid"; kill -CONT "$pid"; wait "$pid" 2>/dev/null || true; pid=""
 
 # --- The main window on the sample dictionary.
 cd "$work"
