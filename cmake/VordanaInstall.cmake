@@ -121,10 +121,15 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # program still runs, through XWayland. Typing finds dictionary forms with
 # Hunspell's dictionary of the language shown: those of the languages most
 # FreeDict pairs hold are recommended, any other hunspell-* is used too.
-# Apertium's analysers, which know the irregular forms, are suggested.
+# Apertium's analysers, which know the irregular forms, are suggested, and
+# so are the fonts of the scripts FreeDict's pairs are written in beyond
+# Latin, Greek and Cyrillic (DejaVu, which Qt's platform plugin pulls in,
+# has those): Noto's core fonts (Arabic, Hebrew, Devanagari and the rest)
+# and its CJK fonts (Chinese and Japanese).
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
     "qt6-wayland, hunspell-en-us, hunspell-de-de, hunspell-fr, hunspell-es, hunspell-it, hunspell-pt-pt, hunspell-nl, hunspell-ru, hunspell-pl, hunspell-sv")
-set(CPACK_DEBIAN_PACKAGE_SUGGESTS "apertium-eng-spa, apertium-spa-ita, apertium-rus-ukr")
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS
+    "apertium-eng-spa, apertium-spa-ita, apertium-rus-ukr, fonts-noto-core, fonts-noto-cjk")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_GENERATOR DEB)

@@ -1,9 +1,11 @@
 #include "command_line.h"
 
+#include "font_advice.h"
 #include "import_error.h"
 #include "importer.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <getopt.h>
 #include <new>
 
@@ -265,6 +267,8 @@ int RunCommandLine(const std::vector<std::string>& arguments, CConsole& console)
         if (!result.launcherPath.empty())
             console.Out("Wrote " + result.launcherPath + "\n");
         console.Out("Open it with: vordana " + ShellQuoted(result.configPath) + "\n");
+        for (const CFontAdvice& font : FontsToInstallForPair(result.folder))
+            console.Out(FontAdviceLine(font) + "\n");
         return kExitSuccess;
     } catch (const CUsageError& error) {
         progress.Clear();

@@ -10,20 +10,67 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyleOptionButton>
 #include <QStyleOptionFocusRect>
+
+#include <algorithm>
+#include <type_traits>
 
 namespace {
 
 // A radio or check box whose state the program owns: a click does not
 // toggle it by itself; the window decides, as the button's style says.
+//
+// Its caption is always shown whole. The program sizes such buttons by the
+// number of characters of their captions, a rule made for a narrower font
+// and a smaller box than the desktop's: where the caption does not fit
+// beside the box, its letters are narrowed as far as it takes (to half
+// their width at most), rather than cut.
 template <typename Base>
 class ManualButton : public Base
 {
 public:
     using Base::Base;
 
+    void FitCaption()
+    {
+        if (!this->parentWidget())
+            return;
+        QStyleOptionButton option;
+        this->initStyleOption(&option);
+        const QStyle::SubElement contents = std::is_same_v<Base, QRadioButton> ? QStyle::SE_RadioButtonContents
+                                                                               : QStyle::SE_CheckBoxContents;
+        const int room = this->style()->subElementRect(contents, &option, this).width();
+        QString caption = option.text;
+        caption.remove(QLatin1Char('&'));
+        QFont font = this->parentWidget()->font();
+        int stretch = 100;
+        const int natural = QFontMetrics(font).horizontalAdvance(caption);
+        if (natural > room && natural > 0) {
+            stretch = std::max(kNarrowest, 100 * std::max(room, 0) / natural);
+            // The narrowed advance is not quite proportional: step down
+            // until it fits.
+            for (font.setStretch(stretch); stretch > kNarrowest && QFontMetrics(font).horizontalAdvance(caption) > room;
+                 font.setStretch(stretch))
+                --stretch;
+        }
+        font.setStretch(stretch == 100 ? 0 : stretch);
+        if (this->font().stretch() != font.stretch() || this->font().family() != font.family() ||
+            this->font().pointSizeF() != font.pointSizeF())
+            this->setFont(font);
+    }
+
 protected:
     void nextCheckState() override {}
+
+    void resizeEvent(QResizeEvent* event) override
+    {
+        Base::resizeEvent(event);
+        FitCaption();
+    }
+
+private:
+    static constexpr int kNarrowest = 50;
 };
 
 // A flat push button as the original platform draws it: a one-pixel frame
@@ -123,8 +170,7 @@ ButtonWindow::ButtonWindow(const DialogItemTemplate& item, PlatformWindow* dialo
     if (QAbstractButton* button = Button()) {
         button->setCheckable(!IsPushButton());
         QObject::connect(button, &QAbstractButton::clicked, button, [this] { OnClicked(); });
-        const bool radio = Kind() == BS_RADIOBUTTON || Kind() == BS_AUTORADIOBUTTON;
-        if (radio || (IsPushButton() && (style & BS_NOTIFY)))
+        if (IsRadioButton() || (IsPushButton() && (style & BS_NOTIFY)))
             button->installEventFilter(new DoubleClickNotifier(this, button));
     }
     ShowText();
@@ -140,6 +186,11 @@ bool ButtonWindow::IsPushButton() const
     return Kind() == BS_PUSHBUTTON || Kind() == BS_DEFPUSHBUTTON;
 }
 
+bool ButtonWindow::IsRadioButton() const
+{
+    return Kind() == BS_RADIOBUTTON || Kind() == BS_AUTORADIOBUTTON;
+}
+
 QAbstractButton* ButtonWindow::Button() const
 {
     return qobject_cast<QAbstractButton*>(Widget());
@@ -148,9 +199,13 @@ QAbstractButton* ButtonWindow::Button() const
 void ButtonWindow::ShowText()
 {
     const QString caption = DecodeText(text);
-    if (QAbstractButton* button = Button())
+    if (QAbstractButton* button = Button()) {
         button->setText(caption);
-    else if (auto* box = qobject_cast<QGroupBox*>(Widget()))
+        if (auto* radio = dynamic_cast<ManualButton<QRadioButton>*>(button))
+            radio->FitCaption();
+        else if (auto* check = dynamic_cast<ManualButton<QCheckBox>*>(button))
+            check->FitCaption();
+    } else if (auto* box = qobject_cast<QGroupBox*>(Widget()))
         box->setTitle(caption);
 }
 

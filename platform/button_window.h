@@ -17,6 +17,7 @@ public:
 
     DWORD Kind() const;
     bool IsPushButton() const;
+    bool IsRadioButton() const;
 
     // An automatic radio button was clicked: it becomes checked and the
     // other automatic radio buttons of its dialog are unchecked.

@@ -15,6 +15,7 @@ enum class ControlKind
     kListBox,
     kTab,
     kProgress,
+    kListView,
 };
 
 struct ControlClass
@@ -36,6 +37,7 @@ inline constexpr ControlClass kControlClasses[] = {
     {"ScrollBar", ControlKind::kStatic, true},
     {"SysTabControl32", ControlKind::kTab, false},
     {"msctls_progress32", ControlKind::kProgress, false},
+    {"SysListView32", ControlKind::kListView, false},
 };
 
 // Class names are compared without regard to case, as on the original

@@ -5,6 +5,7 @@
 #include "dialog_units.h"
 #include "edit_window.h"
 #include "list_box_window.h"
+#include "list_view_window.h"
 #include "progress_window.h"
 #include "resource_types.h"
 #include "static_window.h"
@@ -29,6 +30,8 @@ std::unique_ptr<ControlWindow> CreateControl(const DialogItemTemplate& item, Pla
         return std::make_unique<TabWindow>(item, dialog, client);
     case ControlKind::kProgress:
         return std::make_unique<ProgressWindow>(item, dialog, client);
+    case ControlKind::kListView:
+        return std::make_unique<ListViewWindow>(item, dialog, client);
     case ControlKind::kStatic:
         break;
     }

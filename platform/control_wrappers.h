@@ -38,3 +38,23 @@ public:
 class CProgressCtrl : public CWnd
 {
 };
+
+// A list view in list mode: items with a text each and, with the extended
+// style LVS_EX_CHECKBOXES, a check box each.
+class CListCtrl : public CWnd
+{
+public:
+    DWORD SetExtendedStyle(DWORD style)
+    {
+        return static_cast<DWORD>(SendMessage(LVM_SETEXTENDEDLISTVIEWSTYLE, 0, static_cast<LPARAM>(style)));
+    }
+    int GetItemCount() const { return static_cast<int>(::SendMessage(m_hWnd, LVM_GETITEMCOUNT, 0, 0)); }
+    // Inserts an item with |text| before |item| (at the end when past it);
+    // returns its index, or -1.
+    int InsertItem(int item, const char* text);
+    BOOL DeleteAllItems() { return static_cast<BOOL>(SendMessage(LVM_DELETEALLITEMS)); }
+    BOOL GetCheck(int item) const;
+    BOOL SetCheck(int item, BOOL check = TRUE);
+    // The item's text; empty when there is none.
+    CString GetItemText(int item, int subItem) const;
+};

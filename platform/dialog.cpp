@@ -1,12 +1,15 @@
 #include "dialog.h"
 
+#include "accessibility.h"
 #include "dialog_keys.h"
 #include "dialog_window.h"
 #include "paint_now.h"
 #include "resource_types.h"
 #include "win_app.h"
+#include "window_manager_hints.h"
 
 #include <QEventLoop>
+#include <QPointer>
 
 IMPLEMENT_DYNAMIC(CDialog, CWnd)
 
@@ -40,6 +43,7 @@ bool CDialog::CreateWindowFromTemplate(CWnd* owner)
     if (!dialog || m_hWnd)
         return false;
     InstallDialogKeys();
+    InstallAccessibility();
     if (!owner) {
         CWnd* main = AfxGetMainWnd();
         if (main != this && main && IsWindow(main->m_hWnd))
@@ -50,7 +54,13 @@ bool CDialog::CreateWindowFromTemplate(CWnd* owner)
     m_result = 0;
     m_ended = false;
     OnWindowCreated();
-    OnInitDialog();
+    // The first control that takes the focus gets it now, in the template's
+    // order, unless the dialog gave it to one itself: a resize before the
+    // window is first activated (a window manager's, at a larger font) may
+    // lay the controls out in another order, and the focus would follow
+    // that instead.
+    if (OnInitDialog() && IsWindow(window))
+        window->FocusFirstTabStop();
     return IsWindow(window);
 }
 
@@ -70,7 +80,10 @@ std::intptr_t CDialog::DoModal()
         loop.exec(QEventLoop::DialogExec);
         m_loop = nullptr;
     }
+    const HWND owner = IsWindow(m_hWnd) ? m_hWnd->parent : nullptr;
+    const QPointer<QWidget> ownerFrame = IsWindow(owner) && owner->Widget() ? owner->Widget()->window() : nullptr;
     DestroyWindow();
+    ReturnFocusAfterModal(ownerFrame);
     return m_result;
 }
 

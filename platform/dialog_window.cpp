@@ -207,6 +207,7 @@ void DialogWindow::Shown()
 {
     // Qt writes its own hints while it shows the window; these go after.
     TellWindowManager(m_frame, style);
+    m_shownSize = m_frame->size();
 }
 
 void DialogWindow::FrameResized()
@@ -215,8 +216,11 @@ void DialogWindow::FrameResized()
         return;
     // The window opens at its template's size, smaller than its minimum
     // on a large screen; the minimum holds from the first time the window
-    // is resized once shown.
-    if (!m_sizingLive && m_frame->isVisible()) {
+    // is resized once shown. Maximising it is no such resize, nor is
+    // restoring it to the size it opened at: a minimum given then would
+    // make the window manager restore it at the minimum instead.
+    if (!m_sizingLive && m_frame->isVisible() && !m_frame->isMaximized() && !m_frame->isMinimized() &&
+        !m_frame->isFullScreen() && m_frame->size() != m_shownSize) {
         m_sizingLive = true;
         ApplySizingLimits();
     }
@@ -260,6 +264,49 @@ int DialogWindow::DefaultCommand() const
             return button->id;
     }
     return IDOK;
+}
+
+void DialogWindow::FocusFirstTabStop()
+{
+    // A control the program gave the focus while the dialog was made keeps
+    // it.
+    if (m_frame->focusWidget())
+        return;
+    for (ControlWindow* control : m_stacking) {
+        if ((control->style & WS_TABSTOP) && (control->style & WS_VISIBLE) && !(control->style & WS_DISABLED)) {
+            control->Widget()->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+}
+
+ButtonWindow* DialogWindow::RadioNeighbour(const ButtonWindow* from, bool forward) const
+{
+    const auto isRadio = [](const ControlWindow* control) {
+        const auto* button = dynamic_cast<const ButtonWindow*>(control);
+        return button && button->IsRadioButton();
+    };
+    const auto at = std::find(m_stacking.begin(), m_stacking.end(), from);
+    if (at == m_stacking.end())
+        return nullptr;
+    // The run of radio buttons round |from|: back to its first (one with
+    // WS_GROUP starts a run), forward to the control before the next start.
+    auto first = at;
+    while (first != m_stacking.begin() && !((*first)->style & WS_GROUP) && isRadio(*(first - 1)))
+        --first;
+    auto last = at + 1;
+    while (last != m_stacking.end() && isRadio(*last) && !((*last)->style & WS_GROUP))
+        ++last;
+    const std::vector<ControlWindow*> run(first, last);
+    const std::size_t count = run.size();
+    const std::size_t here = static_cast<std::size_t>(at - first);
+    for (std::size_t step = 1; step < count; ++step) {
+        const std::size_t index = forward ? (here + step) % count : (here + count - step) % count;
+        QWidget* widget = run[index]->Widget();
+        if (widget && widget->isVisible() && widget->isEnabled())
+            return static_cast<ButtonWindow*>(run[index]);
+    }
+    return nullptr;
 }
 
 void DialogWindow::Restack(PlatformWindow* child, PlatformWindow* after)

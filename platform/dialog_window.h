@@ -14,6 +14,7 @@
 #include <vector>
 
 struct DialogTemplate;
+class ButtonWindow;
 class ControlWindow;
 class DialogFrame;
 class QMenuBar;
@@ -41,8 +42,21 @@ public:
     // Tab follows the new order too.
     void Restack(PlatformWindow* child, PlatformWindow* after) override;
 
+    // Gives the focus to the first control in the stacking order that is a
+    // tab stop, visible and enabled, unless a control has it already.
+    void FocusFirstTabStop();
+
+    // The controls in their template's order.
+    const Controls& Children() const { return m_children; }
+
     // The id Enter sends: the default push button's, else IDOK.
     int DefaultCommand() const;
+
+    // The radio button an arrow key moves to from |from|, in the stacking
+    // order, among the radio buttons next to it there (a WS_GROUP control
+    // or any other kind of control ends the run), wrapping round and
+    // skipping hidden or disabled ones; null when there is none.
+    ButtonWindow* RadioNeighbour(const ButtonWindow* from, bool forward) const;
 
     HMENU SystemMenu() const override { return m_systemMenu; }
     bool SetMenu(HMENU menu) override;
@@ -103,6 +117,8 @@ private:
     HACCEL m_accelerators = nullptr;
     bool m_destroying = false;
     bool m_sizingLive = false;
+    // The frame's size when it showed.
+    QSize m_shownSize;
     UINT m_lastSizeKind = SIZE_RESTORED;
     QSize m_lastSize;
     QSize m_lastNonClientSize;

@@ -3,9 +3,15 @@
 #include "platform_window.h"
 #include "test_seam.h"
 #include "text_codec.h"
+#include "window_manager_hints.h"
 
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QFileSystemModel>
+#include <QMessageBox>
+#include <QPointer>
+#include <QSortFilterProxyModel>
 #include <QStringList>
 #include <QWindow>
 
@@ -73,18 +79,62 @@ std::string FileDialogStartFolder()
 
 namespace {
 
+// Hides, in the folder of imported pairs, the folder of each pair that has
+// its configuration beside it (NAME/ beside NAME.cfg): the person picks a
+// pair there, not the files it is made of.
+class PairFoldersHidden : public QSortFilterProxyModel
+{
+protected:
+    bool filterAcceptsRow(int row, const QModelIndex& parent) const override
+    {
+        const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
+        const QModelIndex index = sourceModel()->index(row, 0, parent);
+        if (!files || !files->isDir(index))
+            return true;
+        const QFileInfo folder = files->fileInfo(index);
+        const QString pairs = QFile::decodeName(QByteArray::fromStdString(ImportedPairsFolder()));
+        return pairs.isEmpty() || folder.absolutePath() != QFileInfo(pairs).absoluteFilePath() ||
+               !QFileInfo(folder.absoluteFilePath() + QStringLiteral(".cfg")).isFile();
+    }
+};
+
+// Qt's dialog, told what the open-file options ask: a name that does not
+// exist is taken (unless the file must exist), in a folder that must exist
+// when the options say so.
+class OptionsFileDialog : public QFileDialog
+{
+public:
+    DWORD flags = 0;
+
+    void accept() override
+    {
+        const QStringList files = selectedFiles();
+        if ((flags & OFN_PATHMUSTEXIST) && files.size() == 1) {
+            const QFileInfo chosen(files.constFirst());
+            if (!chosen.isDir() && !QFileInfo(chosen.absolutePath()).isDir()) {
+                QMessageBox::warning(this, windowTitle(),
+                                     QStringLiteral("%1\nThe folder does not exist.\nCheck the name and try again.")
+                                         .arg(chosen.absoluteFilePath()));
+                return;
+            }
+        }
+        QFileDialog::accept();
+    }
+};
+
 // One dialog for the whole run, never destroyed: Qt's file dialog writes
 // its history, last folder and column widths to QtProject.conf when it is
 // destroyed, and this program keeps no settings. Without a parent it does
 // not go with the window that opened it.
-QFileDialog* TheFileDialog()
+OptionsFileDialog* TheFileDialog()
 {
-    static QFileDialog* dialog = [] {
-        auto* made = new QFileDialog();
+    static OptionsFileDialog* dialog = [] {
+        auto* made = new OptionsFileDialog();
         made->setOption(QFileDialog::DontUseNativeDialog);
         // The filters carry their own descriptions; Qt would otherwise show
         // its reading of the patterns after them.
         made->setOption(QFileDialog::HideNameFilterDetails);
+        made->setProxyModel(new PairFoldersHidden);
         return made;
     }();
     return dialog;
@@ -118,10 +168,13 @@ std::intptr_t CFileDialog::DoModal()
         if (!answer(request, &m_path))
             return IDCANCEL;
     } else {
-        QFileDialog* dialog = TheFileDialog();
-        PlaceOver(dialog, m_parent && IsWindow(m_parent->m_hWnd) ? m_parent->m_hWnd->Widget() : nullptr);
+        OptionsFileDialog* dialog = TheFileDialog();
+        QWidget* owner = m_parent && IsWindow(m_parent->m_hWnd) ? m_parent->m_hWnd->Widget() : nullptr;
+        const QPointer<QWidget> ownerFrame = owner ? owner->window() : nullptr;
+        PlaceOver(dialog, owner);
+        dialog->flags = m_flags;
         dialog->setAcceptMode(m_open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
-        dialog->setFileMode(m_open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+        dialog->setFileMode(m_open && (m_flags & OFN_FILEMUSTEXIST) ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
         dialog->setDefaultSuffix(DecodeText(m_defaultExtension));
         QStringList nameFilters;
         for (const FileDialogFilter& filter : ParseFileDialogFilter(m_filter))
@@ -136,6 +189,7 @@ std::intptr_t CFileDialog::DoModal()
         if (chosen)
             m_path = QFile::encodeName(dialog->selectedFiles().constFirst()).toStdString();
         PlaceOver(dialog, nullptr);
+        ReturnFocusAfterModal(ownerFrame);
         if (!chosen)
             return IDCANCEL;
     }

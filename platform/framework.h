@@ -3,9 +3,11 @@
 // Everything the program's windows are written against, in one include.
 
 #include "accelerators.h"
+#include "accessibility.h"
 #include "control_wrappers.h"
 #include "cstring.h"
 #include "dc.h"
+#include "descriptor_watch.h"
 #include "dialog.h"
 #include "file_dialog.h"
 #include "geometry.h"

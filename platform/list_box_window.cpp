@@ -213,7 +213,19 @@ void ListBoxWindow::SelectByUser(int row)
         return;
     const QModelIndex index = m_model->index(row);
     view->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
-    view->scrollTo(index);
+    // A word found comes with the words on either side of it in view: when
+    // one of them is not, it comes to the middle, rather than to the
+    // bottom row with those after it hidden.
+    const QRect viewport = view->viewport()->rect();
+    bool neighboursShown = true;
+    for (const int neighbour : {row - 1, row, row + 1}) {
+        if (neighbour < 0 || neighbour >= m_items.Count())
+            continue;
+        const QRect shown = view->visualRect(m_model->index(neighbour));
+        neighboursShown = neighboursShown && viewport.contains(shown.topLeft()) &&
+                          viewport.contains(shown.bottomLeft());
+    }
+    view->scrollTo(index, neighboursShown ? QAbstractItemView::EnsureVisible : QAbstractItemView::PositionAtCenter);
 }
 
 int ListBoxWindow::InsertAt(int index, const char* text)

@@ -1,11 +1,14 @@
 #include "message_box.h"
 
+#include "dialog_keys.h"
 #include "platform_window.h"
 #include "test_seam.h"
 #include "text_codec.h"
 #include "win_app.h"
+#include "window_manager_hints.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -55,6 +58,42 @@ QMessageBox::Icon IconFor(UINT type)
     }
 }
 
+// Escape answers a box as on the original platform: with its Cancel answer,
+// or the one answer of a box of one button. A box without either (Yes and
+// No, Abort, Retry and Ignore) ignores it; Qt would take No.
+bool EscapeAnswers(UINT type)
+{
+    switch (type & MB_TYPEMASK) {
+    case MB_YESNO:
+    case MB_ABORTRETRYIGNORE:
+        return false;
+    default:
+        return true;
+    }
+}
+
+class PlatformMessageBox : public QMessageBox
+{
+public:
+    PlatformMessageBox(Icon icon, const QString& caption, const QString& text, QWidget* parent, bool escapeAnswers)
+        : QMessageBox(icon, caption, text, QMessageBox::NoButton, parent), m_escapeAnswers(escapeAnswers)
+    {
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (!m_escapeAnswers && event->matches(QKeySequence::Cancel)) {
+            event->accept();
+            return;
+        }
+        QMessageBox::keyPressEvent(event);
+    }
+
+private:
+    bool m_escapeAnswers;
+};
+
 } // namespace
 
 int ShowMessageBox(HWND owner, const char* text, const char* caption, UINT type)
@@ -63,11 +102,14 @@ int ShowMessageBox(HWND owner, const char* text, const char* caption, UINT type)
     if (const auto& answer = PlatformTestSeam::MessageBoxAnswer())
         return answer({owner, text ? text : "", shownCaption, type});
 
+    // Its keys are the layer's too (Alt+Space presses nothing), also
+    // before any dialog has shown.
+    InstallDialogKeys();
     QWidget* parent = IsWindow(owner) ? owner->Widget() : nullptr;
     // On the heap and watched: the owner may go while the box is open, and
     // take the box with it.
-    QPointer<QMessageBox> box = new QMessageBox(IconFor(type), DecodeText(shownCaption),
-                                                DecodeText(text ? text : ""), QMessageBox::NoButton, parent);
+    QPointer<QMessageBox> box = new PlatformMessageBox(IconFor(type), DecodeText(shownCaption),
+                                                       DecodeText(text ? text : ""), parent, EscapeAnswers(type));
     const std::vector<ButtonChoice> choices = ButtonsFor(type);
     std::vector<QPushButton*> buttons;
     for (const ButtonChoice& choice : choices)
@@ -76,9 +118,11 @@ int ShowMessageBox(HWND owner, const char* text, const char* caption, UINT type)
     // order decide, and the GTK theme's puts No first for Yes and No.
     const std::size_t named = (type & MB_DEFMASK) >> 8;
     box->setDefaultButton(buttons[std::min(named, buttons.size() - 1)]);
+    const QPointer<QWidget> ownerFrame = parent ? parent->window() : nullptr;
     box->exec();
     const QMessageBox::StandardButton pressed = box ? box->standardButton(box->clickedButton()) : QMessageBox::NoButton;
     delete box.data();
+    ReturnFocusAfterModal(ownerFrame);
     for (const ButtonChoice& choice : choices) {
         if (choice.button == pressed)
             return choice.result;

@@ -117,6 +117,9 @@ protected:                                             \
      {.queryDragIcon = static_cast<HICON (CWnd::*)()>(&ThisClass::OnQueryDragIcon)}},
 #define ON_WM_SIZE() \
     {WM_SIZE, 0, 0, HandlerShape::kSize, {.size = static_cast<void (CWnd::*)(UINT, int, int)>(&ThisClass::OnSize)}},
-#define ON_WM_SIZING() \
-    {WM_SIZING, 0, 0, HandlerShape::kSizing, \
+#define ON_WM_SIZING()                                                                                                 \
+    {WM_SIZING,                                                                                                        \
+     0,                                                                                                                \
+     0,                                                                                                                \
+     HandlerShape::kSizing,                                                                                            \
      {.sizing = static_cast<void (CWnd::*)(UINT, LPRECT)>(&ThisClass::OnSizing)}},

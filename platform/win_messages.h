@@ -22,6 +22,8 @@ const UINT WM_COMMAND = 0x0111;
 const UINT WM_SYSCOMMAND = 0x0112;
 const UINT WM_SIZING = 0x0214;
 const UINT WM_USER = 0x0400;
+// The first message a program may define for its own windows.
+const UINT WM_APP = 0x8000;
 
 // Button messages and notifications.
 const UINT BM_GETCHECK = 0x00F0;
@@ -96,3 +98,39 @@ const UINT WMSZ_TOPRIGHT = 5;
 const UINT WMSZ_BOTTOM = 6;
 const UINT WMSZ_BOTTOMLEFT = 7;
 const UINT WMSZ_BOTTOMRIGHT = 8;
+
+// List view messages: a list of items, each with a check box when the
+// extended style LVS_EX_CHECKBOXES is set. The check box is the item's
+// state image: 1 unchecked, 2 checked.
+const UINT LVM_FIRST = 0x1000;
+const UINT LVM_GETITEMCOUNT = LVM_FIRST + 4;
+const UINT LVM_INSERTITEMA = LVM_FIRST + 7;
+const UINT LVM_DELETEALLITEMS = LVM_FIRST + 9;
+const UINT LVM_SETITEMSTATE = LVM_FIRST + 43;
+const UINT LVM_GETITEMSTATE = LVM_FIRST + 44;
+const UINT LVM_GETITEMTEXTA = LVM_FIRST + 45;
+const UINT LVM_SETEXTENDEDLISTVIEWSTYLE = LVM_FIRST + 54;
+const UINT LVM_GETEXTENDEDLISTVIEWSTYLE = LVM_FIRST + 55;
+const UINT LVIF_TEXT = 0x1;
+const UINT LVIF_STATE = 0x8;
+const UINT LVIS_FOCUSED = 0x1;
+const UINT LVIS_SELECTED = 0x2;
+const UINT LVIS_STATEIMAGEMASK = 0xF000;
+const DWORD LVS_EX_CHECKBOXES = 0x4;
+constexpr UINT INDEXTOSTATEIMAGEMASK(UINT index)
+{
+    return index << 12;
+}
+
+struct LVITEMA
+{
+    UINT mask;
+    int iItem;
+    int iSubItem;
+    UINT state;
+    UINT stateMask;
+    char* pszText;
+    int cchTextMax;
+    int iImage;
+    LPARAM lParam;
+};

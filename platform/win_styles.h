@@ -70,7 +70,12 @@
     X(SS_ICON, 0x3)                                                                                                    \
     X(SS_TYPEMASK, 0x1F)                                                                                               \
     X(PBS_SMOOTH, 0x1)                                                                                                 \
-    X(PBS_VERTICAL, 0x4)
+    X(PBS_VERTICAL, 0x4)                                                                                               \
+    X(LVS_REPORT, 0x1)                                                                                                 \
+    X(LVS_LIST, 0x3)                                                                                                   \
+    X(LVS_SINGLESEL, 0x4)                                                                                              \
+    X(LVS_SHOWSELALWAYS, 0x8)                                                                                          \
+    X(LVS_NOCOLUMNHEADER, 0x4000)
 
 #define VORDANA_DEFINE_STYLE(name, value) const DWORD name = value;
 VORDANA_STYLES(VORDANA_DEFINE_STYLE)

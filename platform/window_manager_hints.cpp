@@ -183,6 +183,18 @@ bool WindowSystemHoldsMinimum()
     return connection && WindowManagerRuns(connection);
 }
 
+void ReturnFocusAfterModal(QWidget* window)
+{
+    if (!window || !window->isVisible() || window->isMinimized())
+        return;
+    xcb_connection_t* connection = X11Connection();
+    if (!connection || WindowManagerRuns(connection))
+        return;
+    // Qt asks the server for the focus itself where no window manager says
+    // it handles activation.
+    window->activateWindow();
+}
+
 QRect OuterGeometry(const QWidget* window)
 {
     xcb_connection_t* connection = X11Connection();

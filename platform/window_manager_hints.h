@@ -46,6 +46,14 @@ bool CorrectSizeKeepingPlace(QWidget* frame, const std::function<QSize(QSize)>& 
 // window manager may come or go.
 bool WindowSystemHoldsMinimum();
 
+// Gives the input focus back to |window| once a modal window it owned has
+// closed. On X11 without a window manager nobody else does: the server
+// leaves the focus on the root window, and the next key goes nowhere while
+// the pointer is outside the program's windows. Elsewhere the window
+// manager or the compositor gives it back, and this does nothing. Nothing
+// happens either when |window| is gone, hidden or minimised.
+void ReturnFocusAfterModal(QWidget* window);
+
 // |window|'s rectangle with the frame a window manager draws round it, in
 // screen coordinates, as the window system has it now. On X11 without a
 // window manager there is no frame: Qt's reckoning of one there mixes the

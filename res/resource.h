@@ -14,6 +14,8 @@
 #define IDD_VERSION_PAGE                131
 #define IDD_AUTHORS_PAGE                132
 #define IDD_THANKS_PAGE                 133
+#define IDD_IMPORT_PROGRESS 134
+#define IDD_IMPORT_CHOICE 135
 
 #define IDC_WORDS                       1002
 #define IDC_LANGUAGE1                   1003
@@ -21,6 +23,9 @@
 #define IDC_LANGUAGE_GROUP              1007
 #define IDC_TRANSLATION                 1010
 #define IDC_PROGRESS                    1012
+#define IDC_IMPORT_NOW 1013
+#define IDC_CHOICE_TEXT 1014
+#define IDC_CHOICE_LIST 1015
 
 #define ID_FILE_READCONFIG              2001
 #define ID_APP_ABOUT_SHEET              2002

@@ -13,8 +13,9 @@ BUILD_PACKAGES=(cmake make g++ pkg-config qt6-base-dev libxcb1-dev fonts-dejavu-
 # more under weston, through Qt's Wayland plugin. The look-up tests read
 # Hunspell's dictionaries of five languages and Apertium's analysers of
 # four, and the words from outside the list come through xclip and a D-Bus
-# session of dbus-launch.
-TEST_PACKAGES=(hunspell-de-de hunspell-es hunspell-it hunspell-en-us hunspell-ru apertium-eng-spa apertium-spa-ita apertium-rus-ukr xclip dbus-x11 libgtest-dev xvfb xauth xdotool x11-utils openbox imagemagick desktop-file-utils appstream lintian man-db dpkg-dev file dict-freedict-eng-deu dict-freedict-deu-eng qt6-gtk-platformtheme weston qt6-wayland)
+# session of dbus-launch; the screen reader test reads the accessible tree
+# over AT-SPI on a session bus of its own.
+TEST_PACKAGES=(hunspell-de-de hunspell-es hunspell-it hunspell-en-us hunspell-ru apertium-eng-spa apertium-spa-ita apertium-rus-ukr xclip dbus-x11 libgtest-dev xvfb xauth xdotool x11-utils openbox imagemagick desktop-file-utils appstream lintian man-db dpkg-dev file dict-freedict-eng-deu dict-freedict-deu-eng qt6-gtk-platformtheme weston qt6-wayland at-spi2-core dbus-daemon dbus-bin python3-pyatspi)
 # The look-up on real text reads Debian's translated manual pages, judges
 # their words with Apertium (lt-proc) and Ding's German list, and imports
 # the FreeDict pairs of each language with English.

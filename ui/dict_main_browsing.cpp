@@ -146,6 +146,7 @@ void CDictMainDialog::SelectLanguage(int direction)
     }
     m_languageButtons[direction]->SendMessage(BM_SETCHECK, BST_CHECKED);
     m_languageButtons[1 - direction]->SendMessage(BM_SETCHECK, BST_UNCHECKED);
+    NameWordList(direction);
 
     if (!m_dictionaries.SelectDirection(direction))
         return;
@@ -165,6 +166,16 @@ void CDictMainDialog::SelectLanguage(int direction)
         ProgressSink(std::min(position / 1000, 99));
     m_wordList.SendMessage(WM_SETREDRAW, TRUE);
     ProgressSink(100);
+}
+
+void CDictMainDialog::NameWordList(int direction)
+{
+    // A screen reader speaks the new name where the focus is on the list,
+    // so a change of direction by Ctrl+1 or Ctrl+2 is heard there.
+    CString language;
+    m_languageButtons[direction]->GetWindowText(language);
+    const std::string name = "Words in " + language.Str();
+    SetAccessibleName(m_wordList.m_hWnd, name.c_str());
 }
 
 void CDictMainDialog::OnGetWordTexts(NMHDR* header, LRESULT*)

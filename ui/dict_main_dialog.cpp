@@ -54,6 +54,9 @@ void CDictMainDialog::DoDataExchange(CDataExchange* exchange)
 BOOL CDictMainDialog::OnInitDialog()
 {
     CDialog::OnInitDialog();
+    // What a screen reader says for the two controls without a caption.
+    SetAccessibleName(m_wordList.m_hWnd, "Words");
+    SetAccessibleName(m_translationBox.m_hWnd, "Translations");
 
     if (CMenu* systemMenu = GetSystemMenu(false)) {
         CString aboutItem;

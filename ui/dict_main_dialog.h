@@ -105,6 +105,9 @@ private:
     void OpenFromMenu();
     // Offers to import what the system has, and opens what was imported.
     void OfferSystemDictionaries();
+    // Opens a pair the menu start found in the folder of pairs; the
+    // configuration error for anything that cannot be one.
+    void OpenPairFromMenu(const std::string& path);
     // Loads |path| as a configuration named at start: from its folder.
     void LoadFromItsFolder(const std::string& path);
     // Makes |path| absolute and the working directory its folder, so that
@@ -121,6 +124,9 @@ private:
     // Shows direction |direction|: the language names on the buttons, its
     // button checked, and its words in the list unless it was shown already.
     void SelectLanguage(int direction);
+    // Names the word list for screen readers after the language whose
+    // words it holds.
+    void NameWordList(int direction);
 
     // Keeps the dictionary whose words the list shows when a load would
     // free it, so the list still reads them.

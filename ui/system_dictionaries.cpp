@@ -24,21 +24,20 @@ std::vector<fs::path> FilesIn(const std::string& folder)
     return files;
 }
 
-// "freedict-eng-deu" for "freedict-deu-eng"; empty for a name without
-// two parts after a first one.
+// "freedict-eng-deu" for "freedict-deu-eng", "english-german" for
+// "german-english"; empty for a name without two parts at its end.
 std::string ReverseDirection(const std::string& name)
 {
     const std::size_t last = name.rfind('-');
     if (last == std::string::npos || last == 0)
         return {};
     const std::size_t before = name.rfind('-', last - 1);
-    if (before == std::string::npos)
-        return {};
-    const std::string from = name.substr(before + 1, last - before - 1);
+    const std::size_t start = before == std::string::npos ? 0 : before + 1;
+    const std::string from = name.substr(start, last - start);
     const std::string to = name.substr(last + 1);
     if (from.empty() || to.empty() || from == to)
         return {};
-    return name.substr(0, before + 1) + to + "-" + from;
+    return name.substr(0, start) + to + "-" + from;
 }
 
 void AddDictd(const std::string& folder, std::vector<CSystemDictionary>& found)

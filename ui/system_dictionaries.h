@@ -26,7 +26,7 @@ struct CSystemDictionary
 };
 
 // What is there, sorted by name. dictd databases whose names differ only in
-// the order of their last two parts (freedict-deu-eng, freedict-eng-deu)
-// are one import, one direction each; every other dictionary is an import
+// the order of their last two parts (freedict-deu-eng and freedict-eng-deu,
+// german-english and english-german) are one import, one direction each; every other dictionary is an import
 // of its own. Missing folders give nothing.
 std::vector<CSystemDictionary> FindSystemDictionaries(const CSystemDictionaryRoots& roots);

@@ -46,6 +46,10 @@ for database in freedict-eng-deu freedict-deu-eng; do
   for file in /usr/share/dictd/$database.*; do ln -s "$file" "$work/system/usr/share/dictd/"; done
 done
 export HOME=$work/home XDG_DATA_HOME=$work/home/.local/share VORDANA_SYSTEM_ROOT=$work/system
+# An English desktop: the pair is named with English first, as the README's
+# vordana-import command names it.
+unset LANGUAGE LC_ALL LC_MESSAGES
+export LANG=C.UTF-8
 pairs=$XDG_DATA_HOME/vordana
 cd "$HOME"
 
@@ -84,7 +88,7 @@ xdotool key Return
 # The import of the FreeDict pair comes first: about 2 seconds, 30 under
 # the sanitizers on a busy machine.
 wait_within 120 main_window || fail "no main window after saying Yes"
-config=$pairs/deu-eng.cfg
+config=$pairs/eng-deu.cfg
 [ -f "$config" ] || fail "no pair was imported: $(find "$pairs" 2>/dev/null | head)"
 [ "$(cat "$pairs/last-opened")" = "$config" ] || fail "the record names '$(cat "$pairs/last-opened" 2>/dev/null)'"
 xdotool windowactivate --sync "$window" 2>/dev/null || true
@@ -107,7 +111,7 @@ xdotool key Return
 expect_clean_end "Ctrl+Q and Yes"
 # Standard output, written out at the end: the trace of the pair's
 # configuration.
-grep -q "^lang1to2   =  $pairs/deu-eng/" "$work/out.txt" || fail "the imported pair was not read: $(cat "$work/out.txt")"
+grep -q "^lang1to2   =  $pairs/eng-deu/" "$work/out.txt" || fail "the imported pair was not read: $(cat "$work/out.txt")"
 grep -q 'Can not open' "$work/out.txt" "$work/err.txt" && fail "a dictionary file of the pair was not found"
 
 # 2. Started again from the menu: the pair opens at once, with no question.
@@ -123,5 +127,5 @@ wait_for asked || fail "Ctrl+Q did not ask the quit question"
 sleep 0.3
 xdotool key Return
 expect_clean_end "Ctrl+Q and Yes"
-grep -q "^lang1to2   =  $pairs/deu-eng/" "$work/out.txt" || fail "the second start did not open the pair: $(cat "$work/out.txt")"
+grep -q "^lang1to2   =  $pairs/eng-deu/" "$work/out.txt" || fail "the second start did not open the pair: $(cat "$work/out.txt")"
 echo "menu start test: the offer imported the installed pair with one key and opened it; the next start from the menu opened it at once"

@@ -220,13 +220,17 @@ wait_for title_on_screen || fail "the maximised frame starts at $(frame_top_left
 xdotool mousemove 200 8 click --repeat 2 --delay 80 1
 wait_for restored || fail "a second double click did not restore the window"
 wait_for frame_at_origin || fail "after restoring, the frame starts at $(frame_top_left "$window"), not at 0,0"
+# Maximising is no resize by the person: the window comes back at the size
+# it had, below the minimum, which holds only from the person's first
+# resize.
+at_start_size() { [ "$(outer_size "$window")" = "$start_w $start_h" ]; }
+wait_for at_start_size || fail "after maximising and restoring, the window is $(outer_size "$window") outside, not $start_w $start_h as before"
 
 # The user resizes: from then on the window is never below the minimum.
 size_at_least_minimum() {
   read -r w h <<< "$(outer_size "$window")"
   [ "$w" -ge 512 ] && [ "$h" -ge 409 ]
 }
-wait_for size_at_least_minimum || fail "after maximising and restoring, the window is $(outer_size "$window") outside, below the minimum"
 # Drag the bottom right corner up and left, far past the minimum.
 read -r x y w h <<< "$(geometry "$window")"
 read -r left right top bottom <<< "$(extents "$window")"

@@ -141,6 +141,13 @@ for package in qt6-wayland hunspell-en-us hunspell-de-de hunspell-es hunspell-it
   echo "$recommends_names" | grep -q -x -F "$package" || fail "Recommends lacks $package: $(field Recommends)"
 done
 
+# The fonts of the scripts FreeDict covers beyond Latin, Greek and Cyrillic
+# are suggested.
+suggests_names=$(field Suggests | tr ',' '\n' | awk '{print $1}')
+for package in fonts-noto-core fonts-noto-cjk; do
+  echo "$suggests_names" | grep -q -x -F "$package" || fail "Suggests lacks $package: $(field Suggests)"
+done
+
 # lintian: no errors. Warnings are printed for the record.
 lintian_status=0
 lintian --tag-display-limit 0 "$deb" > "$work/lintian.txt" 2>&1 || lintian_status=$?

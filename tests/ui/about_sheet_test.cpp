@@ -15,6 +15,7 @@
 #include <QTest>
 
 #include <filesystem>
+#include <regex>
 
 namespace {
 
@@ -24,6 +25,7 @@ struct SheetSeen
     int current = -1;
     std::vector<std::string> visibleButtons;
     std::string firstPageText;
+    std::vector<std::string> pageTexts;
     // The wait for the sheet ends with the record it fills.
     QObject waiting;
 };
@@ -58,7 +60,11 @@ void InspectSheetThen(SheetSeen* seen, bool pressClose)
                           close = button;
                       }
                   }
-                  tabs->setCurrentIndex(tabs->count() - 1);
+                  for (int i = 0; i < tabs->count(); ++i) {
+                      tabs->setCurrentIndex(i);
+                      auto* label = tabs->currentWidget()->findChild<QLabel*>();
+                      seen->pageTexts.push_back(label ? label->text().toStdString() : std::string());
+                  }
                   if (pressClose && close)
                       close->click();
                   else
@@ -87,6 +93,26 @@ TEST(AboutSheet, ShowsThreePagesVersionFirstAndOnlyClose)
         EXPECT_EQ(std::vector<std::string>{"Close"}, seen->visibleButtons);
         EXPECT_EQ(0u, seen->firstPageText.find("Dictionary\n\nVersion 0.0.1\n\n"));
     }
+}
+
+TEST(AboutSheet, TheAuthorsPageNamesAnAddressTheReadmeGivesToo)
+{
+    WorkingFolder folder;
+    MessageBoxRecorder boxes(IDOK);
+    CDictMainDialog dialog;
+    SheetSeen seen;
+    RunModal(dialog, [&] {
+        InspectSheetThen(&seen, true);
+        ASSERT_TRUE(ChooseMenu(&dialog, {"&About"}));
+    });
+    ASSERT_EQ(3u, seen.pageTexts.size());
+    std::smatch address;
+    ASSERT_TRUE(std::regex_search(seen.pageTexts[1], address, std::regex("[a-z0-9.-]+@[a-z0-9-]+(\\.[a-z0-9-]+)+")))
+        << seen.pageTexts[1];
+    const std::string readme = ReadFile(VORDANA_SOURCE_DIR "/README.md");
+    const std::size_t contact = readme.find("\n## Contact\n");
+    ASSERT_NE(std::string::npos, contact);
+    EXPECT_NE(std::string::npos, readme.find(address.str(), contact)) << address.str();
 }
 
 TEST(AboutSheet, CarriesItsRunTimeClass)

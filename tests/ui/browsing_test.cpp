@@ -11,7 +11,7 @@
 
 #include <gtest/gtest.h>
 
-#include <QPlainTextEdit>
+#include <QTextEdit>
 
 #include <filesystem>
 #include <string>
@@ -127,7 +127,7 @@ TEST_F(BrowsingTest, TranslationsShowOnePerLine)
         CWnd* box = dialog.GetDlgItem(IDC_TRANSLATION);
         ClickRow(list, 2);
         EXPECT_EQ("caine\r\ncatel\r\njavra\r\n", Text(box));
-        EXPECT_EQ(QStringLiteral("caine\ncatel\njavra\n"), qobject_cast<QPlainTextEdit*>(WidgetOf(box))->toPlainText());
+        EXPECT_EQ(QStringLiteral("caine\ncatel\njavra\n"), qobject_cast<QTextEdit*>(WidgetOf(box))->toPlainText());
         ClickRow(list, 3);
         EXPECT_EQ("\r\n", Text(box)); // a single empty translation
 
@@ -347,7 +347,7 @@ TEST_F(BrowsingTest, TranslationsShowLineByLineWhereTheCarriedTextCutsACharacter
         // The box keeps the bytes as they were cut, and shows each line in
         // its own encoding.
         EXPECT_TRUE(carried + "ende\r\n" == Text(box));
-        EXPECT_TRUE(shown == qobject_cast<QPlainTextEdit*>(WidgetOf(box))->toPlainText());
+        EXPECT_TRUE(shown == qobject_cast<QTextEdit*>(WidgetOf(box))->toPlainText());
     });
 }
 

@@ -11,6 +11,7 @@
 #include <QListView>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -336,6 +337,52 @@ TEST(MessageBoxes, EnterPressesTheDefaultButtonTheTypeNames)
         EXPECT_EQ(c.result, AfxMessageBox("Question?", c.type));
         EXPECT_EQ(c.expected, defaultButton);
         EXPECT_TRUE(focused);
+    }
+}
+
+TEST(MessageBoxes, EscapeAnswersOnlyABoxWithACancelOrASingleButtonAndAltSpaceNone)
+{
+    // Escape and Alt+Space on the focused default button; a box that ignores
+    // the key is then answered with its last button.
+    struct Case
+    {
+        const char* name;
+        UINT type;
+        Qt::KeyboardModifiers modifiers;
+        Qt::Key key;
+        bool answered; // by the key, else by the button below
+        QMessageBox::StandardButton otherwise;
+        int result;
+    };
+    const Case cases[] = {
+        {"escape in yes and no", MB_YESNO | MB_ICONQUESTION, Qt::NoModifier, Qt::Key_Escape, false, QMessageBox::No,
+         IDNO},
+        {"escape in abort, retry and ignore", MB_ABORTRETRYIGNORE, Qt::NoModifier, Qt::Key_Escape, false,
+         QMessageBox::Ignore, IDIGNORE},
+        {"escape in ok and cancel", MB_OKCANCEL, Qt::NoModifier, Qt::Key_Escape, true, QMessageBox::Ok, IDCANCEL},
+        {"escape in yes, no and cancel", MB_YESNOCANCEL, Qt::NoModifier, Qt::Key_Escape, true, QMessageBox::Yes,
+         IDCANCEL},
+        {"escape in ok alone", MB_OK, Qt::NoModifier, Qt::Key_Escape, true, QMessageBox::Ok, IDOK},
+        {"alt+space on yes", MB_YESNO | MB_ICONQUESTION, Qt::AltModifier, Qt::Key_Space, false, QMessageBox::No, IDNO},
+        {"alt+space on ok", MB_OKCANCEL, Qt::AltModifier, Qt::Key_Space, false, QMessageBox::Cancel, IDCANCEL},
+        {"space alone presses yes", MB_YESNO | MB_ICONQUESTION, Qt::NoModifier, Qt::Key_Space, true, QMessageBox::No,
+         IDYES},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        bool answeredByKey = false;
+        QTimer::singleShot(0, [&] {
+            QPointer<QMessageBox> box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(nullptr, box.data());
+            QTest::keyClick(box->focusWidget(), c.key, c.modifiers);
+            QApplication::processEvents();
+            answeredByKey = !box || !box->isVisible();
+            if (!answeredByKey)
+                box->button(c.otherwise)->click();
+        });
+        const int result = AfxMessageBox("Question?", c.type);
+        EXPECT_EQ(c.result, result);
+        EXPECT_EQ(c.answered, answeredByKey);
     }
 }
 

@@ -2,17 +2,22 @@
 // effect on the working directory, and the settings it does not keep.
 
 #include "dialog_driver.h"
+#include "dict_main_dialog.h"
 #include "file_dialog.h"
 #include "scoped_variable.h"
 #include "test_files.h"
 
 #include <gtest/gtest.h>
 
+#include <QAbstractProxyModel>
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTest>
 
 #include <cstdlib>
 #include <filesystem>
@@ -166,6 +171,128 @@ TEST(FileDialog, TheRealDialogOpensInTheStartFolderAndWritesNoSettings)
                                std::filesystem::directory_iterator()));
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
                        QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+}
+
+// Types |name| in Qt's dialog and presses its Open button, as a person does.
+// (Keys sent to the name's box would crash Qt's Wayland plugin on a
+// compositor without a keyboard.)
+void TypeName(QFileDialog* shown, const std::string& name)
+{
+    auto* edit = shown->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    ASSERT_NE(nullptr, edit);
+    edit->setText(QString::fromStdString(name));
+    static_cast<QDialog*>(shown)->accept(); // what the Open button calls
+}
+
+TEST(FileDialog, ANameTypedThatDoesNotExistIsTakenInAFolderThatDoes)
+{
+    WorkingFolder folder;
+    struct Case
+    {
+        const char* name;
+        std::string typed;
+        bool taken;
+    };
+    const Case cases[] = {
+        {"a file that does not exist", folder.PathOf("missing.cfg"), true},
+        {"a file in a folder that does not exist", folder.PathOf("nowhere/missing.cfg"), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CFileDialog dialog(TRUE, nullptr, nullptr, OFN_HIDEREADONLY | OFN_PATHMUSTEXIST,
+                           "Config files (*.cfg)|*.cfg||");
+        bool refused = false;
+        const std::intptr_t result = RunFileDialog(dialog, [&](QFileDialog* shown) {
+            // A refusal is a message over the dialog, which stays.
+            QObject watch;
+            WhenReady(
+                &watch, "the refusal", [] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); },
+                [&] {
+                    refused = true;
+                    QApplication::activeModalWidget()->close();
+                },
+                [] {}, std::chrono::milliseconds(c.taken ? 300 : kWaitLimit.count()));
+            TypeName(shown, c.typed);
+            if (!c.taken) {
+                EXPECT_TRUE(refused);
+                EXPECT_TRUE(shown->isVisible());
+                shown->reject();
+            }
+        });
+        EXPECT_EQ(c.taken ? IDOK : IDCANCEL, result);
+        EXPECT_EQ(c.taken ? c.typed : std::string(), dialog.GetPathName().Str());
+        EXPECT_EQ(!c.taken, refused);
+    }
+}
+
+TEST(FileDialog, ANameTypedThatDoesNotExistGivesTheConfigErrorNamingIt)
+{
+    WorkingFolder folder;
+    const std::string typed = folder.PathOf("missing.cfg");
+    MessageBoxRecorder boxes(IDOK);
+    CDictMainDialog window;
+    RunModal(window, [&] {
+        boxes.boxes.clear(); // the start-up's own, for dict.cfg
+        QObject thisRun;
+        WhenReady(
+            &thisRun, "Qt's file dialog to show",
+            [] { return qobject_cast<QFileDialog*>(QApplication::activeModalWidget()) != nullptr; },
+            [&] { TypeName(qobject_cast<QFileDialog*>(QApplication::activeModalWidget()), typed); });
+        ASSERT_TRUE(ChooseMenu(&window, {"&File", "&Read Config File"}));
+    });
+    ASSERT_EQ(1u, boxes.boxes.size());
+    EXPECT_EQ("Config Error", boxes.boxes[0].caption);
+    EXPECT_NE(std::string::npos, boxes.boxes[0].text.find("`" + typed + "'")) << boxes.boxes[0].text;
+}
+
+TEST(FileDialog, ThePairsAreListedWithoutTheirFolders)
+{
+    WorkingFolder folder;
+    ScopedVariable data("XDG_DATA_HOME", folder.PathOf("data"));
+    const std::string pairs = folder.PathOf("data/vordana");
+    for (const char* made : {"eng-deu", "fra-eng", "older", "notes"})
+        std::filesystem::create_directories(pairs + "/" + made);
+    folder.Write("data/vordana/eng-deu.cfg", "");
+    folder.Write("data/vordana/fra-eng.cfg", "");
+    folder.Write("data/vordana/older/dict.cfg", "");
+    // Elsewhere a folder beside a configuration of its name is shown.
+    std::filesystem::create_directories(folder.PathOf("data/other/eng-deu"));
+    folder.Write("data/other/eng-deu.cfg", "");
+    struct Case
+    {
+        std::string folder;
+        std::vector<std::string> listed;
+    };
+    const Case cases[] = {
+        {pairs, {"eng-deu.cfg", "fra-eng.cfg", "notes", "older"}},
+        {folder.PathOf("data/other"), {"eng-deu", "eng-deu.cfg"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.folder);
+        CFileDialog dialog(TRUE, nullptr, nullptr, OFN_HIDEREADONLY | OFN_PATHMUSTEXIST,
+                           "Config files (*.cfg)|*.cfg||");
+        std::vector<std::string> listed;
+        RunFileDialog(dialog, [&](QFileDialog* shown) {
+            shown->setDirectory(QString::fromStdString(c.folder));
+            QAbstractProxyModel* shownModel = shown->proxyModel();
+            ASSERT_NE(nullptr, shownModel);
+            auto* files = qobject_cast<QFileSystemModel*>(shownModel->sourceModel());
+            ASSERT_NE(nullptr, files);
+            const QModelIndex source = files->index(QString::fromStdString(c.folder));
+            // Everything there is a folder or a configuration: listed once
+            // the model has read all of it.
+            const auto entries = std::distance(std::filesystem::directory_iterator(c.folder),
+                                               std::filesystem::directory_iterator());
+            ASSERT_TRUE(QTest::qWaitFor([&] { return files->rowCount(source) == entries; }, kWaitLimit.count()));
+            QApplication::processEvents();
+            const QModelIndex root = shownModel->mapFromSource(source);
+            for (int row = 0; row < shownModel->rowCount(root); ++row)
+                listed.push_back(shownModel->index(row, 0, root).data().toString().toStdString());
+            shown->reject();
+        });
+        std::sort(listed.begin(), listed.end());
+        EXPECT_EQ(c.listed, listed);
+    }
 }
 
 } // namespace

@@ -15,10 +15,10 @@
 #include <QListView>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
 
@@ -68,7 +68,7 @@ TEST_F(MainDialogTest, ShowsTheTemplatesControlsInOrder)
         {IDC_LANGUAGE2, "Language 2", 172, 23, 54, 10, child | BS_AUTORADIOBUTTON, "QRadioButton"},
         {IDC_TRANSLATION, "", 107, 55, 142, 113,
          child | ES_MULTILINE | ES_AUTOVSCROLL | ES_AUTOHSCROLL | ES_READONLY | WS_VSCROLL | WS_BORDER | WS_TABSTOP,
-         "QPlainTextEdit"},
+         "QTextEdit"},
     };
     MessageBoxRecorder boxes(IDOK);
     CDictMainDialog dialog;
@@ -104,9 +104,12 @@ TEST_F(MainDialogTest, ShowsTheTemplatesControlsInOrder)
         }
         auto* quit = qobject_cast<QPushButton*>(WidgetOf(dialog.GetDlgItem(IDCANCEL)));
         EXPECT_TRUE(quit->isFlat());
-        auto* box = qobject_cast<QPlainTextEdit*>(WidgetOf(dialog.GetDlgItem(IDC_TRANSLATION)));
+        auto* box = qobject_cast<QTextEdit*>(WidgetOf(dialog.GetDlgItem(IDC_TRANSLATION)));
         EXPECT_TRUE(box->isReadOnly());
-        EXPECT_EQ(QPlainTextEdit::NoWrap, box->lineWrapMode());
+        // Read-only, with no horizontal scroll bar in its template: its
+        // long lines wrap, so that none goes past the right edge.
+        EXPECT_EQ(QTextEdit::WidgetWidth, box->lineWrapMode());
+        EXPECT_EQ(Qt::ScrollBarAlwaysOff, box->horizontalScrollBarPolicy());
         EXPECT_FALSE(WidgetOf(&dialog)->windowIcon().isNull());
         EXPECT_EQ(AfxGetApp()->LoadIcon(IDR_MAINFRAME),
                   reinterpret_cast<HICON>(dialog.SendMessage(WM_QUERYDRAGICON)));

@@ -6,6 +6,7 @@
 #include "dialog_driver.h"
 #include "dict_main_dialog.h"
 #include "imported_pairs.h"
+#include "menu_start_fixture.h"
 #include "progress_sink.h"
 #include "resource.h"
 #include "scoped_variable.h"
@@ -24,106 +25,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-std::vector<int> g_reports;
-
-void RecordReport(int value)
-{
-    g_reports.push_back(value);
-}
-
-// Every file under |folder|, relative to it, sorted; empty when it is not
-// there.
-std::vector<std::string> FilesUnder(const std::string& folder)
-{
-    std::vector<std::string> files;
-    std::error_code error;
-    if (!fs::is_directory(folder, error))
-        return files;
-    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder))
-        if (entry.is_regular_file())
-            files.push_back(fs::relative(entry.path(), folder).string());
-    std::sort(files.begin(), files.end());
-    return files;
-}
-
-// A home folder of its own: data/ is the data folder (XDG_DATA_HOME), its
-// vordana/ the folder of pairs, and system/ stands for the system's root.
-class MenuStartTest : public testing::Test
-{
-protected:
-    MenuStartTest() : m_dataHome("XDG_DATA_HOME", home.PathOf("data"))
-    {
-        places.pairsFolder = home.PathOf("data/vordana");
-        places.systemRoots = CSystemDictionaryRoots::Under(home.PathOf("system"));
-        g_reports.clear();
-        ObserveProgressReports(RecordReport);
-    }
-
-    ~MenuStartTest() override
-    {
-        ObserveProgressReports(nullptr);
-        PlatformTestSeam::AnswerFileDialogs(nullptr);
-    }
-
-    // A one-word pair named |name|, its files in their own folder; with
-    // |topLevel| also NAME.cfg beside that folder, as the importer writes.
-    std::string ImportedPair(const std::string& name, const std::string& word, bool topLevel = true)
-    {
-        fs::create_directories(home.PathOf("data/vordana/" + name));
-        const std::string words = home.Write("data/vordana/" + name + "/words.txt", word + " : x\n");
-        const std::string config = "lang1to2 = " + words + "\nlang2to1 = " + words + "\n";
-        home.Write("data/vordana/" + name + "/dict.cfg", config);
-        return topLevel ? home.Write("data/vordana/" + name + ".cfg", config)
-                        : home.PathOf("data/vordana/" + name + "/dict.cfg");
-    }
-
-    // A Ding file, a two-way source the importer makes a pair of.
-    void InstalledDing(const std::string& name, const std::string& lines)
-    {
-        fs::create_directories(home.PathOf("system/usr/share/trans"));
-        home.Write("system/usr/share/trans/" + name, lines);
-    }
-
-    std::string Record() { return ReadFile(home.PathOf("data/vordana/last-opened")); }
-
-    WorkingFolder home;
-    CMenuStartPlaces places;
-
-private:
-    ScopedVariable m_dataHome;
-};
-
-struct Started
-{
-    std::vector<std::string> words;
-    std::vector<PlatformTestSeam::MessageBoxRequest> boxes;
-    std::vector<std::string> choosersIn; // folders the file dialog opened in
-};
-
-// Starts the window from the menu; message boxes are answered with
-// |answer|, the file dialog with |choose| (empty: cancel).
-Started StartFromMenu(const CMenuStartPlaces& places, int answer, const std::string& choose = {})
-{
-    Started started;
-    PlatformTestSeam::AnswerFileDialogs([&](const PlatformTestSeam::FileDialogRequest& request, std::string* path) {
-        started.choosersIn.push_back(request.folder);
-        *path = choose;
-        return !choose.empty();
-    });
-    MessageBoxRecorder boxes(answer);
-    CDictMainDialog dialog;
-    dialog.StartFromMenu(places);
-    RunModal(dialog, [&] {
-        // A choice is offered once the window shows, from a message posted
-        // before: delivered now, if it was not yet.
-        QCoreApplication::sendPostedEvents();
-        started.words = ListItems(dialog.GetDlgItem(IDC_WORDS));
-    });
-    started.boxes = boxes.boxes;
-    PlatformTestSeam::AnswerFileDialogs(nullptr);
-    return started;
-}
 
 TEST_F(MenuStartTest, TheOnlyPairImportedOpensAndIsRecorded)
 {
@@ -205,9 +106,10 @@ TEST_F(MenuStartTest, NoToTheOfferLeavesTheEmptyWindowAndWritesNothing)
     const Started started = StartFromMenu(places, IDNO);
     ASSERT_EQ(1u, started.boxes.size());
     EXPECT_EQ(MB_YESNO | MB_ICONQUESTION, started.boxes[0].type);
-    EXPECT_NE(std::string::npos, started.boxes[0].text.find("\n  de-en\n")) << started.boxes[0].text;
+    EXPECT_NE(std::string::npos, started.boxes[0].text.find("\n  English \xE2\x80\x93 German (de-en)\n"))
+        << started.boxes[0].text;
     EXPECT_TRUE(started.words.empty());
-    EXPECT_TRUE(g_reports.empty());
+    EXPECT_TRUE(ProgressReports().empty());
     EXPECT_FALSE(fs::exists(home.PathOf("data")));
 }
 
@@ -218,23 +120,22 @@ TEST_F(MenuStartTest, YesImportsWithTheProgressWindowAndOpensThePair)
     ASSERT_EQ(1u, started.boxes.size());
     EXPECT_EQ((std::vector<std::string>{"Baum", "Haus", "H\xc3\xa4user"}), started.words);
     // The import's share, then the pair's load and list as ever.
-    ASSERT_FALSE(g_reports.empty());
-    EXPECT_EQ(100, *std::find(g_reports.begin(), g_reports.end(), 100));
+    ASSERT_FALSE(ProgressReports().empty());
+    EXPECT_EQ(100, *std::find(ProgressReports().begin(), ProgressReports().end(), 100));
     EXPECT_FALSE(ProgressWindowOpen());
     const std::vector<CImportedPair> pairs = FindImportedPairs(places.pairsFolder);
     ASSERT_EQ(1u, pairs.size());
     EXPECT_EQ(pairs[0].configPath + "\n", Record());
 }
 
-TEST_F(MenuStartTest, YesToSeveralLetsThePersonChooseAndSaysWhatFailed)
+TEST_F(MenuStartTest, YesToTwoPairsImportsBothAndLetsThePersonChoose)
 {
     InstalledDing("de-en", "Haus {n} :: house\n");
     InstalledDing("de-fr", "Hund {m} :: chien\n");
-    InstalledDing("empty", "");
     const Started started = StartFromMenu(places, IDYES);
-    ASSERT_EQ(2u, started.boxes.size());
-    EXPECT_EQ("Import Error", started.boxes[1].caption);
-    EXPECT_NE(std::string::npos, started.boxes[1].text.find("empty")) << started.boxes[1].text;
+    // Two pairs are still one question, which one Return answers.
+    ASSERT_EQ(1u, started.boxes.size());
+    EXPECT_EQ(MB_YESNO | MB_ICONQUESTION, started.boxes[0].type);
     EXPECT_EQ(std::vector<std::string>{home.PathOf("data/vordana")}, started.choosersIn);
     EXPECT_EQ(2u, FindImportedPairs(places.pairsFolder).size());
     EXPECT_TRUE(started.words.empty());

@@ -5,6 +5,7 @@
 #include "dialog_driver.h"
 #include "dict_main_dialog.h"
 #include "resource.h"
+#include "small_pair.h"
 #include "test_files.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +15,7 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTest>
 
 #include <string>
 #include <vector>
@@ -23,12 +25,7 @@ namespace {
 class ShortcutsTest : public testing::Test
 {
 protected:
-    ShortcutsTest()
-    {
-        folder.Write("en-ro.txt", "dog : caine\ncat : pisica\n");
-        folder.Write("ro-en.txt", "caine : dog\npisica : cat\nalbina : bee\n");
-        folder.Write("dict.cfg", "lang1to2 = en-ro.txt\nlang2to1 = ro-en.txt\nlang1 = English\nlang2 = Romanian\n");
-    }
+    ShortcutsTest() { WriteSmallPair(folder); }
 
     ~ShortcutsTest() override { PlatformTestSeam::AnswerFileDialogs(nullptr); }
 
@@ -79,6 +76,47 @@ TEST_F(ShortcutsTest, ControlOneAndTwoDoWhatAClickOnTheButtonDoes)
         EXPECT_TRUE(byKeys == byClicks);
         EXPECT_TRUE(boxes.boxes.empty());
     }
+}
+
+TEST_F(ShortcutsTest, ArrowKeysOnALanguageButtonMoveToTheOtherAndChooseIt)
+{
+    struct Step
+    {
+        Qt::Key key;
+        int focus; // and checked
+        std::vector<std::string> words;
+    };
+    const std::vector<std::string> english = {"cat", "dog"};
+    const std::vector<std::string> romanian = {"albina", "caine", "pisica"};
+    const Step steps[] = {
+        {Qt::Key_Right, IDC_LANGUAGE2, romanian}, {Qt::Key_Right, IDC_LANGUAGE1, english},
+        {Qt::Key_Left, IDC_LANGUAGE2, romanian},  {Qt::Key_Up, IDC_LANGUAGE1, english},
+        {Qt::Key_Down, IDC_LANGUAGE2, romanian},
+    };
+    MessageBoxRecorder boxes(IDNO);
+    CDictMainDialog dialog;
+    RunModal(dialog, [&] {
+        // Chosen and focused by a click, as a person does; the focus is
+        // given outright where the window system has not made the window
+        // active (a compositor without a keyboard).
+        Click(dialog.GetDlgItem(IDC_LANGUAGE1));
+        WidgetOf(dialog.GetDlgItem(IDC_LANGUAGE1))->setFocus(Qt::MouseFocusReason);
+        // The window's own focus: the progress window of each fill takes
+        // the offscreen platform's activation with it when it goes.
+        QWidget* frame = WidgetOf(&dialog);
+        ASSERT_EQ(WidgetOf(dialog.GetDlgItem(IDC_LANGUAGE1)), frame->focusWidget());
+        for (const Step& step : steps) {
+            SCOPED_TRACE(QKeySequence(step.key).toString().toStdString() + " to " + std::to_string(step.focus));
+            ASSERT_NE(nullptr, frame->focusWidget());
+            QTest::keyClick(frame->focusWidget(), step.key);
+            EXPECT_EQ(WidgetOf(dialog.GetDlgItem(step.focus)), frame->focusWidget());
+            const Shown shown = WhatIsShown(dialog);
+            EXPECT_EQ(step.words, shown.words);
+            EXPECT_EQ(step.focus == IDC_LANGUAGE1 ? BST_CHECKED : BST_UNCHECKED, shown.checked1);
+            EXPECT_EQ(step.focus == IDC_LANGUAGE2 ? BST_CHECKED : BST_UNCHECKED, shown.checked2);
+        }
+    });
+    EXPECT_TRUE(boxes.boxes.empty());
 }
 
 TEST_F(ShortcutsTest, ControlOAndControlQChooseTheFileMenusItems)

@@ -11,7 +11,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QGuiApplication>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
 #include <QTest>
 
@@ -20,6 +23,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <random>
 #include <string>
 
@@ -62,6 +66,17 @@ public:
         xcb_send_event(m_connection, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
                        reinterpret_cast<const char*>(&message));
         xcb_flush(m_connection);
+    }
+
+    // The window that has the input focus now: a window, the root window,
+    // or none.
+    xcb_window_t InputFocus()
+    {
+        xcb_get_input_focus_reply_t* reply = xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection),
+                                                                       nullptr);
+        const xcb_window_t focus = reply ? reply->focus : static_cast<xcb_window_t>(XCB_NONE);
+        std::free(reply);
+        return focus;
     }
 
     // The window's size as the server has it now.
@@ -214,6 +229,133 @@ TEST_F(WindowSystemTest, EachMaximiseAndRestoreUnderAWindowManagerLaysOutFromThe
                 EXPECT_EQ(expected.translation, WidgetOf(dialog.GetDlgItem(IDC_TRANSLATION))->geometry());
             }
         }
+    });
+}
+
+// Ends the modal window that shows next, once it does, as a person would.
+struct ModalCase
+{
+    const char* name;
+    std::function<void(CDialog& owner)> open;
+    std::function<bool()> shown;
+    std::function<void()> close;
+};
+
+// The main window of the running test, itself modal.
+QWidget* g_mainFrame = nullptr;
+
+// The modal window shown over the main window, or null.
+QWidget* VisibleModal()
+{
+    QWidget* modal = QApplication::activeModalWidget();
+    return modal && modal != g_mainFrame && modal->isVisible() ? modal : nullptr;
+}
+
+TEST_F(WindowSystemTest, AfterEachModalWindowWithoutAWindowManagerTheFocusGoesBackToTheOwner)
+{
+    folder.Write("w.txt", "dog : caine\n");
+    folder.Write("dict.cfg", "lang1to2 = w.txt\nlang2to1 = w.txt\n");
+    const auto pressOn = [](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        return [key, modifiers](CDialog& owner) {
+            PressKey(owner.GetDlgItem(IDC_WORDS), key, modifiers);
+        };
+    };
+    const auto anyModal = [] {
+        return VisibleModal() != nullptr;
+    };
+    const ModalCase cases[] = {
+        {"the quit question", pressOn(Qt::Key_Escape), [] { return qobject_cast<QMessageBox*>(VisibleModal()); },
+         [] {
+             qobject_cast<QMessageBox*>(VisibleModal())->button(QMessageBox::No)->click();
+         }},
+        {"the About sheet", [](CDialog& owner) { ChooseMenu(&owner, {"&About"}); }, anyModal,
+         [] {
+             QTest::keyClick(VisibleModal(), Qt::Key_Escape);
+         }},
+        {"the About box", [](CDialog& owner) { owner.SendMessage(WM_SYSCOMMAND, IDM_ABOUTBOX); }, anyModal,
+         [] {
+             QTest::keyClick(VisibleModal(), Qt::Key_Return);
+         }},
+        {"the file dialog", pressOn(Qt::Key_O, Qt::ControlModifier),
+         [] { return qobject_cast<QFileDialog*>(VisibleModal()); },
+         [] {
+             VisibleModal()->close();
+         }},
+    };
+    CDictMainDialog dialog;
+    RunModal(dialog, [&] {
+        QWidget* frame = WidgetOf(&dialog);
+        g_mainFrame = frame;
+        const auto window = static_cast<xcb_window_t>(frame->winId());
+        OtherClient other;
+        ASSERT_TRUE(other.Connected());
+        frame->activateWindow();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return other.InputFocus() == window; }, kWaitLimit.count()));
+        for (const ModalCase& c : cases) {
+            SCOPED_TRACE(c.name);
+            QObject thisCase;
+            bool closed = false;
+            WhenReady(&thisCase, c.name, c.shown, [&] {
+                // It has the focus while it shows.
+                EXPECT_TRUE(QTest::qWaitFor([&] { return other.InputFocus() != window; }, kWaitLimit.count()));
+                c.close();
+                closed = true;
+            });
+            c.open(dialog);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return closed && !VisibleModal(); }, kWaitLimit.count()));
+            EXPECT_TRUE(QTest::qWaitFor([&] { return other.InputFocus() == window; }, kWaitLimit.count()))
+                << "the focus is on " << other.InputFocus() << ", the window is " << window;
+        }
+        g_mainFrame = nullptr;
+    });
+}
+
+TEST_F(WindowSystemTest, MaximisedAndRestoredUnderAWindowManagerTheWindowComesBackAtItsSize)
+{
+    MessageBoxRecorder boxes(IDOK);
+    CDictMainDialog dialog;
+    RunModal(dialog, [&] {
+        QWidget* frame = WidgetOf(&dialog);
+        OtherClient other;
+        ASSERT_TRUE(other.Connected());
+        const auto window = static_cast<xcb_window_t>(frame->winId());
+        // At its designed size, smaller than the minimum on this screen,
+        // and never resized by the person.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return other.SizeOf(window) == frame->size(); }, kWaitLimit.count()));
+        const QSize designed = frame->size();
+        ASSERT_LT(designed.width(), GetSystemMetrics(SM_CXSCREEN) * 40 / 100);
+        for (int round = 0; round < 3; ++round) {
+            SCOPED_TRACE("round " + std::to_string(round));
+            other.Maximise(window, true);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return frame->isMaximized() && other.SizeOf(window) == frame->size(); },
+                                        kWaitLimit.count()));
+            other.Maximise(window, false);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !frame->isMaximized(); }, kWaitLimit.count()));
+            // Whatever else was on its way has come.
+            QTest::qWait(300);
+            QApplication::sync();
+            QApplication::processEvents();
+            EXPECT_EQ(designed, other.SizeOf(window));
+            EXPECT_EQ(designed, frame->size());
+        }
+    });
+}
+
+// Run by ctest at each scale and font size (CMakeLists.txt): a window
+// manager that resizes the window as it maps it must not move the focus
+// from Quit, where the template's order puts it.
+TEST_F(WindowSystemTest, TheFocusStartsOnQuitAtEveryScaleUnderAWindowManager)
+{
+    MessageBoxRecorder boxes(IDOK);
+    CDictMainDialog dialog;
+    RunModal(dialog, [&] {
+        QWidget* frame = WidgetOf(&dialog);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+        // Whatever the window manager still does at the start has come.
+        QTest::qWait(300);
+        QApplication::sync();
+        QApplication::processEvents();
+        EXPECT_EQ(WidgetOf(dialog.GetDlgItem(IDCANCEL)), QApplication::focusWidget());
     });
 }
 
