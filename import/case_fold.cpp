@@ -3,6 +3,7 @@
 #include "text_encoding.h"
 
 #include <algorithm>
+#include <array>
 #include <iterator>
 
 // Which spelling is a headword in small letters. Unicode's default full
@@ -52,18 +53,26 @@ char32_t LowerCase(char32_t c)
 
 bool MayHoldCapital(std::string_view word)
 {
+    // For each first byte: 0 when no capital starts with it, 1 when one of
+    // two bytes may (the second tells), 2 when one longer may.
+    static const auto kLeads = [] {
+        std::array<unsigned char, 256> leads{};
+        for (unsigned code = 0x80; code < 0x800; ++code)
+            if ((kTwoByteCapitals[(code - 0x80) / 8] >> ((code - 0x80) % 8) & 1) != 0)
+                leads[0xC0 | (code >> 6)] = 1;
+        for (const unsigned char lead : kLongCapitalLeads)
+            leads[lead] = 2;
+        return leads;
+    }();
     for (std::size_t i = 0; i + 1 < word.size(); ++i) {
         const auto lead = static_cast<unsigned char>(word[i]);
-        if (lead < 0xC2)
+        if (kLeads[lead] == 0)
             continue;
-        if (lead < 0xE0) {
-            const auto next = static_cast<unsigned char>(word[i + 1]);
-            const unsigned code = ((lead & 0x1Fu) << 6) | (next & 0x3Fu);
-            if ((next & 0xC0) == 0x80 && (kTwoByteCapitals[(code - 0x80) / 8] >> ((code - 0x80) % 8) & 1) != 0)
-                return true;
-            continue;
-        }
-        if (std::find(std::begin(kLongCapitalLeads), std::end(kLongCapitalLeads), lead) != std::end(kLongCapitalLeads))
+        if (kLeads[lead] == 2)
+            return true;
+        const auto next = static_cast<unsigned char>(word[i + 1]);
+        const unsigned code = ((lead & 0x1Fu) << 6) | (next & 0x3Fu);
+        if ((next & 0xC0) == 0x80 && (kTwoByteCapitals[(code - 0x80) / 8] >> ((code - 0x80) % 8) & 1) != 0)
             return true;
     }
     return false;

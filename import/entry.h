@@ -22,6 +22,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_set>
@@ -181,7 +182,7 @@ public:
             AddNote(notes, note);
             if (m_indexed && notes.size() != before)
                 Hold(note);
-        } else if (m_held.emplace(note).second) {
+        } else if (m_held->emplace(note).second) {
             if (!notes.empty())
                 notes += "; ";
             notes.append(note);
@@ -197,7 +198,10 @@ private:
     // "; " of its own is held by exactly when AddNote finds it there.
     void Index(const std::string& notes)
     {
-        m_held.clear();
+        // Made only where a text grows long: most entries never need it.
+        if (!m_held)
+            m_held = std::make_unique<std::unordered_set<std::string>>();
+        m_held->clear();
         Hold(notes);
         m_indexed = true;
     }
@@ -206,7 +210,7 @@ private:
     {
         for (std::size_t start = 0;;) {
             const std::size_t end = notes.find("; ", start);
-            m_held.emplace(notes.substr(start, end - start));
+            m_held->emplace(notes.substr(start, end - start));
             if (end == std::string_view::npos)
                 return;
             start = end + 2;
@@ -217,7 +221,7 @@ private:
     std::size_t m_size = 0;
     const char* m_data = nullptr;
     bool m_indexed = false;
-    std::unordered_set<std::string> m_held;
+    std::unique_ptr<std::unordered_set<std::string>> m_held;
 };
 
 // What an entry's other keys are as a whole, which decides how they are

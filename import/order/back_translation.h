@@ -33,14 +33,18 @@ private:
     // Whether the headword stands in |text| with no letter just before or
     // after it, looking at its first |reach| bytes (and those a match that
     // starts there takes).
-    bool HoldsHeadword(std::string_view text, std::size_t reach) const;
+    bool HoldsHeadword(std::string_view text, std::size_t reach);
+    // The same by Knuth, Morris and Pratt's search, for texts where
+    // comparing at each place would take long.
+    bool SearchHeadword(std::string_view text, std::size_t reach);
 
     const CDirectionStore* m_other;
     std::string m_word;
     // The headword asked for, folded, with the table of its own repeats by
-    // which it is looked for in a line in one pass.
+    // which it is looked for in a line in one pass (made when first needed).
     std::string m_headword;
     std::vector<std::size_t> m_repeats;
-    // The answers for translations of that headword.
+    // How many translations it asked for, and the answers kept.
+    std::size_t m_asks = 0;
     std::unordered_map<std::string_view, bool> m_asked;
 };

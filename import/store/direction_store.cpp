@@ -146,8 +146,9 @@ std::size_t FindHeadword(const CDirectionStore::CRecords& records, const char* w
 std::size_t HeadwordEnd(const CDirectionStore::CRecords& records, std::size_t first, std::size_t most)
 {
     const CDirectionStore::CRecord& head = records[first];
+    const std::size_t limit = most < records.size() - first ? first + most : records.size();
     std::size_t end = first + 1;
-    while (end < records.size() && end - first < most && records[end].prefix == head.prefix &&
+    while (end < limit && records[end].prefix == head.prefix &&
            CompareWordsAfterPrefix(records[end].word, head.word, head.prefix) == 0)
         ++end;
     return end;
