@@ -46,7 +46,10 @@ import_cpu=$(cut -d' ' -f2 "$results/import.txt" | median)
 import_peak_kb=$(cut -d' ' -f3 "$results/import.txt" | median)
 load_wall=$(cut -d' ' -f1 "$results/load.txt" | median)
 load_cpu=$(cut -d' ' -f2 "$results/load.txt" | median)
-output_bytes=$(cat "$out/lang1to2.txt" "$out/lang2to1.txt" "$out/dict.cfg" | wc -c)
+# Each import with --force writes its direction files under fresh names and
+# removes the old ones: dict.cfg names them (the paths hold no # or \).
+output_bytes=$(cat "$(sed -n 's/^lang1to2 *= *//p' "$out/dict.cfg")" "$(sed -n 's/^lang2to1 *= *//p' "$out/dict.cfg")" \
+    "$out/dict.cfg" | wc -c)
 
 echo
 echo "== Report of the last import"

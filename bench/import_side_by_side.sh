@@ -63,11 +63,13 @@ for round in $(seq "$rounds"); do
     echo "round $round: old $(tail -1 "$work/old.txt") | new $(tail -1 "$work/new.txt")  (wall s, CPU s, peak kB)"
 done
 
-for file in lang1to2.txt lang2to1.txt; do
-    if cmp -s "$work/old/$file" "$work/new/$file"; then
-        echo "$file: the same (cmp)"
+# Each import with --force writes its direction files under fresh names and
+# removes the old ones: dict.cfg names them (the paths hold no # or \).
+for key in lang1to2 lang2to1; do
+    if cmp -s "$(sed -n "s/^$key *= *//p" "$work/old/dict.cfg")" "$(sed -n "s/^$key *= *//p" "$work/new/dict.cfg")"; then
+        echo "$key: the same (cmp)"
     else
-        echo "$file: DIFFERENT"
+        echo "$key: DIFFERENT"
     fi
 done
 

@@ -57,7 +57,10 @@ if [ ! -s "$pairs/shuffled/dict.cfg" ]; then
     done
     cp "$pairs/source/dict.cfg" "$pairs/shuffled/dict.cfg"
 fi
-wc -lc "$pairs"/{imported,source}/lang{1to2,2to1}.txt
+# An import with --force over an earlier one names its files afresh:
+# dict.cfg says which they are (the paths hold no # or \).
+wc -lc "$(sed -n 's/^lang1to2 *= *//p' "$pairs/imported/dict.cfg")" "$(sed -n 's/^lang2to1 *= *//p' "$pairs/imported/dict.cfg")" \
+    "$pairs"/source/lang{1to2,2to1}.txt
 
 echo "Load average before the run: $(cut -d' ' -f1-3 /proc/loadavg)"
 for order in ${REAL_PAIR_ORDERS:-imported source shuffled}; do

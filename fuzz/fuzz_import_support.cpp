@@ -88,8 +88,8 @@ bool FuzzImport(const std::vector<std::string>& sources, bool full)
         return false;
     }
     // A one-language dictionary is one file, named for both directions.
-    const char* second = result.oneLanguage ? "out/lang1to2.txt" : "out/lang2to1.txt";
-    const int headwords[2] = {CheckDirectionFile(FuzzPath("out/lang1to2.txt")), CheckDirectionFile(FuzzPath(second))};
+    const int headwords[2] = {CheckDirectionFile(result.directionFiles[0]),
+                              CheckDirectionFile(result.directionFiles[1])};
     CDictPair pair;
     if (pair.Load(FuzzPath("out/dict.cfg").c_str()) != 1)
         FuzzFail("vordana cannot load the pair written");

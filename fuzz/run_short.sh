@@ -7,7 +7,7 @@
 # Each target runs |rounds| times (default 1) for |seconds| (default 60),
 # every round continuing from the corpus the previous one left, so a longer
 # run needs no single long fuzzer process. FUZZ_TARGETS names the targets to
-# run (default all seven); FUZZ_JOBS the build's parallel jobs (default 1, as
+# run (default all eight); FUZZ_JOBS the build's parallel jobs (default 1, as
 # the machine is shared).
 #
 # Prints executions and coverage per target. Exits non-zero if a target
@@ -23,11 +23,11 @@ if ! [[ $seconds =~ ^[1-9][0-9]*$ && $rounds =~ ^[1-9][0-9]*$ ]]; then
   exit 2
 fi
 jobs=${FUZZ_JOBS:-1}
-all_targets="fuzz_config fuzz_dictionary fuzz_pair fuzz_dictzip fuzz_dictd fuzz_stardict fuzz_text"
+all_targets="fuzz_config fuzz_dictionary fuzz_pair fuzz_dictzip fuzz_dictd fuzz_dictd_dialects fuzz_stardict fuzz_text"
 read -r -a targets <<< "${FUZZ_TARGETS:-$all_targets}"
 for target in "${targets[@]}"; do
   case $target in
-    fuzz_config | fuzz_dictionary | fuzz_pair | fuzz_dictzip | fuzz_dictd | fuzz_stardict | fuzz_text) ;;
+    fuzz_config | fuzz_dictionary | fuzz_pair | fuzz_dictzip | fuzz_dictd | fuzz_dictd_dialects | fuzz_stardict | fuzz_text) ;;
     *) echo "unknown target: $target" >&2; exit 2 ;;
   esac
 done

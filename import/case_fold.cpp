@@ -2,47 +2,80 @@
 
 #include "text_encoding.h"
 
+#include <algorithm>
+#include <array>
+#include <iterator>
+
+// Which spelling is a headword in small letters. Unicode's default full
+// case folding is the measure of what differs only in case, with these
+// choices, each because the spelling merged into must be one people write
+// and one spelling in small letters must stay one word:
+// - A capital becomes its small letter. Full folding agrees for all but a
+//   few: Turkish İ (U+0130) folds to i with a combining dot above, but the
+//   dot is the i's own, and "İstanbul" in small letters is "istanbul",
+//   never "i̇stanbul"; ẞ folds to "ss" and the Greek capitals with
+//   prosgegrammeni to two letters, where the small letters are ß and ᾳ.
+// - Small letters stay as they are, though full folding makes ß "ss" and ς
+//   σ: "Maße" and "Masse", or "Straße" and "STRASSE", are two words, not
+//   one in two cases.
+// - A capital sigma that ends a word is the final sigma ς.
+// Dotless ı has no capital of its own in this default (I folds to i
+// everywhere), so "IRMAK" is not merged with "ırmak".
+
+namespace {
+
+struct CSmallLetter
+{
+    char32_t capital;
+    char32_t small;
+};
+
+#include "small_letters.inc"
+
+// Whether the byte |c| starts no letter: a blank, a sign or a digit in
+// ASCII. Every other character is taken for a letter, which is all a
+// sigma's place in its word needs.
+bool EndsWord(char c)
+{
+    return static_cast<unsigned char>(c) < 0x80 && !((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'));
+}
+
+} // namespace
+
 char32_t LowerCase(char32_t c)
 {
     if (c < 0x80)
         return c >= 'A' && c <= 'Z' ? c + 0x20 : c;
-    if ((c >= 0xC0 && c <= 0xDE && c != 0xD7))
-        return c + 0x20;
-    // Latin Extended-A: capitals on even code points, but for a stretch on
-    // odd ones.
-    if ((c >= 0x100 && c <= 0x137) || (c >= 0x14A && c <= 0x177))
-        return c | 1;
-    if ((c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E))
-        return (c & 1) ? c + 1 : c;
-    if (c == 0x178)
-        return 0xFF;
-    // Latin Extended-B: the pairs Romanian and others use.
-    if ((c >= 0x200 && c <= 0x21F) || (c >= 0x222 && c <= 0x233))
-        return c | 1;
-    // Greek, the final sigma as a sigma.
-    if (c == 0x386)
-        return 0x3AC;
-    if (c >= 0x388 && c <= 0x38A)
-        return c + 0x25;
-    if (c == 0x38C)
-        return 0x3CC;
-    if (c == 0x38E || c == 0x38F)
-        return c + 0x3F;
-    if ((c >= 0x391 && c <= 0x3A1) || (c >= 0x3A3 && c <= 0x3AB))
-        return c + 0x20;
-    // Cyrillic.
-    if (c >= 0x400 && c <= 0x40F)
-        return c + 0x50;
-    if (c >= 0x410 && c <= 0x42F)
-        return c + 0x20;
-    if ((c >= 0x460 && c <= 0x481) || (c >= 0x48A && c <= 0x4BF) || (c >= 0x4D0 && c <= 0x52F))
-        return c | 1;
-    if (c >= 0x4C1 && c <= 0x4CE)
-        return (c & 1) ? c + 1 : c;
-    // Armenian.
-    if (c >= 0x531 && c <= 0x556)
-        return c + 0x30;
-    return c;
+    const auto found = std::lower_bound(std::begin(kSmallLetters), std::end(kSmallLetters), c,
+                                        [](const CSmallLetter& letter, char32_t key) { return letter.capital < key; });
+    return found != std::end(kSmallLetters) && found->capital == c ? found->small : c;
+}
+
+bool MayHoldCapital(std::string_view word)
+{
+    // For each first byte: 0 when no capital starts with it, 1 when one of
+    // two bytes may (the second tells), 2 when one longer may.
+    static const auto kLeads = [] {
+        std::array<unsigned char, 256> leads{};
+        for (unsigned code = 0x80; code < 0x800; ++code)
+            if ((kTwoByteCapitals[(code - 0x80) / 8] >> ((code - 0x80) % 8) & 1) != 0)
+                leads[0xC0 | (code >> 6)] = 1;
+        for (const unsigned char lead : kLongCapitalLeads)
+            leads[lead] = 2;
+        return leads;
+    }();
+    for (std::size_t i = 0; i + 1 < word.size(); ++i) {
+        const auto lead = static_cast<unsigned char>(word[i]);
+        if (kLeads[lead] == 0)
+            continue;
+        if (kLeads[lead] == 2)
+            return true;
+        const auto next = static_cast<unsigned char>(word[i + 1]);
+        const unsigned code = ((lead & 0x1Fu) << 6) | (next & 0x3Fu);
+        if ((next & 0xC0) == 0x80 && (kTwoByteCapitals[(code - 0x80) / 8] >> ((code - 0x80) % 8) & 1) != 0)
+            return true;
+    }
+    return false;
 }
 
 bool FoldCase(std::string_view word, std::string& out)
@@ -66,10 +99,11 @@ bool FoldCase(std::string_view word, std::string& out)
         char32_t c = bytes[0] & (0x7F >> sequence.length);
         for (std::size_t i = 1; i < sequence.length; ++i)
             c = (c << 6) | (bytes[i] & 0x3F);
+        const bool afterLetter = at > 0 && !EndsWord(word[at - 1]);
         at += sequence.length;
         char32_t lower = LowerCase(c);
-        // A capital sigma at the end of a word is a final sigma.
-        if (c == 0x3A3 && at == word.size())
+        // A capital sigma after a letter and before none is a final sigma.
+        if (c == 0x3A3 && afterLetter && (at == word.size() || EndsWord(word[at])))
             lower = 0x3C2;
         capital = capital || lower != c;
         AppendUtf8(out, lower);

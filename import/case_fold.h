@@ -9,18 +9,24 @@
 //                        byte as it is: how the word order compares words
 //                        (data/word_order.h), and so how ordering weighs a
 //                        translation against other lines
-//   FoldCase             small letters for the scripts the dictionaries
-//                        use (Latin, Greek with its final sigma, Cyrillic,
-//                        Armenian): which spellings differ only in case
+//   FoldCase             small letters for every script, as Unicode's
+//                        case data gives them (Greek with its final
+//                        sigma): which spellings differ only in case
 //   LooseKey             dictd's normalised index key: letters A to Z and
 //                        digits in small letters, Latin-1's capitals too,
 //                        every other ASCII byte dropped
 //
 // All three take their small letters from one table, LowerCase.
 
-// The small letter of |c|, or |c| where it is none of the capitals the
-// folds know.
+// The small letter of |c| (a capital or title-case letter of any script,
+// from a table tools/small_letters.py makes from Unicode's data), or |c|
+// where it is none.
 char32_t LowerCase(char32_t c);
+
+// Whether |word| may hold a capital beyond A to Z, judged from its bytes,
+// so that words in small letters (German "übel", most of a Russian list)
+// are rarely decoded.
+bool MayHoldCapital(std::string_view word);
 
 inline char FoldAscii(char c)
 {
@@ -46,9 +52,10 @@ inline bool FoldedAt(std::string_view text, std::size_t at, std::string_view par
     return true;
 }
 
-// |word| in small letters by LowerCase, into |out|; bytes that are not
-// UTF-8 as they are. Returns whether there were capitals other than A to
-// Z, which the word order folds itself.
+// |word| in small letters by LowerCase, into |out|, a capital sigma that
+// ends a word as a final sigma; bytes that are not UTF-8 as they are.
+// Returns whether there were capitals other than A to Z, which the word
+// order folds itself.
 bool FoldCase(std::string_view word, std::string& out);
 
 // A key for comparing a headword with a dictd index key.

@@ -282,5 +282,11 @@ int RunCommandLine(const std::vector<std::string>& arguments, CConsole& console)
         progress.Clear();
         console.Err("vordana-import: out of memory\n");
         return kExitBadInput;
+    } catch (const std::exception&) {
+        // A fault of the program itself; its text would mean nothing to
+        // the user. Nothing was written: the output files undo themselves.
+        progress.Clear();
+        console.Err("vordana-import: the import stopped at a fault of the program itself; nothing was written\n");
+        return kExitBadInput;
     }
 }

@@ -22,8 +22,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 // A list whose elements are kept when it is cleared: Add() hands out the
@@ -152,6 +154,76 @@ inline void AddNote(std::string& notes, std::string_view note)
     notes.append(note);
 }
 
+// Adds notes to a text of notes as AddNote does, for a reader or filter
+// that may add many to one text: past a few hundred bytes it keeps the
+// notes the text holds in a set, so that each note costs time in
+// proportion to itself rather than to the notes before it. It follows the
+// text it was last given while that changes only through it; a text
+// changed otherwise (cleared, swapped, appended to) is read anew. Use it
+// where nothing overwrites the text with another of the same length.
+class CNoteList
+{
+public:
+    void Add(std::string& notes, std::string_view note)
+    {
+        if (note.empty())
+            return;
+        if (&notes != m_text || notes.size() != m_size || notes.data() != m_data) {
+            m_text = &notes;
+            m_indexed = false;
+        }
+        const bool several = note.find("; ") != std::string_view::npos;
+        if (!m_indexed && notes.size() >= kIndexFrom)
+            Index(notes);
+        if (!m_indexed || several) {
+            // A note of several parts may stand anywhere across the parts
+            // held: looked for in the whole text.
+            const std::size_t before = notes.size();
+            AddNote(notes, note);
+            if (m_indexed && notes.size() != before)
+                Hold(note);
+        } else if (m_held->emplace(note).second) {
+            if (!notes.empty())
+                notes += "; ";
+            notes.append(note);
+        }
+        m_size = notes.size();
+        m_data = notes.data();
+    }
+
+private:
+    static constexpr std::size_t kIndexFrom = 256;
+
+    // The notes of |notes|: the parts between "; ", which a note without
+    // "; " of its own is held by exactly when AddNote finds it there.
+    void Index(const std::string& notes)
+    {
+        // Made only where a text grows long: most entries never need it.
+        if (!m_held)
+            m_held = std::make_unique<std::unordered_set<std::string>>();
+        m_held->clear();
+        Hold(notes);
+        m_indexed = true;
+    }
+
+    void Hold(std::string_view notes)
+    {
+        for (std::size_t start = 0;;) {
+            const std::size_t end = notes.find("; ", start);
+            m_held->emplace(notes.substr(start, end - start));
+            if (end == std::string_view::npos)
+                return;
+            start = end + 2;
+        }
+    }
+
+    const std::string* m_text = nullptr;
+    std::size_t m_size = 0;
+    const char* m_data = nullptr;
+    bool m_indexed = false;
+    std::unique_ptr<std::unordered_set<std::string>> m_held;
+};
+
 // What an entry's other keys are as a whole, which decides how they are
 // filed.
 enum class COtherKeys : unsigned char
@@ -261,6 +333,13 @@ struct CEntry
     void AddAbbreviation(std::string abbreviation)
     {
         AddNote(notes, abbreviation);
+        AddKey(std::move(abbreviation), CKeyKind::Abbreviation);
+    }
+    // The same, the note added through |list|, for a stage that may add
+    // very many.
+    void AddAbbreviation(std::string abbreviation, CNoteList& list)
+    {
+        list.Add(notes, abbreviation);
         AddKey(std::move(abbreviation), CKeyKind::Abbreviation);
     }
 };

@@ -35,6 +35,7 @@ const char* const kChangeTexts[] = {
     "headwords merged with a spelling that differs in letter case",
     "repeated translations of one headword merged",
     "translations shortened to fit a line of 8191 bytes",
+    "lines that are not UTF-8 read as Windows-1252",
 };
 static_assert(std::size(kChangeTexts) == static_cast<std::size_t>(CChange::Count));
 
@@ -71,6 +72,9 @@ void CImportStats::Merge(const CImportStats& other)
     for (std::size_t i = 0; i < skipped.size(); ++i)
         skipped[i] += other.skipped[i];
     remarks.insert(remarks.end(), other.remarks.begin(), other.remarks.end());
+    for (std::size_t i = 0; i < firstAt.size(); ++i)
+        if (firstAt[i].empty())
+            firstAt[i] = other.firstAt[i];
 }
 
 std::string CImportStats::Report(const char* const directionNames[2]) const
@@ -83,9 +87,14 @@ std::string CImportStats::Report(const char* const directionNames[2]) const
                std::to_string(headwordsWritten[direction]) + "\n";
     for (const auto& remark : remarks)
         out += remark + "\n";
-    for (std::size_t i = 0; i < changes.size(); ++i)
-        if (changes[i] > 0)
-            out += "Transformed: " + std::string(kChangeTexts[i]) + ": " + std::to_string(changes[i]) + "\n";
+    for (std::size_t i = 0; i < changes.size(); ++i) {
+        if (changes[i] == 0)
+            continue;
+        out += "Transformed: " + std::string(kChangeTexts[i]) + ": " + std::to_string(changes[i]);
+        if (!firstAt[i].empty())
+            out += " (the first " + firstAt[i] + ")";
+        out += "\n";
+    }
     bool anySkipped = false;
     for (std::size_t i = 0; i < skipped.size(); ++i) {
         if (skipped[i] > 0) {

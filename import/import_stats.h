@@ -41,6 +41,7 @@ enum class CChange
     SpellingsMerged,
     RepeatedTranslationsMerged,
     TranslationsShortened,
+    LinesReadAsWindows1252,
     Count
 };
 
@@ -78,8 +79,19 @@ struct CImportStats
     std::array<std::size_t, static_cast<std::size_t>(CSkipReason::Count)> skipped{};
     // Free-form remarks, e.g. that a direction was derived by inversion.
     std::vector<std::string> remarks;
+    // Where each change was first made, for those whose place the report
+    // names ("under \"casa\"", "at line 7"): empty for the others.
+    std::array<std::string, static_cast<std::size_t>(CChange::Count)> firstAt{};
 
     void Count(CChange change, std::size_t n = 1) { changes[static_cast<std::size_t>(change)] += n; }
+    // Counts |change| and, if it is the first, where it was made.
+    void Count(CChange change, const std::string& where)
+    {
+        std::string& first = firstAt[static_cast<std::size_t>(change)];
+        if (first.empty())
+            first = where;
+        Count(change);
+    }
     void Skip(CSkipReason reason, std::size_t n = 1) { skipped[static_cast<std::size_t>(reason)] += n; }
     std::size_t Of(CChange change) const { return changes[static_cast<std::size_t>(change)]; }
     std::size_t Of(CSkipReason reason) const { return skipped[static_cast<std::size_t>(reason)]; }

@@ -10,6 +10,7 @@
 #include "text_encoding.h"
 #include "write/config_text.h"
 #include "write/desktop_entry.h"
+#include "write/direction_names.h"
 #include "write/direction_writer.h"
 #include "write/output_files.h"
 
@@ -23,8 +24,6 @@
 
 namespace {
 
-const char* const kLang1to2File = "lang1to2.txt";
-const char* const kLang2to1File = "lang2to1.txt";
 const char* const kConfigFile = "dict.cfg";
 // A source's title is a line of a comment and of a menu's tooltip.
 const std::size_t kMaxTitle = 200;
@@ -143,7 +142,7 @@ void ReadSources(const CImportRequest& request, CPipeline& pipeline)
                 context.progress = progress.Part(i);
                 context.stats = &stats;
                 CSourceInfo& info = pipeline.infos[i];
-                info = sources[i].format->read(sources[i], context);
+                info = ReadSource(sources[i], context);
                 info.scriptsCompared = samples[i].Compared();
                 info.scriptsDiffering = samples[i].Differing();
                 // With two sources each thread owns its direction, and the
@@ -182,6 +181,7 @@ struct COutputPlan
 {
     std::string name;
     std::string folder;
+    // The direction files, named once the folder is claimed.
     std::string paths[2];
     std::string launcherFolder;
     std::string title;
@@ -220,8 +220,6 @@ COutputPlan PlanOutput(const CImportRequest& request, const CPipeline& pipeline,
     result.configPath = plan.folder + "/" + kConfigFile;
     if (request.outFolder.empty())
         result.namedConfigPath = AbsolutePath(getDataHome() + "/vordana/" + plan.name + ".cfg");
-    plan.paths[0] = plan.folder + "/" + kLang1to2File;
-    plan.paths[1] = plan.folder + "/" + (result.oneLanguage ? kLang1to2File : kLang2to1File);
     if (request.launcher) {
         // Desktop entries are UTF-8 through and through.
         if (!IsValidUtf8(result.configPath) || !IsValidUtf8(result.lang1) || !IsValidUtf8(result.lang2))
@@ -234,17 +232,31 @@ COutputPlan PlanOutput(const CImportRequest& request, const CPipeline& pipeline,
     return plan;
 }
 
-// Refuses to overwrite what is there without --force, and claims the
-// folder.
-void PrepareOutput(const COutputPlan& plan, const CImportResult& result, COutputFiles& output)
+// Refuses to overwrite what is there without --force, claims the folder
+// and names the direction files. Without --force the first import's names
+// must be free too; with it, the direction files take names the folder
+// does not hold, and the configuration is switched to them
+// (direction_names.h).
+void PrepareOutput(const CImportRequest& request, COutputPlan& plan, CImportResult& result, COutputFiles& output)
 {
+    const bool firstNames = !request.force;
     for (const std::string& path :
-         {result.configPath, plan.paths[0], result.oneLanguage ? std::string() : plan.paths[1], result.namedConfigPath,
-          result.launcherPath})
+         {result.configPath, firstNames ? DirectionFilePath(plan.folder, 0, 0) : std::string(),
+          firstNames && !result.oneLanguage ? DirectionFilePath(plan.folder, 1, 0) : std::string(),
+          result.namedConfigPath, result.launcherPath})
         if (!path.empty())
             output.CheckTarget(path);
     output.CreateFolders(plan.folder);
     output.Lock(plan.folder);
+    RemoveLeftTemporaries(plan.folder, result.namedConfigPath);
+    const int generation = request.force ? FreeGeneration(plan.folder, result.oneLanguage) : 0;
+    plan.paths[0] = DirectionFilePath(plan.folder, 0, generation);
+    plan.paths[1] = DirectionFilePath(plan.folder, result.oneLanguage ? 0 : 1, generation);
+    result.directionFiles[0] = plan.paths[0];
+    result.directionFiles[1] = plan.paths[1];
+    if (request.force)
+        for (const std::string& old : OtherDirectionFiles(plan.folder, {plan.paths[0], plan.paths[1]}))
+            output.RemoveOnCommit(old);
 }
 
 // The order and write stages for both directions side by side; sorting is
@@ -320,9 +332,9 @@ CImportResult RunImport(const CImportRequest& request)
     ReadSources(request, pipeline);
     CImportResult result;
     InvertIfOneWay(request, pipeline, result);
-    const COutputPlan plan = PlanOutput(request, pipeline, result);
+    COutputPlan plan = PlanOutput(request, pipeline, result);
     COutputFiles output(request.force);
-    PrepareOutput(plan, result, output);
+    PrepareOutput(request, plan, result, output);
     WriteDirections(request, pipeline, plan, output, result);
     for (const CImportStats* stats :
          {&pipeline.sourceStats[0], &pipeline.sourceStats[1], &pipeline.directionStats[0], &pipeline.directionStats[1]})

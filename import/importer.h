@@ -58,6 +58,10 @@ struct CImportResult
 {
     std::string folder;
     std::string configPath;
+    // The direction files dict.cfg names, lang1to2 and lang2to1 (one file
+    // twice for a one-language pair): lang1to2.txt and lang2to1.txt, or
+    // fresh names where an import with --force replaces a pair.
+    std::string directionFiles[2];
     // DATA_HOME/vordana/<name>.cfg, dict.cfg's twin beside the default
     // folder, by which a menu finds the pairs; empty with an output folder
     // of the caller's choice.
@@ -72,7 +76,8 @@ struct CImportResult
 
 // Reads the sources and writes the pair: two direction files and dict.cfg
 // (with its twin beside the default folder, and the desktop entry when
-// asked), all or nothing. A one-language dictionary gets one file, which
+// asked), all or nothing; a pair it replaces (--force) stays whole until
+// dict.cfg names the new one (write/direction_names.h). A one-language dictionary gets one file, which
 // dict.cfg names for both directions (resolve/pair_kind.h). Throws CUsageError for a request that makes no
 // sense (also a name or folder holding a line break or another control
 // character, or a launcher for a folder whose path is not UTF-8) and

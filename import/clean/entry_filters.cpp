@@ -51,6 +51,9 @@ bool AttachNotes(CEntry& entry, CCleanContext& context)
 {
     CSense* last = nullptr;
     std::string pending;
+    // A sense may have very many notes; each list follows its own text.
+    CNoteList pendingNotes;
+    CNoteList senseNotes;
     bool any = false;
     for (CSense& sense : entry.senses) {
         if (sense.kind == CSenseKind::Translation || sense.kind == CSenseKind::Definition) {
@@ -70,7 +73,10 @@ bool AttachNotes(CEntry& entry, CCleanContext& context)
             context.stats->Count(CChange::LongNotesLeftOut);
             continue;
         }
-        AddNote(last ? last->notes : pending, note);
+        if (last)
+            senseNotes.Add(last->notes, note);
+        else
+            pendingNotes.Add(pending, note);
     }
     if (any)
         entry.senses.RemoveUnless([](const CSense& sense) { return sense.kind != CSenseKind::Note; });
@@ -80,8 +86,9 @@ bool AttachNotes(CEntry& entry, CCleanContext& context)
 }
 
 // Entities decoded, pronunciations, tags and abbreviations out of |key|;
-// the abbreviations become other keys and notes of |entry|.
-void CleanKey(std::string& key, CEntry& entry, CCleanContext& context)
+// the abbreviations become other keys and notes of |entry|, the notes
+// through |notes|, as an entry may have very many keys.
+void CleanKey(std::string& key, CEntry& entry, CNoteList& notes, CCleanContext& context)
 {
     if (DecodeEntities(key))
         context.stats->Count(CChange::EntitiesDecoded);
@@ -89,23 +96,24 @@ void CleanKey(std::string& key, CEntry& entry, CCleanContext& context)
     CKeyCleaning done;
     CleanKeyText(key, done);
     for (const std::string& label : done.labels)
-        AddNote(entry.notes, label);
+        notes.Add(entry.notes, label);
     context.stats->Count(CChange::HeadwordLabelsMoved, done.labels.size());
     context.stats->Count(CChange::PronunciationsLeftOut, done.pronunciations);
     context.stats->Count(CChange::TagsLeftOut, done.tags);
     for (std::string& abbreviation : done.abbreviations)
-        entry.AddAbbreviation(std::move(abbreviation));
+        entry.AddAbbreviation(std::move(abbreviation), notes);
 }
 
 bool CleanHeadword(CEntry& entry, CCleanContext& context)
 {
+    CNoteList notes;
     const std::size_t keys = entry.otherKeys.size();
-    CleanKey(entry.headword, entry, context);
+    CleanKey(entry.headword, entry, notes, context);
     for (std::size_t i = 0; i < keys; ++i)
-        CleanKey(entry.otherKeys[i].text, entry, context);
+        CleanKey(entry.otherKeys[i].text, entry, notes, context);
     if (entry.headword.empty() && entry.fallback) {
         entry.headword = entry.fallback->Headword();
-        CleanKey(entry.headword, entry, context);
+        CleanKey(entry.headword, entry, notes, context);
     }
     return true;
 }

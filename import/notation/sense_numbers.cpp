@@ -20,6 +20,29 @@ std::size_t SenseNumberLength(std::string_view text)
     return 0;
 }
 
+std::size_t SenseNumberLength(std::string_view text, std::uint64_t expected)
+{
+    std::uint64_t number = 0;
+    const std::size_t digits = LeadingDigits(text, number);
+    if (digits > 0 && number == expected && digits + 1 < text.size() && (text[digits] == '.' || text[digits] == ')') &&
+        text[digits + 1] == ' ')
+        return digits + 2;
+    return 0;
+}
+
+std::size_t LeadingDigits(std::string_view text, std::uint64_t& number)
+{
+    const std::size_t kMostDigits = 9;
+    number = 0;
+    std::size_t digits = 0;
+    while (digits < text.size() && IsDigit(text[digits])) {
+        if (++digits > kMostDigits)
+            return 0;
+        number = number * 10 + static_cast<std::uint64_t>(text[digits - 1] - '0');
+    }
+    return digits;
+}
+
 std::size_t RomanNumberLength(std::string_view text)
 {
     std::size_t i = 0;
@@ -28,12 +51,10 @@ std::size_t RomanNumberLength(std::string_view text)
     return i > 0 && text.substr(i, 3) == ".  " ? i + 3 : 0;
 }
 
-std::size_t ExpectedSenseNumberLength(std::string_view line, unsigned expected)
+std::size_t ExpectedSenseNumberLength(std::string_view line, std::uint64_t expected)
 {
-    unsigned number = 0;
-    std::size_t i = 0;
-    while (i < line.size() && i < 3 && IsDigit(line[i]))
-        number = number * 10 + static_cast<unsigned>(line[i++] - '0');
+    std::uint64_t number = 0;
+    const std::size_t i = LeadingDigits(line, number);
     if (i == 0 || number != expected || i >= line.size() || line[i] != '.')
         return 0;
     if (i + 1 == line.size())

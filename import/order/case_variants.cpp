@@ -2,68 +2,48 @@
 
 #include "case_fold.h"
 
-namespace {
-
-// Whether |word| may hold a capital beyond A to Z, judged from its bytes,
-// so that words in small letters (German "übel", most of a Russian list)
-// are rarely decoded.
-bool MayHoldCapital(std::string_view word)
+CCaseVariants::CCaseVariants(const CDirectionStore::CRecords& records)
 {
-    for (std::size_t i = 0; i + 1 < word.size(); ++i) {
-        const auto lead = static_cast<unsigned char>(word[i]);
-        const auto next = static_cast<unsigned char>(word[i + 1]);
-        switch (lead) {
-        case 0xC3: // Latin-1: capitals up to U+00DE
-            if (next >= 0x80 && next <= 0x9E)
-                return true;
-            break;
-        case 0xCE: // Greek capitals U+0386 to U+03AB
-            if (next >= 0x86 && next <= 0xAB)
-                return true;
-            break;
-        case 0xD0: // Cyrillic capitals U+0400 to U+042F
-            if (next <= 0xAF)
-                return true;
-            break;
-        case 0xD1: // Cyrillic pairs from U+0460
-            if (next >= 0xA0)
-                return true;
-            break;
-        case 0xC4: // Latin Extended-A and -B, Cyrillic, Armenian pairs
-        case 0xC5:
-        case 0xC8:
-        case 0xD2:
-        case 0xD3:
-        case 0xD4:
-        case 0xD5:
-            return true;
-        default:
-            break;
+    std::string folded;
+    const char* previous = nullptr;
+    std::size_t looked = 0;
+    for (std::size_t r = 0; r < records.size(); ++r) {
+        // Entries in a row share their stored headword: each spelling is
+        // looked at once, each headword that may hold a capital once.
+        const char* word = records[r].word;
+        if (r < looked || word == previous)
+            continue;
+        previous = word;
+        if (!MayHoldCapital(word))
+            continue;
+        // A record whose prefix differs from the one before starts its
+        // headword; otherwise the headword's first record is looked up.
+        const std::size_t first = r == 0 || records[r - 1].prefix != records[r].prefix ? r
+                                                                                       : FindHeadword(records, word);
+        looked = HeadwordEnd(records, first);
+        if (!FoldCase(records[first].word, folded))
+            continue;
+        // The small spelling is another headword, before this one or after
+        // it.
+        const std::size_t found = FindHeadword(records, folded.c_str());
+        if (found != records.size() && found != first) {
+            m_pending[found].push_back(first);
+            m_deferred.insert(first);
         }
     }
-    return false;
 }
 
-} // namespace
-
-bool CCaseVariants::Defer(std::size_t first)
+bool CCaseVariants::Defer(std::size_t first) const
 {
-    const char* word = m_records[first].word;
-    if (!MayHoldCapital(word) || !FoldCase(word, m_folded))
-        return false;
-    // The small spelling is another headword, after this one.
-    const std::size_t found = FindHeadword(m_records, m_folded.c_str(), HeadwordEnd(m_records, first));
-    if (found == m_records.size())
-        return false;
-    m_pending[found].push_back(first);
-    return true;
+    return m_deferred.count(first) != 0;
 }
 
 void CCaseVariants::TakeVariants(std::size_t first, std::vector<std::size_t>& variants)
 {
     variants.clear();
-    if (m_pending.empty() || m_pending.begin()->first != first)
+    const auto found = m_pending.find(first);
+    if (found == m_pending.end())
         return;
-    variants.swap(m_pending.begin()->second);
-    m_pending.erase(m_pending.begin());
+    variants.swap(found->second);
+    m_pending.erase(found);
 }

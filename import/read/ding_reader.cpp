@@ -75,7 +75,7 @@ void DingEntry(const CDingWord& key, const std::vector<CDingWord>& to, bool drop
 
 CSourceInfo Read(const CSourcePlan& plan, CReadContext& context)
 {
-    const std::string text = ReadSourceText(*plan.text);
+    const std::string text = ReadSourceText(*plan.text, *context.stats);
     CImportStats& stats = *context.stats;
     CEntry entry;
     entry.file = &plan.path;

@@ -68,6 +68,9 @@ void ReadParts(std::string_view body, CEntry& entry)
     if (!lines.Next(line))
         return;
     entry.headword.assign(line);
+    // The number of the last numbered sense: the next may have more digits
+    // than a number standing alone is taken for ("1000. " after "999. ").
+    std::uint64_t numbered = 0;
     while (lines.Next(line)) {
         std::string_view content;
         const CSenseKind kind = ClassifyFreeDictLine(line, content);
@@ -81,8 +84,13 @@ void ReadParts(std::string_view body, CEntry& entry)
         }
         if (const std::size_t roman = RomanNumberLength(content))
             content = Trim(content.substr(roman));
-        if (const std::size_t number = SenseNumberLength(content))
+        std::size_t number = SenseNumberLength(content);
+        if (number == 0)
+            number = SenseNumberLength(content, numbered + 1);
+        if (number > 0) {
+            LeadingDigits(content, numbered);
             content = Trim(content.substr(number));
+        }
         AddFreeDictWords(content, sense);
     }
 }

@@ -107,9 +107,10 @@ void AddWordsLine(std::string_view line, CEntry& entry, CSense*& sense, std::str
         }
         if (number) {
             text = Trim(text.substr(group));
-            // A label right after the number is the sense's.
+            // A label right after the number is the sense's; the number may
+            // stand alone ("(1), dog").
             const std::size_t label = GroupLength(text);
-            const std::string_view inside = text.substr(1, label > 2 ? label - 2 : 0);
+            const std::string_view inside = label > 0 ? text.substr(1, label - 2) : std::string_view();
             if (label > 0 && label < text.size() && inside != "m" && inside != "f" && inside != "n") {
                 AddNote(sense->notes, inside);
                 text = Trim(text.substr(label));
@@ -175,7 +176,7 @@ void ReadParts(std::string_view body, CEntry& entry)
     // A part of speech or note met before the sense it belongs to.
     std::string labels;
     std::string notes;
-    unsigned next = 1;
+    std::uint64_t next = 1;
     const auto startSense = [&] {
         sense = &entry.senses.Add();
         sense->labels.swap(labels);
@@ -189,6 +190,13 @@ void ReadParts(std::string_view body, CEntry& entry)
     const auto addWords = [&](std::string_view words) {
         AddWordsLine(words, entry, sense, labels, notes);
     };
+    // A sense may have very many notes, and so may the notes kept for the
+    // next; each list follows its own text.
+    CNoteList pendingNotes;
+    CNoteList senseNotes;
+    const auto addNote = [&](std::string& to, std::string_view note) {
+        (&to == &notes ? pendingNotes : senseNotes).Add(to, note);
+    };
     while (lines.Next(line)) {
         std::string_view content;
         const CSenseKind kind = ClassifyFreeDictLine(line, content);
@@ -198,7 +206,7 @@ void ReadParts(std::string_view body, CEntry& entry)
             std::string_view label;
             std::string_view words;
             SplitNote(content, label, words);
-            AddNote(wordless() || words.empty() ? (sense ? sense->notes : notes) : notes, label);
+            addNote(wordless() || words.empty() ? (sense ? sense->notes : notes) : notes, label);
             if (!words.empty())
                 addWords(words);
             continue;
@@ -234,13 +242,13 @@ void ReadParts(std::string_view body, CEntry& entry)
         if (content.empty())
             continue;
         if (references && IsWholeGroup(content)) {
-            AddNote(wordless() ? sense->notes : notes, content.substr(1, content.size() - 2));
+            addNote(wordless() ? sense->notes : notes, content.substr(1, content.size() - 2));
             continue;
         }
         if (IsWholeGroup(content)) {
             const std::string_view inside = content.substr(1, content.size() - 2);
             if (indented)
-                AddNote(wordless() ? sense->notes : notes, inside);
+                addNote(wordless() ? sense->notes : notes, inside);
             else if (wordless() && sense->labels.empty())
                 sense->labels.assign(content);
             else

@@ -73,6 +73,9 @@ void AddParagraphs(const std::vector<std::vector<std::string_view>>& paragraphs,
     for (std::size_t p = first; p < paragraphs.size(); ++p) {
         const std::string text = WithoutLinkBraces(Joined(paragraphs[p]));
         std::string_view definition = text;
+        // A paragraph of links to nothing ("{}") leaves no text.
+        if (definition.empty())
+            continue;
         if (Indent(paragraphs[p].front()) >= quotationIndent) {
             AddTextSense(entry, CSenseKind::Example, definition);
             continue;
@@ -142,18 +145,22 @@ void ReadDevilBody(std::string_view body, CEntry& entry)
     if (paragraphs.empty())
         return;
     // "ADMIRATION, n.  Our polite recognition …": the word, its part of
-    // speech up to two blanks, then the definition.
-    const std::string first = Joined(paragraphs[0]);
-    const std::size_t comma = first.find(", ");
-    const std::string_view line = paragraphs[0][0];
+    // speech up to two blanks, then the definition. The comma and the two
+    // blanks are found in the first line itself, without the blanks that
+    // may open it: the joined paragraph has those two blanks made one.
+    std::string_view line = paragraphs[0][0];
+    line.remove_prefix(Indent(line));
+    const std::size_t comma = line.find(", ");
     const std::size_t gap = line.find("  ");
-    if (comma == std::string::npos || gap == std::string_view::npos || gap < comma) {
+    if (comma == std::string_view::npos || gap == std::string_view::npos || gap < comma + 2) {
         AddParagraphs(paragraphs, 0, entry, 1);
         return;
     }
-    entry.headword.assign(first, 0, comma);
+    entry.headword.assign(line.substr(0, comma));
     AppendLabel(entry.grammar, CLabelKind::Grammar, Trim(line.substr(comma + 2, gap - comma - 2)));
-    AddTextSense(entry, CSenseKind::Definition, WithoutLinkBraces(std::string_view(first).substr(gap)));
+    std::vector<std::string_view> definition = paragraphs[0];
+    definition[0] = line.substr(gap);
+    AddTextSense(entry, CSenseKind::Definition, WithoutLinkBraces(Joined(definition)));
     // Verse is indented; prose that follows is not.
     AddParagraphs(paragraphs, 1, entry, 1);
 }

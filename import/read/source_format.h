@@ -85,3 +85,10 @@ struct CSourceFormat
 
 // Every format, in no particular order.
 const CSourceFormat* const* SourceFormats();
+
+// Reads |plan| with its format's reader. What the reader says of the input
+// (CImportError, CUsageError) and running out of memory pass on as they
+// are; any other exception is a fault of the reader itself, whose text
+// means nothing to the user: it becomes a CImportError naming the file, in
+// words.
+CSourceInfo ReadSource(const CSourcePlan& plan, CReadContext& context);

@@ -21,7 +21,7 @@ COpenedText::~COpenedText()
         ::close(descriptor);
 }
 
-std::string ReadSourceText(COpenedText& source)
+std::string ReadSourceText(COpenedText& source, CImportStats& stats)
 {
     std::string text = std::move(source.head);
     while (!source.ended) {
@@ -52,7 +52,36 @@ std::string ReadSourceText(COpenedText& source)
         throw CImportError(source.path, CFilePosition::Line(line),
                            "bad UTF-8 (byte " + std::to_string(bad) + ") in a text marked as UTF-8");
     }
-    return Windows1252ToUtf8(text);
+    // Line by line: no character of UTF-8 holds a line feed or a carriage
+    // return, so each piece between them is one or the other encoding.
+    // The lines before the first bad byte are UTF-8.
+    std::size_t start = bad;
+    while (start > 0 && text[start - 1] != '\n' && text[start - 1] != '\r')
+        --start;
+    std::string decoded;
+    decoded.reserve(text.size() + text.size() / 8);
+    decoded.append(text, 0, start);
+    std::uint64_t line = 1;
+    for (std::size_t i = 0; i < start; ++i)
+        line += text[i] == '\n' || (text[i] == '\r' && text[i + 1] != '\n');
+    while (start < text.size()) {
+        std::size_t end = text.find_first_of("\r\n", start);
+        if (end == std::string::npos)
+            end = text.size();
+        const std::string_view piece(text.data() + start, end - start);
+        if (IsValidUtf8(piece)) {
+            decoded.append(piece);
+        } else {
+            decoded += Windows1252ToUtf8(piece);
+            stats.Count(CChange::LinesReadAsWindows1252, "at line " + std::to_string(line));
+        }
+        if (end == text.size())
+            break;
+        decoded += text[end];
+        line += text[end] == '\n' || end + 1 == text.size() || text[end + 1] != '\n';
+        start = end + 1;
+    }
+    return decoded;
 }
 
 CBid TextBid(CSourceProbe& probe, int score, bool (*looksLike)(const std::string& head))

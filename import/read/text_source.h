@@ -6,10 +6,12 @@
 
 // The whole text of a text source, from the file its probe opened: the
 // head read then and the rest read now, once, so that a pipe works too.
-// UTF-8 is taken as such; a text that is not valid UTF-8 is read as
-// Windows-1252, unless it starts with a UTF-8 byte order mark, which makes
-// bad UTF-8 an error. The mark itself is dropped.
-std::string ReadSourceText(COpenedText& source);
+// Each line is taken for what it is: a line that is valid UTF-8 is UTF-8,
+// another is read as Windows-1252 and counted in |stats| (a list in UTF-8
+// with a word pasted from an 8-bit file keeps the rest as it is). A text
+// that starts with a UTF-8 byte order mark says it is UTF-8, and a line
+// that is not is an error. The mark itself is dropped.
+std::string ReadSourceText(COpenedText& source, CImportStats& stats);
 
 // Calls |visit(line, number)| with each line of |text| that is neither
 // blank nor a comment ("#" first), and reports progress every few thousand

@@ -11,7 +11,7 @@ CBid Bid(CSourceProbe& probe)
 
 CSourceInfo Read(const CSourcePlan& plan, CReadContext& context)
 {
-    const std::string text = ReadSourceText(*plan.text);
+    const std::string text = ReadSourceText(*plan.text, *context.stats);
     CEntry entry;
     entry.file = &plan.path;
     std::size_t entries = 0;

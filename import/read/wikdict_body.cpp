@@ -27,6 +27,7 @@
 #include "freedict_body.h"
 
 #include "notation/freedict_notation.h"
+#include "notation/sense_numbers.h"
 #include "text_lines.h"
 #include "text_pieces.h"
 
@@ -40,13 +41,11 @@ bool IsDigit(char c)
 }
 
 // The number that opens |line| at its first byte ("12." of "12. talo",
-// or of "12." alone), or 0.
-unsigned LeadingNumber(std::string_view line, std::size_t& length)
+// or of "12." alone, of any length), or 0.
+std::uint64_t LeadingNumber(std::string_view line, std::size_t& length)
 {
-    unsigned number = 0;
-    std::size_t i = 0;
-    while (i < line.size() && i < 3 && IsDigit(line[i]))
-        number = number * 10 + static_cast<unsigned>(line[i++] - '0');
+    std::uint64_t number = 0;
+    const std::size_t i = LeadingDigits(line, number);
     if (i == 0 || i >= line.size() || line[i] != '.' || (i + 1 < line.size() && line[i + 1] != ' '))
         return 0;
     length = i + 1;
@@ -111,7 +110,9 @@ void ReadParts(std::string_view body, CEntry& entry)
     numbered = numbered && second;
 
     CSense* sense = nullptr;
-    unsigned next = 1;
+    std::uint64_t next = 1;
+    // A sense may have very many glosses.
+    CNoteList glosses;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         line = lines[i];
         std::string_view content;
@@ -132,7 +133,7 @@ void ReadParts(std::string_view body, CEntry& entry)
             // A gloss; a stray one before any sense is dropped with its
             // number by the clean stage.
             if (sense)
-                AddNote(sense->notes, WithoutWikiRemains(content));
+                glosses.Add(sense->notes, WithoutWikiRemains(content));
             continue;
         }
         sense = &entry.senses.Add();
@@ -142,8 +143,8 @@ void ReadParts(std::string_view body, CEntry& entry)
         }
         // A gloss in brackets before the words.
         std::string_view gloss;
-        if (const std::size_t skip = content.front() == '[' ? LeadingLabel(content, gloss) : 0) {
-            AddNote(sense->notes, gloss);
+        if (const std::size_t skip = content.starts_with('[') ? LeadingLabel(content, gloss) : 0) {
+            glosses.Add(sense->notes, gloss);
             content = content.substr(skip);
         }
         // A leaked number on the line after the gloss shows that the one at

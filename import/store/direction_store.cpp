@@ -143,11 +143,12 @@ std::size_t FindHeadword(const CDirectionStore::CRecords& records, const char* w
     return static_cast<std::size_t>(found - records.begin());
 }
 
-std::size_t HeadwordEnd(const CDirectionStore::CRecords& records, std::size_t first)
+std::size_t HeadwordEnd(const CDirectionStore::CRecords& records, std::size_t first, std::size_t most)
 {
     const CDirectionStore::CRecord& head = records[first];
+    const std::size_t limit = most < records.size() - first ? first + most : records.size();
     std::size_t end = first + 1;
-    while (end < records.size() && records[end].prefix == head.prefix &&
+    while (end < limit && records[end].prefix == head.prefix &&
            CompareWordsAfterPrefix(records[end].word, head.word, head.prefix) == 0)
         ++end;
     return end;

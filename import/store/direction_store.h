@@ -113,8 +113,10 @@ private:
 };
 
 // The end of the records from |first| on of |records|, sorted, that are one
-// headword: equal in the word order, whatever their spelling.
-std::size_t HeadwordEnd(const CDirectionStore::CRecords& records, std::size_t first);
+// headword: equal in the word order, whatever their spelling; looking at
+// |most| of them at most.
+std::size_t HeadwordEnd(const CDirectionStore::CRecords& records, std::size_t first,
+                        std::size_t most = static_cast<std::size_t>(-1));
 
 // The first of the records from |from| on of |records|, sorted, whose word
 // equals |word| in the word order, or records.size() where none does.

@@ -30,6 +30,7 @@ public:
 
     void Start(std::string_view headword)
     {
+        m_headword = headword;
         m_lineStart = headword.size() + 3;
         m_line.assign(headword);
         m_line += " : ";
@@ -53,7 +54,8 @@ public:
             while (!shortened.empty() && shortened.back() == ' ')
                 shortened.remove_suffix(1);
             m_line += shortened;
-            m_stats.Count(CChange::TranslationsShortened);
+            // Where a text is cut, the report says so, and where.
+            m_stats.Count(CChange::TranslationsShortened, "under \"" + std::string(m_headword) + "\"");
             return;
         }
         m_line += text;
@@ -69,6 +71,7 @@ private:
     CFileWriter& m_out;
     CImportStats& m_stats;
     std::string m_line;
+    std::string_view m_headword;
     std::size_t m_lineStart = 0;
 };
 
@@ -115,7 +118,11 @@ public:
     {
     }
 
-    void Reset() { m_seenBlocks.clear(); }
+    void Reset()
+    {
+        m_seenBlocks.clear();
+        m_seenBlockSet.clear();
+    }
 
     // Calls |write| with each line of the records [first, end), in order.
     template <typename Write>
@@ -124,10 +131,19 @@ public:
         m_family.Reset(m_records, first, end);
         OrderEntries(m_records, first, end, m_family, m_back, m_order);
         for (const std::size_t r : m_order) {
+            // A block filed twice under the headword (by two of an entry's
+            // keys) is written once; a headword of many entries looks for
+            // it in a set.
             const char* block = m_records[r].translations;
-            if (std::find(m_seenBlocks.begin(), m_seenBlocks.end(), block) != m_seenBlocks.end())
+            if (m_seenBlocks.size() < kLinearDedupLimit) {
+                if (std::find(m_seenBlocks.begin(), m_seenBlocks.end(), block) != m_seenBlocks.end())
+                    continue;
+                m_seenBlocks.push_back(block);
+                if (m_seenBlocks.size() == kLinearDedupLimit)
+                    m_seenBlockSet.insert(m_seenBlocks.begin(), m_seenBlocks.end());
+            } else if (!m_seenBlockSet.insert(block).second) {
                 continue;
-            m_seenBlocks.push_back(block);
+            }
             OrderSenses(m_records[r], m_family, m_lines);
             for (const CBlockItem& item : m_lines)
                 write(item.text);
@@ -140,6 +156,7 @@ private:
     CBackTranslation m_back;
     std::vector<std::size_t> m_order;
     std::vector<const char*> m_seenBlocks;
+    std::unordered_set<const char*> m_seenBlockSet;
     std::vector<CBlockItem> m_lines;
 };
 

@@ -1,6 +1,8 @@
 #include "interrupt_cleanup.h"
 
 #include <atomic>
+#include <cerrno>
+#include <climits>
 #include <csignal>
 #include <cstring>
 #include <pthread.h>
@@ -13,6 +15,10 @@ const int kSignals[] = {SIGINT, SIGTERM, SIGHUP};
 
 std::atomic<const char*> g_files[kSlots];
 std::atomic<const char*> g_folders[kSlots];
+// How many folders each of g_folders ends, itself included, and whether
+// the slot is taken.
+std::atomic<int> g_levels[kSlots];
+std::atomic<bool> g_foldersTaken[kSlots];
 
 int Register(std::atomic<const char*>* slots, const char* path)
 {
@@ -24,8 +30,43 @@ int Register(std::atomic<const char*>* slots, const char* path)
     return -1;
 }
 
+// Removes the folders of slot |slot|, the deepest first, as far as they
+// are empty; true when one went. A folder gone already counts as removed,
+// so that its parents are tried.
+bool RemoveFolders(int slot)
+{
+    // Only what is safe in a signal handler: no allocation, no library
+    // call but rmdir. No folder mkdir made has a longer path.
+    static char path[PATH_MAX];
+    const char* deepest = g_folders[slot].load();
+    if (!deepest)
+        return false;
+    std::size_t length = 0;
+    while (deepest[length] != '\0' && length + 1 < sizeof path) {
+        path[length] = deepest[length];
+        ++length;
+    }
+    if (deepest[length] != '\0')
+        return false;
+    path[length] = '\0';
+    bool removed = false;
+    for (int level = g_levels[slot].load(); level > 0 && length > 0; --level) {
+        if (::rmdir(path) == 0)
+            removed = true;
+        else if (errno != ENOENT)
+            break;
+        while (length > 0 && path[length - 1] != '/')
+            --length;
+        while (length > 1 && path[length - 1] == '/')
+            --length;
+        path[length] = '\0';
+    }
+    return removed;
+}
+
 void OnSignal(int signal)
 {
+    const int error = errno;
     for (auto& file : g_files)
         if (const char* path = file.load())
             ::unlink(path);
@@ -33,12 +74,12 @@ void OnSignal(int signal)
     // take them all, whatever their order.
     for (int pass = 0; pass < kSlots; ++pass) {
         bool removed = false;
-        for (auto& folder : g_folders)
-            if (const char* path = folder.load())
-                removed = ::rmdir(path) == 0 || removed;
+        for (int slot = 0; slot < kSlots; ++slot)
+            removed = RemoveFolders(slot) || removed;
         if (!removed)
             break;
     }
+    errno = error;
     std::signal(signal, SIG_DFL);
     std::raise(signal);
 }
@@ -67,9 +108,19 @@ int RegisterTemporaryFile(const char* path)
     return Register(g_files, path);
 }
 
-int RegisterCreatedFolder(const char* path)
+int RegisterCreatedFolders(const char* deepest, int levels)
 {
-    return Register(g_folders, path);
+    // The slot is taken first, so that its count is there before the
+    // handler can see its path.
+    for (int i = 0; i < kSlots; ++i) {
+        bool free = false;
+        if (g_foldersTaken[i].compare_exchange_strong(free, true)) {
+            g_levels[i].store(levels);
+            g_folders[i].store(deepest);
+            return i;
+        }
+    }
+    return -1;
 }
 
 void UnregisterTemporaryFile(int slot)
@@ -78,10 +129,12 @@ void UnregisterTemporaryFile(int slot)
         g_files[slot].store(nullptr);
 }
 
-void UnregisterCreatedFolder(int slot)
+void UnregisterCreatedFolders(int slot)
 {
-    if (slot >= 0)
+    if (slot >= 0) {
         g_folders[slot].store(nullptr);
+        g_foldersTaken[slot].store(false);
+    }
 }
 
 CSignalsHeld::CSignalsHeld()

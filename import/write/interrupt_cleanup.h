@@ -15,14 +15,16 @@
 // Installs the handlers. Call once at start.
 void RemoveOutputOnSignals();
 
-// Registers a temporary file or a created folder; returns its slot, or -1
-// when all are taken (the path is then not removed on a signal).
+// Registers a temporary file, or folders created one inside the other:
+// |deepest| and its parents, |levels| of them in all, however many.
+// Returns the slot, or -1 when all are taken (the paths are then not
+// removed on a signal).
 int RegisterTemporaryFile(const char* path);
-int RegisterCreatedFolder(const char* path);
+int RegisterCreatedFolders(const char* deepest, int levels);
 
 // Forgets what |slot| held.
 void UnregisterTemporaryFile(int slot);
-void UnregisterCreatedFolder(int slot);
+void UnregisterCreatedFolders(int slot);
 
 // Holds the signals off while it lives, so that a commit in progress is
 // finished or undone by the program itself rather than cut short.

@@ -33,7 +33,34 @@ int HiddenFileBeside(const std::string& path, const char* kind, std::string& nam
     return ::mkstemp(name.data());
 }
 
+void (*g_commitStepHook)(int) = nullptr;
+
+// Calls the test's hook, if any, with the number of the step at hand.
+void Step(int& step)
+{
+    if (g_commitStepHook)
+        g_commitStepHook(step);
+    ++step;
+}
+
+// Makes what was renamed in |folder| so far reach the disk, so that after
+// a power cut too no later rename stands without an earlier one. A file
+// system that cannot sync a folder has nothing to wait for.
+void SyncFolder(const std::string& folder)
+{
+    const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0)
+        return;
+    ::fsync(descriptor);
+    ::close(descriptor);
+}
+
 } // namespace
+
+void SetCommitStepHook(void (*hook)(int step))
+{
+    g_commitStepHook = hook;
+}
 
 std::string AbsolutePath(const std::string& path)
 {
@@ -54,7 +81,7 @@ COutputFiles::~COutputFiles()
             ::rmdir((*folder)->path.c_str());
     }
     for (const auto& folder : m_createdFolders)
-        UnregisterCreatedFolder(folder->slot);
+        UnregisterCreatedFolders(folder->slot);
     if (m_lock >= 0)
         ::close(m_lock);
 }
@@ -89,17 +116,28 @@ void COutputFiles::CreateFolders(const std::string& path)
         }
         missing.push_back(folder.string());
     }
+    // Each run of folders made one inside the other is one entry for a
+    // signal to remove, however deep.
+    int run = 0;
+    const auto registerRun = [&] {
+        if (run > 0)
+            m_createdFolders.back()->slot = RegisterCreatedFolders(m_createdFolders.back()->path.c_str(), run);
+        run = 0;
+    };
     for (auto folder = missing.rbegin(); folder != missing.rend(); ++folder) {
         if (::mkdir(folder->c_str(), 0777) != 0) {
-            if (errno == EEXIST)
+            const int error = errno;
+            registerRun();
+            if (error == EEXIST)
                 continue;
-            throw CImportError(*folder, "cannot create the folder: " + ErrnoText(errno));
+            throw CImportError(*folder, "cannot create the folder: " + ErrnoText(error));
         }
         auto created = std::make_unique<CFolder>();
         created->path = *folder;
-        created->slot = RegisterCreatedFolder(created->path.c_str());
         m_createdFolders.push_back(std::move(created));
+        ++run;
     }
+    registerRun();
 }
 
 void COutputFiles::Lock(const std::string& path)
@@ -111,7 +149,7 @@ void COutputFiles::Lock(const std::string& path)
         const int error = errno;
         // The folder is the other import's now too: leave it be.
         for (const auto& folder : m_createdFolders)
-            UnregisterCreatedFolder(folder->slot);
+            UnregisterCreatedFolders(folder->slot);
         m_createdFolders.clear();
         if (error == EWOULDBLOCK)
             throw CImportError(path, "another vordana-import is writing into this folder; try again when it is done");
@@ -136,14 +174,21 @@ std::unique_ptr<CFileWriter> COutputFiles::Begin(const std::string& path)
     return std::make_unique<CFileWriter>(descriptor, path);
 }
 
+void COutputFiles::RemoveOnCommit(const std::string& path)
+{
+    m_removedOnCommit.push_back(path);
+}
+
 void COutputFiles::Commit()
 {
     const CSignalsHeld held;
+    int step = 0;
     // With --force, each file that will be replaced keeps a second name
     // until all are in place, so that a failure can put it back.
     if (m_force) {
         for (const auto& pending : m_files) {
             std::string backup;
+            Step(step);
             const int descriptor = HiddenFileBeside(pending->target, ".old.", backup);
             if (descriptor < 0)
                 continue;
@@ -158,22 +203,34 @@ void COutputFiles::Commit()
         CPending& pending = *m_files[placed];
         // Without --force the rename itself refuses to replace a file that
         // appeared since CheckTarget.
+        Step(step);
         if (::renameat2(AT_FDCWD, pending.temporary.c_str(), AT_FDCWD, pending.target.c_str(),
                         m_force ? 0 : RENAME_NOREPLACE) != 0)
             break;
         Forget(pending);
+        Step(step);
+        SyncFolder(FolderOf(pending.target));
     }
     if (placed == m_files.size()) {
-        for (const auto& pending : m_files)
-            if (!pending->backup.empty())
-                ::unlink(pending->backup.c_str());
         m_committed = true;
+        for (const auto& pending : m_files) {
+            if (!pending->backup.empty()) {
+                Step(step);
+                ::unlink(pending->backup.c_str());
+            }
+        }
+        for (const std::string& path : m_removedOnCommit) {
+            Step(step);
+            ::unlink(path.c_str());
+        }
         return;
     }
     const int error = errno;
     const std::string failed = m_files[placed]->target;
-    // Take back what was placed: put a replaced file back, remove a new one.
-    for (std::size_t i = 0; i < m_files.size(); ++i) {
+    // Take back what was placed, the last first, so that a file that names
+    // others is put back before they go: put a replaced file back, remove a
+    // new one.
+    for (std::size_t i = m_files.size(); i-- > 0;) {
         CPending& pending = *m_files[i];
         if (i < placed) {
             if (!pending.backup.empty())

@@ -231,9 +231,15 @@ TEST_F(BadInput, ExistingOutputIsKeptWithoutForceAndReplacedWithIt)
         EXPECT_EQ(FilesUnder(out), std::vector<std::string>{existing});
         EXPECT_EQ(ReadFile(dir.PathOf(std::string("out/") + existing)), "keep me\n");
 
+        // Replaced: the folder holds dict.cfg and the files it names alone,
+        // the direction files under fresh names where the old one took a
+        // name of theirs.
         const RunResult forced = RunImportCommand({"--force", "--out", out, source});
         EXPECT_EQ(forced.status, 0) << forced.err;
-        EXPECT_EQ(FilesUnder(out), (std::vector<std::string>{"dict.cfg", "lang1to2.txt", "lang2to1.txt"}));
+        const std::vector<std::string> fresh = {"dict.cfg", "lang1to2.1.txt", "lang2to1.1.txt"};
+        const std::vector<std::string> first = {"dict.cfg", "lang1to2.txt", "lang2to1.txt"};
+        EXPECT_EQ(FilesUnder(out), std::string(existing) == "dict.cfg" ? first : fresh);
+        EXPECT_NE(ReadFile(dir.PathOf(std::string("out/") + existing)), "keep me\n");
         EXPECT_EQ(LoadPair(dir.PathOf("out/dict.cfg")).Translations(0, "dog"), std::vector<std::string>{"Hund"});
     }
 }

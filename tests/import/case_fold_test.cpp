@@ -28,6 +28,18 @@ TEST(CaseFold, SmallLettersForEachScript)
         {"already small", "übel", {"übel", false}},
         {"not UTF-8 stays", "\xC3", {"\xC3", false}},
         {"Japanese has no case", "犬", {"犬", false}},
+        // Unicode's case data for every script; small letters stay.
+        {"Turkish dotted capital I, its dot the i's own", "İnce", {"ince", true}},
+        {"Turkish dotless small i has no capital of its own", "ırmak", {"ırmak", false}},
+        {"capital I folds to i, not to dotless ı", "IRMAK", {"irmak", false}},
+        {"Greek, a final capital sigma before a blank", "ΟΔΟΣ ΤΗΣ", {"οδος της", true}},
+        {"Greek, a capital sigma alone", "Σ", {"σ", true}},
+        {"Greek capital with a breathing", "Ἀλήθεια", {"ἀλήθεια", true}},
+        {"German capital sharp s", "GROẞ", {"groß", true}},
+        {"German sharp s is a small letter", "Maße", {"maße", false}},
+        {"Vietnamese", "Ấn Độ", {"ấn độ", true}},
+        {"Georgian Mtavruli", "ᲡᲐᲥᲐᲠᲗᲕᲔᲚᲝ", {"საქართველო", true}},
+        {"fullwidth Latin", "ＣＤ", {"ｃｄ", true}},
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.label);

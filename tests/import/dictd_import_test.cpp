@@ -185,3 +185,75 @@ TEST_F(DictdImport, ReportCountsWhatWasReadWrittenAndChanged)
 }
 
 } // namespace
+
+// Sense numbers were read with three digits at most: from 1000 on, a
+// WikDict sense became a gloss of sense 999, whose line was then cut to
+// fit, and its words never reached the inverted direction.
+TEST(DictdSenseNumbers, SensesOfAnyNumberAreLinesOfTheirOwn)
+{
+    struct Case
+    {
+        const char* label;
+        const char* name;
+        const char* title;
+        // The body of sense |n| (from 1), its words "wordN".
+        std::function<std::string(int)> sense;
+        // What the line of sense |n| shows.
+        std::function<std::string(int)> line;
+    };
+    const Case cases[] = {
+        {"WikDict", "freedict-ita-fin", "italiano-suomi FreeDict+WikDict dictionary ver. 2022.11.18",
+         [](int n) { return std::to_string(n) + ". word" + std::to_string(n) + "\ngloss " + std::to_string(n) + "\n"; },
+         [](int n) {
+             return "word" + std::to_string(n) + " (gloss " + std::to_string(n) + ")";
+         }},
+        {"JMdict", "freedict-jpn-eng", "Japanese-English FreeDict Dictionary ver. 0.1",
+         [](int n) { return std::to_string(n) + ". word" + std::to_string(n) + "\n"; },
+         [](int n) {
+             return "word" + std::to_string(n);
+         }},
+        {"FreeDict", "freedict-eng-deu", "English - German FreeDict Dictionary ver. 0.1",
+         [](int n) { return std::to_string(n) + ". word" + std::to_string(n) + "\n"; },
+         [](int n) {
+             return "word" + std::to_string(n);
+         }},
+    };
+    const int senses = 1500;
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.label);
+        TempDir dir;
+        std::string body = "casa\n";
+        for (int n = 1; n <= senses; ++n)
+            body += test.sense(n);
+        const std::string index = WriteDictd(
+            dir, test.name, {{{"00databaseshort"}, std::string(test.title) + "\n"}, {{"casa"}, body}}, false);
+        const RunResult run = RunImportCommand({"--out", dir.PathOf("out"), index});
+        ASSERT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.out.find("shortened"), std::string::npos) << run.out;
+        const LoadedPair pair = LoadPair(dir.PathOf("out/dict.cfg"), false);
+        const std::vector<std::string> lines = pair.Translations(0, "casa");
+        ASSERT_EQ(lines.size(), static_cast<std::size_t>(senses));
+        for (const int n : {1, 999, 1000, 1001, senses}) {
+            EXPECT_EQ(lines[n - 1], test.line(n));
+            EXPECT_EQ(pair.Translations(1, "word" + std::to_string(n)), std::vector<std::string>{"casa"});
+        }
+    }
+}
+
+// A translation too long for a line is cut to fit, and the report says so
+// and where.
+TEST(DictdSenseNumbers, ALineCutToFitIsReportedWithItsHeadword)
+{
+    TempDir dir;
+    const std::string index = WriteDictd(dir, "freedict-eng-deu",
+                                         {{{"00databaseshort"}, "English - German FreeDict Dictionary ver. 0.1\n"},
+                                          {{"long"}, "long\n" + std::string(9000, 'x') + "\n"},
+                                          {{"short"}, "short\nkurz\n"}},
+                                         false);
+    const RunResult run = RunImportCommand({"--out", dir.PathOf("out"), index});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("Transformed: translations shortened to fit a line of 8191 bytes: 1 (the first under "
+                           "\"long\")\n"),
+              std::string::npos)
+        << run.out;
+}

@@ -60,13 +60,19 @@ TEST_F(HostileSources, DictCfgNamesExactlyTheTwoFilesWritten)
 }
 
 // Files written at the time of an interruption stayed behind, and so did
-// the folder made for them.
+// the folder made for them; of more than sixteen new folders, those past
+// the sixteenth.
 TEST_F(HostileSources, AnInterruptedImportLeavesNothingBehind)
 {
     const std::string source = dir.Write("g.tsv", ManyTabSeparatedLines(1000));
-    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+    std::string deep = "made";
+    for (int level = 0; level < 40; ++level)
+        deep += "/level" + std::to_string(level);
+    for (const auto& [signal, made] : {std::pair{SIGINT, std::string("made/for/it")}, std::pair{SIGTERM, deep},
+                                       std::pair{SIGHUP, std::string("made/for/it")}, std::pair{SIGINT, deep}}) {
         SCOPED_TRACE(signal);
-        const std::string out = dir.PathOf("made/for/it");
+        SCOPED_TRACE(made);
+        const std::string out = dir.PathOf(made);
         const ChildOutcome child = RunInChild([&] {
             RemoveOutputOnSignals();
             CImportRequest request;

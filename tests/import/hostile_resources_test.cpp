@@ -163,9 +163,10 @@ TEST_F(HostileSources, SourcesThatAreNotRegularFilesAreReadOnce)
 }
 
 // Parsers looked for a closing character from each opening one to the end
-// of the text: a text full of openers took time growing with its square.
-// Each case takes a second or two at most, under the sanitizers; the
-// quadratic searches took many minutes.
+// of the text: a text full of openers took time growing with its square;
+// so did the merge's work on one headword of many entries, or one entry of
+// many notes. Each case takes a few seconds at most, under the sanitizers
+// half a minute; the quadratic work took many minutes.
 TEST_F(HostileSources, TimeGrowsInProportionToTheInput)
 {
     const std::size_t size = 4 << 20;
@@ -209,16 +210,96 @@ TEST_F(HostileSources, TimeGrowsInProportionToTheInput)
              WriteDictd(d, "t", {{{"dog"}, "dog\nHund\n"}}, false);
              return d.Write("t.index", std::string(4 * size, 'x'));
          }},
+        {"one headword of a million entries",
+         [&](TempDir& d) {
+             // Each entry's block was looked for among those written before.
+             std::string text;
+             for (int i = 0; i < 1000000; ++i)
+                 text += "a\tx" + std::to_string(i) + "\n";
+             return d.Write("glossary.tsv", text);
+         }},
+        {"one headword's family of long digit runs",
+         [&](TempDir& d) {
+             // Where no letter is, every byte may start a word, and each
+             // entry's first translation was compared at each of them.
+             std::string text;
+             for (int i = 0; i < 200000; ++i)
+                 text += "1\t" + std::string(200, '1') + std::to_string(i) + "\n";
+             for (int i = 10; i < 74; ++i)
+                 text += "1" + std::to_string(i) + "\t" + std::string(300, '1') + "\n";
+             return d.Write("glossary.tsv", text);
+         }},
+        {"many entries of a headword that the other direction has one long entry for",
+         [&](TempDir& d) {
+             // Each entry looked for the headword in every line of the other
+             // direction's entry of its translation.
+             // (A single letter is no evidence, so the words have two.)
+             std::string forward = "hh\tuu\n";
+             std::string backward;
+             for (int i = 0; i < 50000; ++i) {
+                 forward += "hh\ttt\n";
+                 backward += "tt\t" + std::string(200, 'z') + std::to_string(i) + "\n";
+             }
+             return d.Write("h-t.tsv", forward) + "\n" + d.Write("t-h.tsv", backward);
+         }},
+        {"many headwords whose entries the other direction has one long entry for",
+         [&](TempDir& d) {
+             std::string forward;
+             std::string backward;
+             for (int i = 0; i < 20000; ++i)
+                 forward += "h" + std::to_string(i) + "\tu" + std::to_string(i) + "\nh" + std::to_string(i) + "\ttt\n";
+             for (int i = 0; i < 50000; ++i)
+                 backward += "tt\t" + std::string(200, 'z') + std::to_string(i) + "\n";
+             return d.Write("h-t.tsv", forward) + "\n" + d.Write("t-h.tsv", backward);
+         }},
+        {"WikDict entry of many glosses",
+         [&](TempDir& d) {
+             // Each gloss, and each note below, was looked for among those
+             // before it.
+             std::string body = "casa <n>\ntalo\n";
+             for (int i = 0; i < 200000; ++i)
+                 body += "gloss number " + std::to_string(i) + "\n";
+             return WriteDictd(d, "freedict-ita-fin",
+                               {{{"00databaseshort"}, "italiano-suomi FreeDict+WikDict dictionary ver. 2022.11.18\n"},
+                                {{"casa"}, body}},
+                               false);
+         }},
+        {"FreeDict entry of many notes",
+         [&](TempDir& d) {
+             std::string body = "casa\ntalo\n";
+             for (int i = 0; i < 200000; ++i)
+                 body += "         Note: note " + std::to_string(i) + "\n";
+             return WriteDictd(d, "freedict-ita-fin", {{{"casa"}, body}}, false);
+         }},
+        {"JMdict entry of many notes",
+         [&](TempDir& d) {
+             std::string body = "いぬ\n1. dog\n";
+             for (int i = 0; i < 200000; ++i)
+                 body += " (note " + std::to_string(i) + ")\n";
+             return WriteDictd(
+                 d, "freedict-jpn-eng",
+                 {{{"00databaseshort"}, "Japanese-English FreeDict Dictionary ver. 0.1\n"}, {{"いぬ"}, body}}, false);
+         }},
+        {"dictd entry of many keys with labels",
+         [&](TempDir& d) {
+             std::vector<std::string> keys = {"casa"};
+             for (int i = 0; i < 100000; ++i)
+                 keys.push_back("(label " + std::to_string(i) + ") key" + std::to_string(i));
+             return WriteDictd(d, "freedict-ita-fin", {{keys, "casa\ntalo\n"}}, false);
+         }},
     };
     for (const SourceCase& test : cases) {
         SCOPED_TRACE(test.name);
         TempDir folder;
-        const std::string source = test.write(folder);
-        const ChildOutcome child = RunInChild(
-            [&] {
-                return RunImportCommand({"--out", folder.PathOf("out"), source});
-            },
-            60);
+        // A row may give two sources, one a line.
+        std::vector<std::string> arguments = {"--out", folder.PathOf("out")};
+        const std::string sources = test.write(folder);
+        for (std::size_t start = 0; start <= sources.size();) {
+            const std::size_t end = std::min(sources.find('\n', start), sources.size());
+            arguments.push_back(sources.substr(start, end - start));
+            start = end + 1;
+        }
+        const ChildOutcome child = RunInChild([&] { return RunImportCommand(arguments); }, 60);
         EXPECT_EQ(child.signal, 0) << "ended by a signal: out of processor time";
         EXPECT_NE(child.status, -1);
     }

@@ -8,8 +8,43 @@
 #include "text_pieces.h"
 
 #include <gtest/gtest.h>
+#include <random>
 
 namespace {
+
+// CNoteList keeps the notes of a long text in a set; it must add exactly
+// what AddNote adds, whatever the notes: parts of others, notes of several
+// parts, blanks and semicolons at their ends, texts changed behind its
+// back. Checked against AddNote on random sequences, past the length where
+// the set is used.
+TEST(NoteList, AddsExactlyWhatAddNoteAdds)
+{
+    const std::vector<std::string> pieces = {"a", "b", "ab", "a; b", "b; a", " a", "a;", ";", "; ", "a ", "c"};
+    std::mt19937 random(20240611);
+    for (int round = 0; round < 200; ++round) {
+        SCOPED_TRACE(round);
+        std::string expected;
+        std::string notes;
+        CNoteList list;
+        std::size_t longest = 0;
+        for (int i = 0; i < 800; ++i) {
+            std::string note = pieces[random() % pieces.size()];
+            // Numbered notes make the text long; repeats of them test the set.
+            if (random() % 2 != 0)
+                note += std::to_string(random() % 600);
+            if (random() % 400 == 0) {
+                // Changed behind the list's back, as a swap or a clear does.
+                expected.clear();
+                notes.clear();
+            }
+            AddNote(expected, note);
+            list.Add(notes, note);
+            ASSERT_EQ(notes, expected) << "after adding \"" << note << "\"";
+            longest = std::max(longest, expected.size());
+        }
+        EXPECT_GT(longest, 512u);
+    }
+}
 
 TEST(HeadwordOfLine, KeepsTheWordAndDropsPronunciationGrammarFormsAndNumbers)
 {

@@ -198,6 +198,35 @@ TEST(ImportQuality, SpellingsThatDifferOnlyInCaseAreOneHeadword)
         {"a capital alone stays", "Ärger\tanger\närgern\tto annoy\n", "Ärger", {"anger"}, ""},
         {"other letters differ", "Öl\toil\nöle\toils\n", "Öl", {"oil"}, ""},
         {"capitals A to Z too", "ÜBEL\tEVIL\nÜbel\tevil\nübel\tbad\n", "übel", {"bad", "EVIL", "evil"}, "Übel"},
+        // Turkish: İ is the capital of i (its dot is the i's own); the
+        // capital of dotless ı is I, which folds to i as everywhere else.
+        {"Turkish İ with i", "İnce\tİnce (a name)\nince\tthin\n", "ince", {"thin", "İnce (a name)"}, "İnce"},
+        {"Turkish İ, the small spelling first in the word order",
+         "İstanbul\tConstantinople\nistanbul\tIstanbul\n",
+         "istanbul",
+         {"Istanbul", "Constantinople"},
+         "İstanbul"},
+        {"Turkish İ not with dotless ı", "İnce\tİnce (a name)\nınce\tnone\n", "ınce", {"none"}, ""},
+        {"Turkish İ alone stays", "İnce\tİnce (a name)\nınce\tnone\n", "İnce", {"İnce (a name)"}, ""},
+        {"Turkish I not with dotless ı", "IRMAK\tRIVER\nırmak\triver\n", "ırmak", {"river"}, ""},
+        // Greek: a capital sigma that ends a word is a final sigma.
+        {"Greek, final sigma before a blank",
+         "ΟΔΟΣ ΤΗΣ\tSTREET OF\nοδος της\tstreet of\n",
+         "οδος της",
+         {"street of", "STREET OF"},
+         "ΟΔΟΣ ΤΗΣ"},
+        {"Greek, a sigma inside stays one", "ΣΟΦΙΑ\tSOPHIA\nσοφια\twisdom\n", "σοφια", {"wisdom", "SOPHIA"}, "ΣΟΦΙΑ"},
+        {"Greek with breathings, the small spelling first in the word order",
+         "Ἀλήθεια\tTruth\nἀλήθεια\ttruth\n",
+         "ἀλήθεια",
+         {"truth", "Truth"},
+         "Ἀλήθεια"},
+        // German: ß is a small letter; its capital is ẞ. Spellings that
+        // differ in ß or ss are two words (Maße, Masse), not two cases.
+        {"German capital sharp s", "GROẞ\tGREAT\ngroß\tgreat\n", "groß", {"great", "GREAT"}, "GROẞ"},
+        {"German ß and ss stay apart", "Maße\tdimensions\nMasse\tmass\n", "Masse", {"mass"}, ""},
+        {"German ß and SS stay apart", "STRASSE\tSTREET\nStraße\tstreet\n", "Straße", {"street"}, ""},
+        {"Vietnamese", "Ấn Độ\tIndia\nấn độ\tindia\n", "ấn độ", {"india", "India"}, "Ấn Độ"},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.label);

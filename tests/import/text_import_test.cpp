@@ -71,6 +71,54 @@ TEST_F(TextImport, EightBitTabSeparatedFileIsConverted)
     Check(pair, {{0, "cheese", {"K\u00E4se"}}, {0, "fish", {"Fisch \u20AC 5"}}, {1, "K\u00E4se", {"cheese"}}});
 }
 
+// One line in Latin-1 among twenty thousand in UTF-8 made the whole text be
+// read as Windows-1252, every other line garbled ("Häuser" as "HÃ¤user"),
+// and nothing said so.
+TEST_F(TextImport, EachLineThatIsNotUtf8IsReadAsWindows1252AndCounted)
+{
+    struct Case
+    {
+        const char* label;
+        const char* name;
+        // A line of the text in UTF-8 (|n| from 0), and the one in Latin-1.
+        std::string (*line)(int n);
+        const char* latin1;
+        std::vector<Expectation> expected;
+    };
+    const Case cases[] = {
+        {"tab-separated",
+         "glossary.tsv",
+         [](int n) { return "Haus" + std::to_string(n) + "\tH\u00E4user\r\n"; },
+         "caf\xE9\tcoffee\n",
+         {{0, "Haus7", {"H\u00E4user"}}, {0, "caf\u00E9", {"coffee"}}, {1, "coffee", {"caf\u00E9"}}}},
+        {"Ding",
+         "de-en",
+         [](int n) { return "Haus" + std::to_string(n) + " {n} | H\u00E4user {pl} :: house | houses\n"; },
+         "Caf\xE9 {n} :: coffee\n",
+         {{0, "H\u00E4user", {"houses (pl)"}}, {0, "Caf\u00E9", {"coffee (n)"}}, {1, "coffee", {"Caf\u00E9 (n)"}}}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.label);
+        std::string text;
+        for (int n = 0; n < 20000; ++n)
+            text += test.line(n);
+        text += test.latin1;
+        text += test.line(20000);
+        const LoadedPair pair = Import(test.name, text);
+        Check(pair, test.expected);
+        EXPECT_NE(run.out.find("Transformed: lines that are not UTF-8 read as Windows-1252: 1 (the first at line "
+                               "20001)\n"),
+                  std::string::npos)
+            << run.out;
+    }
+    // A text marked as UTF-8 is refused at its first line that is not.
+    const std::string marked = dir.Write("marked.tsv", "\xEF\xBB\xBF"
+                                                       "dog\tHund\ncaf\xE9\tcoffee\n");
+    const RunResult refused = RunImportCommand({"--force", "--out", dir.PathOf("marked"), marked});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_NE(refused.err.find("marked.tsv:2: bad UTF-8"), std::string::npos) << refused.err;
+}
+
 TEST_F(TextImport, DingLinesGiveBothDirections)
 {
     const LoadedPair pair = Import(
