@@ -148,7 +148,26 @@ bool CDictzipSource::InflateChunk(std::size_t index, char* out, std::size_t& len
 void CDictzipSource::FallBack()
 {
     m_fallback = std::make_unique<CGzipSource>(m_file.Path());
-    m_fallback->JumpTo(m_position);
+    if (!m_inOrder) {
+        m_fallback->JumpTo(m_position);
+        return;
+    }
+    // What the chunks gave must be the start of what zlib inflates: a table
+    // whose chunks end inside the stream's blocks can inflate, chunk by
+    // chunk, to other bytes than the stream holds.
+    std::uint32_t crc = 0;
+    char buffer[1 << 16];
+    std::uint64_t left = m_position;
+    while (left > 0) {
+        const std::size_t n =
+            m_fallback->Read(buffer, static_cast<std::size_t>(std::min<std::uint64_t>(left, sizeof buffer)));
+        if (n == 0)
+            break;
+        crc = libdeflate_crc32(crc, buffer, n);
+        left -= n;
+    }
+    if (left != 0 || crc != m_crc)
+        throw CImportError(m_file.Path(), "damaged compressed data (its chunk table does not match its data)");
 }
 
 void CDictzipSource::CheckTrailer()

@@ -92,6 +92,28 @@ TEST_F(HostileSources, CompressedDataBeyondWhatTheIndexReachesIsRefused)
     }
 }
 
+// A dictzip file whose chunk table cuts its deflate stream inside a block:
+// each chunk inflated on its own came out as other bytes than the stream
+// holds ("dog" as "dof"), exit 0. Found by fuzz_dictzip.
+TEST_F(HostileSources, AChunkTableThatDoesNotMatchItsDataIsRefused)
+{
+    // One gzip member of "cat\nKatze\ndog\nHund\nh" whose table claims
+    // chunks of 13 bytes, compressed 13, 0, 0 and the rest.
+    const unsigned char lying[] = {
+        0x1f, 0x8b, 0x08, 0x04, 0x00, 0x00, 0x00, 0x00, 0x02, 0x03, 0x12, 0x00, 0x52, 0x41, 0x0e,
+        0x00, 0x01, 0x00, 0x0d, 0x00, 0x04, 0x00, 0x0d, 0x00, 0x00, 0x00, 0x00, 0x00, 0xff, 0xff,
+        0x4b, 0x4e, 0x2c, 0xe1, 0xf2, 0x4e, 0x2c, 0xa9, 0x4a, 0xe5, 0x4a, 0xc9, 0x4f, 0xe7, 0xf2,
+        0x28, 0xcd, 0x4b, 0xe1, 0xca, 0x00, 0x00, 0x04, 0x9f, 0xbc, 0xb7, 0x14, 0x00, 0x00, 0x00};
+    const OutcomeCase test = {"dictd data in a dictzip file whose chunks end inside its blocks",
+                              [&](TempDir& d) {
+                                  d.Write("t.dict.dz", std::string(std::begin(lying), std::end(lying)));
+                                  return d.Write("t.index", "cat\tA\tK\ndog\tK\tJ\n");
+                              },
+                              1,
+                              {"t.dict.dz: ", "damaged compressed data (its chunk table does not match its data)"}};
+    Check(test);
+}
+
 // A source that is no regular file was opened twice, once to recognise it
 // and once to read it: a pipe lost what the first look took, and a FIFO
 // waited for a second writer for ever.
