@@ -1,5 +1,6 @@
 #include "freedict_notation.h"
 
+#include "bracket_groups.h"
 #include "key_notation.h"
 #include "labels.h"
 #include "sense_numbers.h"

@@ -1,5 +1,6 @@
 #include "key_notation.h"
 
+#include "bracket_groups.h"
 #include "text_pieces.h"
 
 #include <cstring>

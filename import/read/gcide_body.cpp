@@ -23,6 +23,7 @@
 #include "definition_body.h"
 
 #include "labels.h"
+#include "notation/bracket_groups.h"
 #include "notation/key_notation.h"
 #include "notation/sense_numbers.h"
 #include "text_pieces.h"
@@ -98,20 +99,6 @@ std::string Readable(std::string_view text)
     return WithoutLinkBraces(out);
 }
 
-// Whether the brackets, braces and parentheses opened in |text| are all
-// closed.
-bool Balanced(std::string_view text)
-{
-    int depth = 0;
-    for (const char c : text) {
-        if (c == '[' || c == '(' || c == '{')
-            ++depth;
-        else if ((c == ']' || c == ')' || c == '}') && depth > 0)
-            --depth;
-    }
-    return depth == 0;
-}
-
 // The grammar and labels of a header, after its headword:
 // ", v. t. [imp. & p. p. {Picturized}; …] [R.]" gives "(v. t.) [R.]"; the
 // inflected forms and etymology in brackets go to |etymology|.
@@ -123,15 +110,8 @@ std::string HeaderGrammar(std::string_view header, std::string& etymology)
     while (at < header.size() && (header[at] == ' ' || header[at] == ','))
         ++at;
     if (at < header.size() && header[at] == '(') {
-        int depth = 0;
-        for (; at < header.size(); ++at) {
-            if (header[at] == '(')
-                ++depth;
-            else if (header[at] == ')' && --depth == 0) {
-                ++at;
-                break;
-            }
-        }
+        const std::size_t group = GroupLength(header.substr(at), CBracket::Round);
+        at = group ? at + group : header.size();
     }
     std::string_view rest = header.substr(std::min(at, header.size()));
     const std::size_t end = rest.find_first_of("[;{");
@@ -148,12 +128,13 @@ std::string HeaderGrammar(std::string_view header, std::string& etymology)
     // hold a comma or semicolon. Accent codes nest inside them.
     int depth = 0;
     std::size_t open = 0;
-    for (std::size_t i = 0; i < rest.size(); ++i) {
-        if (rest[i] == '[' && depth++ == 0)
-            open = i;
-        if (rest[i] != ']' || depth == 0 || --depth > 0)
+    CNotationTokens tokens(rest, TokenClass::Square);
+    for (CNotationToken token; tokens.Next(token);) {
+        if (token.kind == CTokenKind::Open && depth++ == 0)
+            open = token.at;
+        if (token.kind != CTokenKind::Close || depth == 0 || --depth > 0)
             continue;
-        const std::string_view inside = rest.substr(open + 1, i - open - 1);
+        const std::string_view inside = rest.substr(open + 1, token.at - open - 1);
         if (inside.size() <= 12 && inside.find_first_of(",;&{[") == std::string_view::npos &&
             !inside.starts_with("imp") && !inside.starts_with("p. ")) {
             AppendLabel(grammar, CLabelKind::Usage, inside);
@@ -174,7 +155,8 @@ void ReadGcideBody(std::string_view body, CEntry& entry)
     const std::vector<std::string_view>& first = paragraphs.front();
     std::string header(Trim(first.front()));
     std::size_t line = 1;
-    while (line < first.size() && !Balanced(header) && SenseNumberLength(Trim(first[line])) == 0)
+    while (line < first.size() && !AllClosed(header, TokenClass::Round | TokenClass::Square | TokenClass::Brace) &&
+           SenseNumberLength(Trim(first[line])) == 0)
         header.append(" ").append(Trim(first[line++]));
     const std::size_t slash = header.find(" \\");
     entry.headword = Readable(header.substr(0, slash == std::string::npos ? header.find(',') : slash));

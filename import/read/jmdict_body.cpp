@@ -16,6 +16,7 @@
 
 #include "freedict_body.h"
 
+#include "notation/bracket_groups.h"
 #include "notation/freedict_notation.h"
 #include "notation/sense_numbers.h"
 #include "text_lines.h"
@@ -63,24 +64,9 @@ const char* const kLabels[] = {
     "rare",
 };
 
-// The length of the parenthesised group that opens |text|, or 0.
-std::size_t GroupLength(std::string_view text)
-{
-    if (text.empty() || text.front() != '(')
-        return 0;
-    int depth = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '(')
-            ++depth;
-        else if (text[i] == ')' && --depth == 0)
-            return i + 1;
-    }
-    return 0;
-}
-
 bool IsWholeGroup(std::string_view text)
 {
-    return !text.empty() && GroupLength(text) == text.size();
+    return !text.empty() && GroupLength(text, CBracket::Round) == text.size();
 }
 
 // A line of words: "dog (Canis (lupus) familiaris)", or Japanese–German's
@@ -95,7 +81,7 @@ void AddWordsLine(std::string_view line, CEntry& entry, CSense*& sense, std::str
     bool open = sense && sense->kind == CSenseKind::Translation && sense->words.Empty();
     for (const CEntryWord& item : items.words) {
         std::string_view text = Trim(item.text);
-        const std::size_t group = GroupLength(text);
+        const std::size_t group = GroupLength(text, CBracket::Round);
         const bool number = group > 2 && text[1] >= '0' && text[1] <= '9';
         if (number || !open) {
             sense = &entry.senses.Add();
@@ -109,7 +95,7 @@ void AddWordsLine(std::string_view line, CEntry& entry, CSense*& sense, std::str
             text = Trim(text.substr(group));
             // A label right after the number is the sense's; the number may
             // stand alone ("(1), dog").
-            const std::size_t label = GroupLength(text);
+            const std::size_t label = GroupLength(text, CBracket::Round);
             const std::string_view inside = label > 0 ? text.substr(1, label - 2) : std::string_view();
             if (label > 0 && label < text.size() && inside != "m" && inside != "f" && inside != "n") {
                 AddNote(sense->notes, inside);
@@ -119,7 +105,7 @@ void AddWordsLine(std::string_view line, CEntry& entry, CSense*& sense, std::str
         if (text.empty())
             continue;
         CEntryWord& word = sense->words.Add();
-        const std::size_t gender = GroupLength(text);
+        const std::size_t gender = GroupLength(text, CBracket::Round);
         if (gender == 3 && gender < text.size() && (text[1] == 'm' || text[1] == 'f' || text[1] == 'n')) {
             word.label.assign(text.substr(0, gender));
             text = Trim(text.substr(gender));
@@ -139,7 +125,7 @@ void SplitNote(std::string_view note, std::string_view& label, std::string_view&
             continue;
         std::size_t end = std::strlen(known);
         if (note.substr(end, 2) == " (")
-            end += 1 + GroupLength(note.substr(end + 1));
+            end += 1 + GroupLength(note.substr(end + 1), CBracket::Round);
         label = note.substr(0, end);
         words = Trim(note.substr(end));
         return;
