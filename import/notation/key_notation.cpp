@@ -1,6 +1,7 @@
 #include "key_notation.h"
 
 #include "bracket_groups.h"
+#include "notation_tokens.h"
 #include "text_pieces.h"
 
 #include <cstring>
@@ -149,33 +150,40 @@ void CleanKeyText(std::string& key, CKeyCleaning& done)
             break;
         }
     }
-    if (key.find_first_of("/[") == std::string::npos) {
-        CloseUpBlanks(key);
-        return;
-    }
+    const std::string_view text = key;
+    CNotationTokens tokens(text, TokenClass::Square | TokenClass::Slash);
+    CNotationToken token;
+    do {
+        if (!tokens.Next(token)) {
+            CloseUpBlanks(key);
+            return;
+        }
+    } while (!token.Opens(CBracket::Square) && token.kind != CTokenKind::Slash);
     std::string out;
     out.reserve(key.size());
-    CSlashedFinder slashed(key);
-    for (std::size_t i = 0; i < key.size();) {
-        if (const std::size_t tag = PriorityTagLength(key, i)) {
+    out.append(text.substr(0, token.at));
+    CSlashedFinder slashed(text);
+    do {
+        const std::size_t at = token.at;
+        if (const std::size_t tag = token.Opens(CBracket::Square) ? PriorityTagLength(text, at) : 0) {
             ++done.tags;
-            i += tag;
+            tokens.SkipTo(at + tag);
             continue;
         }
-        if (key[i] == '/') {
-            const std::size_t end = slashed.EndAt(i);
+        if (token.kind == CTokenKind::Slash) {
+            const std::size_t end = slashed.EndAt(at);
             if (end != std::string::npos) {
-                const std::string_view inside = std::string_view(key).substr(i + 1, end - i - 2);
-                if (key[i + 1] != '/' && key[end - 2] != '/' && IsAbbreviation(inside))
+                const std::string_view inside = text.substr(at + 1, end - at - 2);
+                if (text[at + 1] != '/' && text[end - 2] != '/' && IsAbbreviation(inside))
                     done.abbreviations.emplace_back(inside);
                 else
                     ++done.pronunciations;
-                i = end;
+                tokens.SkipTo(end);
                 continue;
             }
         }
-        out += key[i++];
-    }
+        out.append(token.text);
+    } while (tokens.Next(token));
     key.swap(out);
     CloseUpBlanks(key);
 }
