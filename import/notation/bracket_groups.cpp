@@ -36,6 +36,17 @@ std::size_t GroupLength(std::string_view text, CBracket kind)
     return FindClosing(tokens, kind, token) ? token.End() : 0;
 }
 
+std::size_t FlatGroupLength(std::string_view text, CBracket kind)
+{
+    if (text.empty() || !OpensBracket(text.front(), ClassOf(kind)))
+        return 0;
+    CNotationTokens tokens(text, ClassOf(kind));
+    for (CNotationToken token; tokens.Next(token);)
+        if (token.Closes(kind))
+            return token.End();
+    return 0;
+}
+
 bool AllClosed(std::string_view text, CTokenClasses brackets)
 {
     CNotationTokens tokens(text, brackets);

@@ -23,6 +23,10 @@ inline bool OpensBracket(char c, CTokenClasses brackets)
 // (b)) c" gives 7), or 0 when |text| opens with none or never closes it.
 std::size_t GroupLength(std::string_view text, CBracket kind);
 
+// The same up to the first closing bracket of that kind, without nesting
+// ("{a}" of "{a} b", "<x <y>" of "<x <y> z").
+std::size_t FlatGroupLength(std::string_view text, CBracket kind);
+
 // Whether every bracket of |brackets| opened in |text| is closed, a
 // closing bracket of any of them closing the last one open.
 bool AllClosed(std::string_view text, CTokenClasses brackets);

@@ -109,17 +109,22 @@ void CloseUpBlanks(std::string& text)
         return;
     std::string out;
     out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == ' ' && (out.empty() || out.back() == ' ' || out.back() == '('))
-            continue;
-        if (c == ')' && !out.empty() && out.back() == ' ')
-            out.pop_back();
-        if (c == ')' && !out.empty() && out.back() == '(') {
-            out.pop_back();
+    CNotationTokens tokens(text, TokenClass::Round | TokenClass::Blank);
+    for (CNotationToken token; tokens.Next(token);) {
+        if (token.kind == CTokenKind::Blank) {
+            if (!out.empty() && out.back() != ' ' && out.back() != '(')
+                out += ' ';
             continue;
         }
-        out += c;
+        if (token.kind == CTokenKind::Close) {
+            if (!out.empty() && out.back() == ' ')
+                out.pop_back();
+            if (!out.empty() && out.back() == '(') {
+                out.pop_back();
+                continue;
+            }
+        }
+        out.append(token.text);
     }
     while (!out.empty() && (out.back() == ' ' || out.back() == '\t'))
         out.pop_back();

@@ -32,6 +32,8 @@ enum class CTokenKind : unsigned char
     Semicolon,
     // A run of digits.
     Number,
+    // gcide's marks of hyphenation and pronunciation, "\\pic"tur*ize\\".
+    Backslash,
     // Digits and a full stop or closing parenthesis at the very start of
     // the text, followed by a blank or the end: "12." of "12. a sense",
     // "3)" of "3) x", "4." alone. The blank is the next token.
@@ -62,6 +64,7 @@ inline constexpr CTokenClasses Digit = 1 << 8;
 // end are a SenseNumber token; other digits are text unless Digit is
 // named too.
 inline constexpr CTokenClasses SenseNumber = 1 << 9;
+inline constexpr CTokenClasses Backslash = 1 << 10;
 inline constexpr CTokenClasses Brackets = Round | Square | Brace | Angle;
 } // namespace TokenClass
 
@@ -106,6 +109,7 @@ constexpr std::array<CByteClass, 256> MakeByteClasses()
     set(' ', TokenClass::Blank, CTokenKind::Blank);
     set(',', TokenClass::Comma, CTokenKind::Comma);
     set(';', TokenClass::Semicolon, CTokenKind::Semicolon);
+    set('\\', TokenClass::Backslash, CTokenKind::Backslash);
     for (char c = '0'; c <= '9'; ++c)
         set(c, TokenClass::Digit, CTokenKind::Number);
     return table;

@@ -59,9 +59,10 @@ std::string Readable(std::string_view text)
 {
     std::string out;
     out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == '[') {
+    CNotationTokens tokens(text, TokenClass::Square | TokenClass::Backslash);
+    for (CNotationToken token; tokens.Next(token);) {
+        const std::size_t i = token.at;
+        if (token.Opens(CBracket::Square)) {
             const std::size_t close = text.substr(i, 12).find(']');
             if (close != std::string_view::npos && close > 1) {
                 const std::string_view code = text.substr(i + 1, close - 1);
@@ -70,7 +71,7 @@ std::string Readable(std::string_view text)
                     [](const CAccentCode& accent, std::string_view key) { return accent.code < key; });
                 if (found != std::end(kAccentCodes) && found->code == code) {
                     out += found->letter;
-                    i += close;
+                    tokens.SkipTo(i + close + 1);
                     continue;
                 }
             }
@@ -81,19 +82,19 @@ std::string Readable(std::string_view text)
                 if (inside.find("Webster") != std::string_view::npos ||
                     inside.find("WordNet") != std::string_view::npos || inside.starts_with("PJC") ||
                     inside.starts_with("Century Dict") || inside == "RDH" || inside == "RHUD") {
-                    i += end;
+                    tokens.SkipTo(i + end + 1);
                     continue;
                 }
             }
         }
-        if (c == '\\') {
+        if (token.kind == CTokenKind::Backslash) {
             const std::size_t close = text.find('\\', i + 1);
             if (close != std::string_view::npos && close - i < 80) {
-                i = close;
+                tokens.SkipTo(close + 1);
                 continue;
             }
         }
-        out += c;
+        out.append(token.text);
     }
     CloseUpBlanks(out);
     return WithoutLinkBraces(out);
@@ -114,7 +115,12 @@ std::string HeaderGrammar(std::string_view header, std::string& etymology)
         at = group ? at + group : header.size();
     }
     std::string_view rest = header.substr(std::min(at, header.size()));
-    const std::size_t end = rest.find_first_of("[;{");
+    // The part of speech ends at the first bracket, brace or semicolon.
+    std::size_t end = std::string_view::npos;
+    CNotationTokens tokens(rest, TokenClass::Square | TokenClass::Brace | TokenClass::Semicolon);
+    for (CNotationToken token; end == std::string_view::npos && tokens.Next(token);)
+        if (token.kind == CTokenKind::Open || token.kind == CTokenKind::Semicolon)
+            end = token.at;
     std::string_view pos = Trim(rest.substr(0, end));
     while (!pos.empty() && (pos.front() == ',' || pos.front() == ' '))
         pos.remove_prefix(1);
@@ -128,8 +134,8 @@ std::string HeaderGrammar(std::string_view header, std::string& etymology)
     // hold a comma or semicolon. Accent codes nest inside them.
     int depth = 0;
     std::size_t open = 0;
-    CNotationTokens tokens(rest, TokenClass::Square);
-    for (CNotationToken token; tokens.Next(token);) {
+    CNotationTokens brackets(rest, TokenClass::Square);
+    for (CNotationToken token; brackets.Next(token);) {
         if (token.kind == CTokenKind::Open && depth++ == 0)
             open = token.at;
         if (token.kind != CTokenKind::Close || depth == 0 || --depth > 0)

@@ -213,14 +213,11 @@ void ReadParts(std::string_view body, CEntry& entry)
         }
         // Cross-references in braces, then maybe a note or words.
         bool references = false;
-        while (!content.empty() && content.front() == '{') {
-            const std::size_t close = content.find('}');
-            if (close == std::string_view::npos)
-                break;
+        while (const std::size_t link = FlatGroupLength(content, CBracket::Brace)) {
             CSense& reference = entry.senses.Add();
             reference.kind = CSenseKind::CrossReference;
-            reference.words.Add().text.assign(content.substr(0, close + 1));
-            content = Trim(content.substr(close + 1));
+            reference.words.Add().text.assign(content.substr(0, link));
+            content = Trim(content.substr(link));
             if (content.starts_with(","))
                 content = Trim(content.substr(1));
             references = true;

@@ -23,6 +23,7 @@
 #include "definition_body.h"
 
 #include "labels.h"
+#include "notation/bracket_groups.h"
 #include "notation/key_notation.h"
 #include "notation/sense_numbers.h"
 #include "text_pieces.h"
@@ -54,12 +55,9 @@ std::string_view WithoutPronunciation(std::string_view text, CEntry& entry)
 std::string TakeFieldLabels(std::string_view& text)
 {
     std::string labels;
-    while (text.starts_with("<")) {
-        const std::size_t close = text.find('>');
-        if (close == std::string_view::npos)
-            break;
-        AppendLabel(labels, CLabelKind::Grammar, text.substr(1, close - 1));
-        text = Trim(text.substr(close + 1));
+    while (const std::size_t label = FlatGroupLength(text, CBracket::Angle)) {
+        AppendLabel(labels, CLabelKind::Grammar, text.substr(1, label - 2));
+        text = Trim(text.substr(label));
     }
     return labels;
 }

@@ -33,6 +33,8 @@ const char* KindName(const CNotationToken& token)
         return "number";
     case CTokenKind::SenseNumber:
         return "sense";
+    case CTokenKind::Backslash:
+        return "backslash";
     }
     return "?";
 }
@@ -99,6 +101,9 @@ TEST(NotationTokens, EachTextGivesItsTokensWithTheirPlaces)
          {"1.5 litres", SenseNumber | Digit},
          "number'1' text'.' number'5' text' litres'"},
         {"a sense number only at the start", {"a 12. b", SenseNumber | Digit}, "text'a ' number'12' text'. b'"},
+        {"gcide's backslashes",
+         {"\\pic\"tur*ize\\, v. t.", Backslash | Comma},
+         "backslash'\\' text'pic\"tur*ize' backslash'\\' comma',' text' v. t.'"},
         {"a number without a stop", {"1984 a novel", SenseNumber}, "text'1984 a novel'"},
     };
     for (const auto& test : cases) {
