@@ -145,7 +145,7 @@ void ParseFreeDictWord(std::string_view item, CEntryWord& word, std::size_t& pro
             if (end != std::string_view::npos) {
                 const std::string_view inside = item.substr(at + 1, end - at - 2);
                 if (item[at + 1] != '/' && item[end - 2] != '/' && IsAbbreviation(inside))
-                    abbreviations.append(" (").append(inside).append(")");
+                    AppendLabel(abbreviations, CLabelKind::Note, inside);
                 else
                     ++pronunciations;
                 tokens.SkipTo(end);
@@ -157,11 +157,9 @@ void ParseFreeDictWord(std::string_view item, CEntryWord& word, std::size_t& pro
     word.text.assign(WithoutSenseNumber(Trim(bare)));
     CloseUpBlanks(word.text);
     // After what the reader found already.
-    for (const std::string* part : {&grammar, &labels})
+    for (const std::string* part : {&grammar, &labels, &abbreviations})
         if (!part->empty())
             word.label.append(word.label.empty() ? "" : " ").append(*part);
-    if (!abbreviations.empty())
-        word.label.append(word.label.empty() ? abbreviations.substr(1) : abbreviations);
 }
 
 std::string WithoutBraces(std::string_view text)

@@ -145,7 +145,7 @@ std::string HeaderGrammar(std::string_view header, std::string& etymology)
             !inside.starts_with("imp") && !inside.starts_with("p. ")) {
             AppendLabel(grammar, CLabelKind::Usage, inside);
         } else {
-            etymology.append(etymology.empty() ? "[" : " [").append(inside).append("]");
+            AppendLabel(etymology, CLabelKind::Etymology, inside);
         }
     }
     return Readable(grammar);

@@ -16,6 +16,7 @@
 
 #include "freedict_body.h"
 
+#include "labels.h"
 #include "notation/bracket_groups.h"
 #include "notation/freedict_notation.h"
 #include "notation/sense_numbers.h"
@@ -243,7 +244,7 @@ void ReadParts(std::string_view body, CEntry& entry)
         if (const std::size_t skip = content.front() == '[' ? LeadingLabel(content, field) : 0) {
             if (!wordless())
                 startSense();
-            sense->labels.append(sense->labels.empty() ? "[" : " [").append(field).append("]");
+            AppendLabel(sense->labels, CLabelKind::Usage, field);
             content = content.substr(skip);
         }
         addWords(content);
