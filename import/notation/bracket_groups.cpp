@@ -19,9 +19,7 @@ bool FindClosing(CNotationTokens& tokens, CBracket kind, CNotationToken& token)
 
 CTokenClasses ClassOf(CBracket kind)
 {
-    static constexpr CTokenClasses kClasses[] = {TokenClass::Round, TokenClass::Square, TokenClass::Brace,
-                                                 TokenClass::Angle};
-    return kClasses[static_cast<int>(kind)];
+    return TokenClassOf(CTokenKind::Open, kind);
 }
 
 } // namespace

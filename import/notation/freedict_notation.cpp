@@ -50,7 +50,7 @@ void ParseHeadwordLine(std::string_view line, CHeadwordLine& parsed)
             break;
         }
     }
-    CNextByte closers(line, '>');
+    CNextToken closers(line, CTokenKind::Close, CBracket::Angle);
     CSlashedFinder slashed(line);
     std::string& headword = parsed.headword;
     headword.clear();
@@ -119,8 +119,8 @@ void ParseFreeDictWord(std::string_view item, CEntryWord& word, std::size_t& pro
     bare.reserve(item.size());
     bare.append(item.substr(0, token.at));
     std::string abbreviations;
-    CNextByte angles(item, '>');
-    CNextByte squares(item, ']');
+    CNextToken angles(item, CTokenKind::Close, CBracket::Angle);
+    CNextToken squares(item, CTokenKind::Close, CBracket::Square);
     CSlashedFinder slashed(item);
     do {
         const std::size_t at = token.at;

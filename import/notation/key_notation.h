@@ -1,6 +1,6 @@
 #pragma once
 
-#include "text_pieces.h"
+#include "notation_tokens.h"
 
 #include <cstddef>
 #include <string>
@@ -26,7 +26,7 @@
 class CSlashedFinder
 {
 public:
-    explicit CSlashedFinder(std::string_view text) : m_text(text), m_slashes(text, '/') {}
+    explicit CSlashedFinder(std::string_view text) : m_text(text), m_slashes(text, CTokenKind::Slash) {}
 
     // Where the pronunciation or abbreviation that starts at |text[at]|
     // ends (after its last slash), or npos when none starts there, for
@@ -38,7 +38,7 @@ public:
 
 private:
     std::string_view m_text;
-    CNextByte m_slashes;
+    CNextToken m_slashes;
     // The first "//" from where it was looked for last.
     std::size_t m_pair = 0;
     bool m_pairSearched = false;

@@ -68,6 +68,37 @@ inline constexpr CTokenClasses Backslash = 1 << 10;
 inline constexpr CTokenClasses Brackets = Round | Square | Brace | Angle;
 } // namespace TokenClass
 
+// The class of bytes that makes tokens of |kind| (of |bracket|, for
+// brackets).
+constexpr CTokenClasses TokenClassOf(CTokenKind kind, CBracket bracket = CBracket::Round)
+{
+    switch (kind) {
+    case CTokenKind::Open:
+    case CTokenKind::Close:
+        return bracket == CBracket::Round    ? TokenClass::Round
+               : bracket == CBracket::Square ? TokenClass::Square
+               : bracket == CBracket::Brace  ? TokenClass::Brace
+                                             : TokenClass::Angle;
+    case CTokenKind::Slash:
+        return TokenClass::Slash;
+    case CTokenKind::Blank:
+        return TokenClass::Blank;
+    case CTokenKind::Comma:
+        return TokenClass::Comma;
+    case CTokenKind::Semicolon:
+        return TokenClass::Semicolon;
+    case CTokenKind::Number:
+        return TokenClass::Digit;
+    case CTokenKind::SenseNumber:
+        return TokenClass::SenseNumber;
+    case CTokenKind::Backslash:
+        return TokenClass::Backslash;
+    case CTokenKind::Text:
+        break;
+    }
+    return 0;
+}
+
 struct CNotationToken
 {
     CTokenKind kind = CTokenKind::Text;
@@ -180,4 +211,41 @@ private:
     std::string_view m_text;
     CTokenClasses m_classes;
     std::size_t m_at = 0;
+};
+
+// The next closing bracket of one kind, or the next slash, after a
+// position of a text, for parsers that look for the end of each piece
+// they meet: a text full of opening brackets without a closing one is
+// read once, not once for each of them.
+class CNextToken
+{
+public:
+    // Finds tokens of |kind|, of |bracket| for brackets.
+    CNextToken(std::string_view text, CTokenKind kind, CBracket bracket = CBracket::Round)
+        : m_tokens(text, TokenClassOf(kind, bracket)), m_kind(kind), m_bracket(bracket)
+    {
+    }
+
+    // Where the first such token after |from| starts, or npos, for
+    // positions |from| that only grow.
+    std::size_t After(std::size_t from)
+    {
+        if (m_found != std::string_view::npos && m_found > from)
+            return m_found;
+        if (m_noneAfter <= from)
+            return std::string_view::npos;
+        m_tokens.SkipTo(from + 1);
+        for (CNotationToken token; m_tokens.Next(token);)
+            if (token.kind == m_kind && token.bracket == m_bracket)
+                return m_found = token.at;
+        m_noneAfter = from;
+        return m_found = std::string_view::npos;
+    }
+
+private:
+    CNotationTokens m_tokens;
+    CTokenKind m_kind;
+    CBracket m_bracket;
+    std::size_t m_found = std::string_view::npos;
+    std::size_t m_noneAfter = std::string_view::npos;
 };

@@ -8,10 +8,10 @@ CDingWord ParseDingWord(std::string_view text)
 {
     CDingWord word;
     std::string bare;
-    CNextByte braces(text, '}');
-    CNextByte brackets(text, ']');
-    CNextByte angles(text, '>');
-    CNextByte slashes(text, '/');
+    CNextToken braces(text, CTokenKind::Close, CBracket::Brace);
+    CNextToken brackets(text, CTokenKind::Close, CBracket::Square);
+    CNextToken angles(text, CTokenKind::Close, CBracket::Angle);
+    CNextToken slashes(text, CTokenKind::Slash);
     using namespace TokenClass;
     CNotationTokens tokens(text, Brace | Square | Angle | Slash);
     for (CNotationToken token; tokens.Next(token);) {

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -125,6 +126,41 @@ TEST(NotationTokens, ACallerSkipsAPieceItTookWhole)
     EXPECT_EQ(token.kind, CTokenKind::Text);
     EXPECT_EQ(token.text, " b");
     EXPECT_FALSE(tokens.Next(token));
+}
+
+TEST(NotationTokens, TheNextTokenOfAKindIsFoundAfterEachPosition)
+{
+    const std::string_view text = "<a <b> c> /x/ [d";
+    struct Row
+    {
+        CTokenKind kind;
+        CBracket bracket;
+        std::size_t from;
+        std::size_t found;
+    };
+    const std::size_t none = std::string_view::npos;
+    struct Case
+    {
+        const char* label;
+        std::vector<Row> rows;
+    };
+    const Case cases[] = {
+        {"angles, the first closer for both openers, then the next",
+         {{CTokenKind::Close, CBracket::Angle, 0, 5},
+          {CTokenKind::Close, CBracket::Angle, 3, 5},
+          {CTokenKind::Close, CBracket::Angle, 5, 8},
+          {CTokenKind::Close, CBracket::Angle, 8, none},
+          {CTokenKind::Close, CBracket::Angle, 12, none}}},
+        {"slashes", {{CTokenKind::Slash, CBracket::Round, 0, 10}, {CTokenKind::Slash, CBracket::Round, 10, 12}}},
+        {"a bracket never closed", {{CTokenKind::Close, CBracket::Square, 14, none}}},
+        {"a text that ends at the bracket's opener", {{CTokenKind::Close, CBracket::Square, 15, none}}},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.label);
+        CNextToken next(text, test.rows.front().kind, test.rows.front().bracket);
+        for (const Row& row : test.rows)
+            EXPECT_EQ(next.After(row.from), row.found) << "after " << row.from;
+    }
 }
 
 } // namespace
