@@ -18,12 +18,12 @@ std::string_view WithoutSenseNumber(std::string_view text)
     return number ? Trim(text.substr(number)) : text;
 }
 
-// Goes on to the next opening bracket or slash of |tokens|, into |token|;
+// Goes on to the next opening bracket or slash of |pieces|, into |token|;
 // false at the end.
-bool NextOpeningOrSlash(CNotationTokens& tokens, CNotationToken& token)
+bool NextOpeningOrSlash(CNotationPieces& pieces, CNotationToken& token)
 {
-    while (tokens.Next(token))
-        if (token.kind == CTokenKind::Open || token.kind == CTokenKind::Slash)
+    while (pieces.Next(token))
+        if (token.kind == CTokenKind::Open || token.kind == CTokenKind::Slash || token.kind == CTokenKind::Slashed)
             return true;
     return false;
 }
@@ -51,36 +51,29 @@ void ParseHeadwordLine(std::string_view line, CHeadwordLine& parsed)
         }
     }
     CNextToken closers(line, CTokenKind::Close, CBracket::Angle);
-    CSlashedFinder slashed(line);
     std::string& headword = parsed.headword;
     headword.clear();
     // Where the headword ends: at a pronunciation, at a grammar group after
     // a blank, or at the end.
     std::size_t i = line.size();
-    CNotationTokens tokens(line, TokenClass::Square | TokenClass::Angle | TokenClass::Slash);
-    for (CNotationToken token; tokens.Next(token);) {
+    CNotationPieces pieces(line, TokenClass::Angle | TokenClass::Slashed | TokenClass::Tag);
+    for (CNotationToken token; pieces.Next(token);) {
         const std::size_t at = token.at;
-        if (token.Opens(CBracket::Square)) {
-            if (const std::size_t tag = PriorityTagLength(line, at)) {
-                ++parsed.tags;
-                tokens.SkipTo(at + tag);
+        if (token.kind == CTokenKind::Tag) {
+            ++parsed.tags;
+            continue;
+        }
+        if (token.kind == CTokenKind::Slashed) {
+            if (IsAbbreviationPiece(token.text)) {
+                parsed.abbreviations.emplace_back(SlashedInside(token.text));
                 continue;
             }
-        } else if (token.kind == CTokenKind::Slash) {
-            const std::size_t end = slashed.EndAt(at);
-            if (end != std::string_view::npos) {
-                const std::string_view inside = line.substr(at + 1, end - at - 2);
-                if (line[at + 1] != '/' && line[end - 2] != '/' && IsAbbreviation(inside)) {
-                    parsed.abbreviations.emplace_back(inside);
-                    tokens.SkipTo(end);
-                    continue;
-                }
-                ++parsed.pronunciations;
-                i = at;
-                break;
-            }
-        } else if (token.Opens(CBracket::Angle) && at > 0 && line[at - 1] == ' ' &&
-                   closers.After(at - 1) != std::string_view::npos) {
+            ++parsed.pronunciations;
+            i = at;
+            break;
+        }
+        if (token.Opens(CBracket::Angle) && at > 0 && line[at - 1] == ' ' &&
+            closers.After(at - 1) != std::string_view::npos) {
             i = at;
             break;
         }
@@ -107,9 +100,9 @@ void ParseFreeDictWord(std::string_view item, CEntryWord& word, std::size_t& pro
 {
     // Most items are a bare word or two; the rest is copied in runs up to
     // the next bracket or slash, which is where all the work is.
-    CNotationTokens tokens(item, TokenClass::Angle | TokenClass::Square | TokenClass::Slash);
+    CNotationPieces pieces(item, TokenClass::Angle | TokenClass::Square | TokenClass::Slashed);
     CNotationToken token;
-    if (!NextOpeningOrSlash(tokens, token)) {
+    if (!NextOpeningOrSlash(pieces, token)) {
         AssignTidy(word.text, WithoutSenseNumber(Trim(item)));
         return;
     }
@@ -121,7 +114,6 @@ void ParseFreeDictWord(std::string_view item, CEntryWord& word, std::size_t& pro
     std::string abbreviations;
     CNextToken angles(item, CTokenKind::Close, CBracket::Angle);
     CNextToken squares(item, CTokenKind::Close, CBracket::Square);
-    CSlashedFinder slashed(item);
     do {
         const std::size_t at = token.at;
         if (token.kind == CTokenKind::Open) {
@@ -136,24 +128,19 @@ void ParseFreeDictWord(std::string_view item, CEntryWord& word, std::size_t& pro
                 } else if (!inside.empty()) {
                     AppendLabel(labels, CLabelKind::Usage, inside);
                 }
-                tokens.SkipTo(end + 1);
+                pieces.SkipTo(end + 1);
                 bare += ' ';
                 continue;
             }
-        } else if (token.kind == CTokenKind::Slash) {
-            const std::size_t end = slashed.EndAt(at);
-            if (end != std::string_view::npos) {
-                const std::string_view inside = item.substr(at + 1, end - at - 2);
-                if (item[at + 1] != '/' && item[end - 2] != '/' && IsAbbreviation(inside))
-                    AppendLabel(abbreviations, CLabelKind::Note, inside);
-                else
-                    ++pronunciations;
-                tokens.SkipTo(end);
-                continue;
-            }
+        } else if (token.kind == CTokenKind::Slashed) {
+            if (IsAbbreviationPiece(token.text))
+                AppendLabel(abbreviations, CLabelKind::Note, SlashedInside(token.text));
+            else
+                ++pronunciations;
+            continue;
         }
         bare.append(token.text);
-    } while (tokens.Next(token));
+    } while (pieces.Next(token));
     word.text.assign(WithoutSenseNumber(Trim(bare)));
     CloseUpBlanks(word.text);
     // After what the reader found already.

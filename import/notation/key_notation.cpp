@@ -60,10 +60,39 @@ std::size_t CSlashedFinder::EndAt(std::size_t at)
     return IsClosingPlace(text, end) ? end : std::string_view::npos;
 }
 
-std::size_t SlashedEnd(std::string_view text, std::size_t at)
+CNotationPieces::CNotationPieces(std::string_view text, CTokenClasses classes)
+    : m_text(text), m_tokens(text, static_cast<CTokenClasses>((classes & ~(TokenClass::Slashed | TokenClass::Tag)) |
+                                                              (classes & TokenClass::Slashed ? TokenClass::Slash : 0) |
+                                                              (classes & TokenClass::Tag ? TokenClass::Square : 0))),
+      m_slashed(text), m_slashes(classes & TokenClass::Slashed), m_tags(classes & TokenClass::Tag)
 {
-    CSlashedFinder finder(text);
-    return finder.EndAt(at);
+}
+
+bool CNotationPieces::Next(CNotationToken& token)
+{
+    if (!m_tokens.Next(token))
+        return false;
+    std::size_t end = std::string_view::npos;
+    if (m_tags && token.Opens(CBracket::Square)) {
+        if (const std::size_t tag = PriorityTagLength(m_text, token.at)) {
+            token.kind = CTokenKind::Tag;
+            end = token.at + tag;
+        }
+    } else if (m_slashes && token.kind == CTokenKind::Slash) {
+        end = m_slashed.EndAt(token.at);
+        if (end != std::string_view::npos)
+            token.kind = CTokenKind::Slashed;
+    }
+    if (end != std::string_view::npos) {
+        token.text = m_text.substr(token.at, end - token.at);
+        m_tokens.SkipTo(end);
+    }
+    return true;
+}
+
+bool IsAbbreviationPiece(std::string_view piece)
+{
+    return piece[1] != '/' && piece[piece.size() - 2] != '/' && IsAbbreviation(SlashedInside(piece));
 }
 
 bool IsAbbreviation(std::string_view inside)
@@ -156,39 +185,29 @@ void CleanKeyText(std::string& key, CKeyCleaning& done)
         }
     }
     const std::string_view text = key;
-    CNotationTokens tokens(text, TokenClass::Square | TokenClass::Slash);
+    CNotationPieces pieces(text, TokenClass::Slashed | TokenClass::Tag);
     CNotationToken token;
+    // Most keys hold no bracket or slash at all.
     do {
-        if (!tokens.Next(token)) {
+        if (!pieces.Next(token)) {
             CloseUpBlanks(key);
             return;
         }
-    } while (!token.Opens(CBracket::Square) && token.kind != CTokenKind::Slash);
+    } while (token.kind == CTokenKind::Text || token.kind == CTokenKind::Close);
     std::string out;
     out.reserve(key.size());
     out.append(text.substr(0, token.at));
-    CSlashedFinder slashed(text);
     do {
-        const std::size_t at = token.at;
-        if (const std::size_t tag = token.Opens(CBracket::Square) ? PriorityTagLength(text, at) : 0) {
+        if (token.kind == CTokenKind::Tag) {
             ++done.tags;
-            tokens.SkipTo(at + tag);
-            continue;
+        } else if (token.kind != CTokenKind::Slashed) {
+            out.append(token.text);
+        } else if (IsAbbreviationPiece(token.text)) {
+            done.abbreviations.emplace_back(SlashedInside(token.text));
+        } else {
+            ++done.pronunciations;
         }
-        if (token.kind == CTokenKind::Slash) {
-            const std::size_t end = slashed.EndAt(at);
-            if (end != std::string::npos) {
-                const std::string_view inside = text.substr(at + 1, end - at - 2);
-                if (text[at + 1] != '/' && text[end - 2] != '/' && IsAbbreviation(inside))
-                    done.abbreviations.emplace_back(inside);
-                else
-                    ++done.pronunciations;
-                tokens.SkipTo(end);
-                continue;
-            }
-        }
-        out.append(token.text);
-    } while (tokens.Next(token));
+    } while (pieces.Next(token));
     key.swap(out);
     CloseUpBlanks(key);
 }

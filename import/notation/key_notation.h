@@ -44,8 +44,39 @@ private:
     bool m_pairSearched = false;
 };
 
-// The same for one position of a text that is searched once.
-std::size_t SlashedEnd(std::string_view text, std::size_t at);
+// The tokens of a text (notation_tokens.h) with two pieces taken whole
+// where the classes name them: a pronunciation or abbreviation in slashes
+// (TokenClass::Slashed, a Slashed token) and a JMdict frequency tag
+// (TokenClass::Tag, a Tag token). A slash or "[" that starts neither is a
+// token as the tokenizer gives it.
+class CNotationPieces
+{
+public:
+    CNotationPieces(std::string_view text, CTokenClasses classes);
+
+    // The next token or piece into |token|; false at the end.
+    bool Next(CNotationToken& token);
+
+    // Goes on at |at|, past a piece the caller took whole; |at| only grows.
+    void SkipTo(std::size_t at) { m_tokens.SkipTo(at); }
+
+private:
+    std::string_view m_text;
+    CNotationTokens m_tokens;
+    CSlashedFinder m_slashed;
+    bool m_slashes;
+    bool m_tags;
+};
+
+// Whether a Slashed piece ("/EFTA/") is an abbreviation rather than a
+// pronunciation: single slashes around a text IsAbbreviation takes.
+bool IsAbbreviationPiece(std::string_view piece);
+
+// The text of a Slashed piece inside its first and last slash.
+inline std::string_view SlashedInside(std::string_view piece)
+{
+    return piece.substr(1, piece.size() - 2);
+}
 
 // Whether a slashed text (|inside|, without its slashes) is an
 // abbreviation rather than a pronunciation: no IPA letter, and a capital,

@@ -32,12 +32,18 @@ enum class CTokenKind : unsigned char
     Semicolon,
     // A run of digits.
     Number,
-    // gcide's marks of hyphenation and pronunciation, "\\pic"tur*ize\\".
+    // gcide's marks of hyphenation and pronunciation, "\pic"tur*ize\" (one
+    // token each).
     Backslash,
     // Digits and a full stop or closing parenthesis at the very start of
     // the text, followed by a blank or the end: "12." of "12. a sense",
     // "3)" of "3) x", "4." alone. The blank is the next token.
     SenseNumber,
+    // A pronunciation or abbreviation in slashes, "/haʊs/", "//ɡɹoʊ//",
+    // and a JMdict frequency tag, "[news1]": pieces that CNotationPieces
+    // (key_notation.h) takes whole.
+    Slashed,
+    Tag,
 };
 
 enum class CBracket : unsigned char
@@ -65,6 +71,9 @@ inline constexpr CTokenClasses Digit = 1 << 8;
 // named too.
 inline constexpr CTokenClasses SenseNumber = 1 << 9;
 inline constexpr CTokenClasses Backslash = 1 << 10;
+// Pieces for CNotationPieces; the tokenizer itself leaves them to it.
+inline constexpr CTokenClasses Slashed = 1 << 11;
+inline constexpr CTokenClasses Tag = 1 << 12;
 inline constexpr CTokenClasses Brackets = Round | Square | Brace | Angle;
 } // namespace TokenClass
 
@@ -93,6 +102,10 @@ constexpr CTokenClasses TokenClassOf(CTokenKind kind, CBracket bracket = CBracke
         return TokenClass::SenseNumber;
     case CTokenKind::Backslash:
         return TokenClass::Backslash;
+    case CTokenKind::Slashed:
+        return TokenClass::Slashed;
+    case CTokenKind::Tag:
+        return TokenClass::Tag;
     case CTokenKind::Text:
         break;
     }

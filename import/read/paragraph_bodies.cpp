@@ -39,9 +39,10 @@ std::string_view WithoutPronunciation(std::string_view text, CEntry& entry)
     if (text == "//")
         return {};
     if (!text.empty() && text.front() == '/') {
-        const std::size_t end = SlashedEnd(text, 0);
-        if (end != std::string_view::npos) {
-            text = Trim(text.substr(end));
+        CNotationPieces pieces(text, TokenClass::Slashed);
+        CNotationToken token;
+        if (pieces.Next(token) && token.kind == CTokenKind::Slashed) {
+            text = Trim(text.substr(token.End()));
             ++entry.pronunciations;
         }
         while (!text.empty() && text.front() == ',')

@@ -2,6 +2,7 @@
 // classes a reader tells apart and the tokens it must get, each written as
 // its kind and its text.
 
+#include "notation/key_notation.h"
 #include "notation/notation_tokens.h"
 #include "table_case.h"
 
@@ -36,6 +37,10 @@ const char* KindName(const CNotationToken& token)
         return "sense";
     case CTokenKind::Backslash:
         return "backslash";
+    case CTokenKind::Slashed:
+        return "slashed";
+    case CTokenKind::Tag:
+        return "tag";
     }
     return "?";
 }
@@ -49,10 +54,11 @@ struct Input
 // The tokens of |input| as "kind'text'" joined by blanks. Checks on the
 // way that each token is the part of the text its offset names and that
 // the tokens follow one another without a gap.
+template <typename Tokenizer = CNotationTokens>
 std::string Tokens(const Input& input)
 {
     const std::string_view text = input.text;
-    CNotationTokens tokens(text, input.classes);
+    Tokenizer tokens(text, input.classes);
     CNotationToken token;
     std::string out;
     std::size_t next = 0;
@@ -110,6 +116,35 @@ TEST(NotationTokens, EachTextGivesItsTokensWithTheirPlaces)
     for (const auto& test : cases) {
         SCOPED_TRACE(test.label);
         EXPECT_EQ(Tokens(test.input), test.expected);
+    }
+}
+
+TEST(NotationTokens, PiecesInSlashesAndTagsAreTakenWhole)
+{
+    const CTokenClasses kPieces = Slashed | Tag;
+    const TableCase<Input, const char*> cases[] = {
+        {"a pronunciation", {"Haus /haʊs/", kPieces}, "text'Haus ' slashed'/haʊs/'"},
+        {"double slashes", {"//ɡɹoʊ// //ɡɹəʊ//", kPieces}, "slashed'//ɡɹoʊ//' text' ' slashed'//ɡɹəʊ//'"},
+        {"cut short by its converter", {"/a ,bruʧaˈpelo//", kPieces}, "slashed'/a ,bruʧaˈpelo//'"},
+        {"HTML inside", {"/ˌaktuˈ<sup>w</sup>alnɨ/", kPieces}, "slashed'/ˌaktuˈ<sup>w</sup>alnɨ/'"},
+        {"a slash inside a word", {"C/C++ and/or", kPieces}, "text'C' slash'/' text'C++ and' slash'/' text'or'"},
+        {"a slash inside brackets", {"(/ˈiːt/)", kPieces | Round}, "('(' slashed'/ˈiːt/' )')'"},
+        {"a slash never closed", {"a /b", kPieces}, "text'a ' slash'/' text'b'"},
+        {"JMdict's tags", {"[news1] 猫 [nf03]", kPieces}, "tag'[news1]' text' 猫 ' tag'[nf03]'"},
+        {"a bracket that is no tag", {"[archit.] x", kPieces}, "['[' text'archit.' ]']' text' x'"},
+        {"tags not asked for", {"[news1] /x/", Slashed}, "text'[news1] ' slashed'/x/'"},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.label);
+        EXPECT_EQ(Tokens<CNotationPieces>(test.input), test.expected);
+    }
+    const TableCase<const char*, bool> abbreviations[] = {
+        {"capitals", "/EFTA/", true},     {"a closing dot", "/Pfd./", true},     {"a digit", "/b4/", true},
+        {"IPA letters", "/haʊs/", false}, {"double slashes", "//EFTA//", false}, {"cut short", "/EFTA//", false},
+    };
+    for (const auto& test : abbreviations) {
+        SCOPED_TRACE(test.label);
+        EXPECT_EQ(IsAbbreviationPiece(test.input), test.expected);
     }
 }
 
