@@ -68,15 +68,7 @@ std::vector<std::string> RegularFiles(const std::string& folder, Test test)
 
 std::string DirectionFilePath(const std::string& folder, int direction, int generation)
 {
-    // Appended piece by piece: GCC 12 warns of an overlap that cannot be in
-    // '"." + std::to_string(generation)' in a Release build.
-    std::string path = folder;
-    path += '/';
-    path += kStems[direction];
-    if (generation != 0)
-        path.append(".").append(std::to_string(generation));
-    path += ".txt";
-    return path;
+    return folder + "/" + kStems[direction] + (generation == 0 ? "" : "." + std::to_string(generation)) + ".txt";
 }
 
 int FreeGeneration(const std::string& folder, bool oneLanguage)
