@@ -79,13 +79,22 @@ void ParseHeadwordLine(std::string_view line, CHeadwordLine& parsed)
         }
         headword.append(token.text);
     }
-    // The last grammar group after the headword.
-    const std::size_t open = line.rfind('<');
-    if (open != std::string_view::npos && open >= i && open > 0 && line[open - 1] == ' ') {
-        const std::size_t close = line.find('>', open);
-        if (close != std::string_view::npos)
-            parsed.grammar = Tidy(line.substr(open + 1, close - open - 1));
+    // The last grammar group after the headword: the last "<" after a
+    // blank, up to the first ">" after it.
+    std::size_t open = std::string_view::npos;
+    std::size_t close = std::string_view::npos;
+    CNotationTokens angles(line, TokenClass::Angle);
+    angles.SkipTo(i);
+    for (CNotationToken token; angles.Next(token);) {
+        if (token.kind == CTokenKind::Open) {
+            open = token.at;
+            close = std::string_view::npos;
+        } else if (token.kind == CTokenKind::Close && close == std::string_view::npos) {
+            close = token.at;
+        }
     }
+    if (open != std::string_view::npos && open > 0 && line[open - 1] == ' ' && close != std::string_view::npos)
+        parsed.grammar = Tidy(line.substr(open + 1, close - open - 1));
     CloseUpBlanks(headword);
 }
 

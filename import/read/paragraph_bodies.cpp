@@ -80,7 +80,7 @@ void AddParagraphs(const std::vector<std::vector<std::string_view>>& paragraphs,
             continue;
         }
         // An etymology or remark in brackets, a paragraph of its own.
-        if (definition.front() == '[' && definition.back() == ']' && definition.find(']') == definition.size() - 1) {
+        if (FlatGroupLength(definition, CBracket::Square) == definition.size()) {
             AddTextSense(entry, CSenseKind::Etymology, definition);
             continue;
         }
