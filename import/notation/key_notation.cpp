@@ -60,25 +60,15 @@ std::size_t CSlashedFinder::EndAt(std::size_t at)
     return IsClosingPlace(text, end) ? end : std::string_view::npos;
 }
 
-CNotationPieces::CNotationPieces(std::string_view text, CTokenClasses classes)
-    : m_text(text), m_tokens(text, static_cast<CTokenClasses>((classes & ~(TokenClass::Slashed | TokenClass::Tag)) |
-                                                              (classes & TokenClass::Slashed ? TokenClass::Slash : 0) |
-                                                              (classes & TokenClass::Tag ? TokenClass::Square : 0))),
-      m_slashed(text), m_slashes(classes & TokenClass::Slashed), m_tags(classes & TokenClass::Tag)
+void CNotationPieces::TakePiece(CNotationToken& token)
 {
-}
-
-bool CNotationPieces::Next(CNotationToken& token)
-{
-    if (!m_tokens.Next(token))
-        return false;
     std::size_t end = std::string_view::npos;
-    if (m_tags && token.Opens(CBracket::Square)) {
+    if (token.kind == CTokenKind::Open) {
         if (const std::size_t tag = PriorityTagLength(m_text, token.at)) {
             token.kind = CTokenKind::Tag;
             end = token.at + tag;
         }
-    } else if (m_slashes && token.kind == CTokenKind::Slash) {
+    } else {
         end = m_slashed.EndAt(token.at);
         if (end != std::string_view::npos)
             token.kind = CTokenKind::Slashed;
@@ -87,7 +77,6 @@ bool CNotationPieces::Next(CNotationToken& token)
         token.text = m_text.substr(token.at, end - token.at);
         m_tokens.SkipTo(end);
     }
-    return true;
 }
 
 bool IsAbbreviationPiece(std::string_view piece)

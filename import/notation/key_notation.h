@@ -52,15 +52,38 @@ private:
 class CNotationPieces
 {
 public:
-    CNotationPieces(std::string_view text, CTokenClasses classes);
+    CNotationPieces(std::string_view text, CTokenClasses classes)
+        : m_text(text), m_tokens(text, TokenClasses(classes)), m_slashed(text),
+          m_slashes(classes & TokenClass::Slashed), m_tags(classes & TokenClass::Tag)
+    {
+    }
 
     // The next token or piece into |token|; false at the end.
-    bool Next(CNotationToken& token);
+    bool Next(CNotationToken& token)
+    {
+        if (!m_tokens.Next(token))
+            return false;
+        if ((m_tags && token.Opens(CBracket::Square)) || (m_slashes && token.kind == CTokenKind::Slash))
+            TakePiece(token);
+        return true;
+    }
 
     // Goes on at |at|, past a piece the caller took whole; |at| only grows.
     void SkipTo(std::size_t at) { m_tokens.SkipTo(at); }
 
 private:
+    // The tokenizer's classes for |classes|: slashes for the pieces in
+    // slashes, square brackets for the tags.
+    static CTokenClasses TokenClasses(CTokenClasses classes)
+    {
+        using namespace TokenClass;
+        return static_cast<CTokenClasses>((classes & ~(Slashed | Tag)) | (classes & Slashed ? Slash : 0) |
+                                          (classes & Tag ? Square : 0));
+    }
+
+    // Makes |token|, a "[" or slash, the piece it starts, if it starts one.
+    void TakePiece(CNotationToken& token);
+
     std::string_view m_text;
     CNotationTokens m_tokens;
     CSlashedFinder m_slashed;

@@ -226,16 +226,40 @@ private:
     std::size_t m_at = 0;
 };
 
+// The byte of a token of |kind| that is always one byte (a bracket of
+// |bracket|, a slash, comma, semicolon or backslash); 0 for the others.
+constexpr char TokenByte(CTokenKind kind, CBracket bracket = CBracket::Round)
+{
+    switch (kind) {
+    case CTokenKind::Open:
+        return "([{<"[static_cast<int>(bracket)];
+    case CTokenKind::Close:
+        return ")]}>"[static_cast<int>(bracket)];
+    case CTokenKind::Slash:
+        return '/';
+    case CTokenKind::Comma:
+        return ',';
+    case CTokenKind::Semicolon:
+        return ';';
+    case CTokenKind::Backslash:
+        return '\\';
+    default:
+        return 0;
+    }
+}
+
 // The next closing bracket of one kind, or the next slash, after a
 // position of a text, for parsers that look for the end of each piece
 // they meet: a text full of opening brackets without a closing one is
-// read once, not once for each of them.
+// read once, not once for each of them. Such a token is one byte, which
+// memchr finds faster than the tokenizer's loop.
 class CNextToken
 {
 public:
-    // Finds tokens of |kind|, of |bracket| for brackets.
+    // Finds tokens of |kind|, of |bracket| for brackets; |kind| is one of
+    // those TokenByte knows.
     CNextToken(std::string_view text, CTokenKind kind, CBracket bracket = CBracket::Round)
-        : m_tokens(text, TokenClassOf(kind, bracket)), m_kind(kind), m_bracket(bracket)
+        : m_text(text), m_byte(TokenByte(kind, bracket))
     {
     }
 
@@ -247,18 +271,15 @@ public:
             return m_found;
         if (m_noneAfter <= from)
             return std::string_view::npos;
-        m_tokens.SkipTo(from + 1);
-        for (CNotationToken token; m_tokens.Next(token);)
-            if (token.kind == m_kind && token.bracket == m_bracket)
-                return m_found = token.at;
-        m_noneAfter = from;
-        return m_found = std::string_view::npos;
+        m_found = m_text.find(m_byte, from + 1);
+        if (m_found == std::string_view::npos)
+            m_noneAfter = from;
+        return m_found;
     }
 
 private:
-    CNotationTokens m_tokens;
-    CTokenKind m_kind;
-    CBracket m_bracket;
+    std::string_view m_text;
+    char m_byte;
     std::size_t m_found = std::string_view::npos;
     std::size_t m_noneAfter = std::string_view::npos;
 };
