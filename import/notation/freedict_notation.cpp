@@ -7,8 +7,6 @@
 #include "sense_numbers.h"
 #include "text_pieces.h"
 
-#include <cctype>
-
 namespace {
 
 // |text| without a sense number at its start ("1. ", "2) "), trimmed.

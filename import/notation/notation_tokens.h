@@ -15,10 +15,13 @@
 // A character-class table says which bytes are notation; a caller names the
 // classes it tells apart, and every other byte, UTF-8 included, is text. A
 // run of text, of blanks or of digits is one token; each bracket, slash,
-// comma and semicolon is one. Tokens are views into the text they come
-// from, with their offset in it: nothing is copied, and a text that stops
-// inside a bracket or never closes one is tokenized all the same, since
-// pairing brackets is the reader's rule, not the tokenizer's.
+// comma, semicolon and backslash is one. Tokens are views into the text
+// they come from, with their offset in it: nothing is copied, and a text
+// that stops inside a bracket or never closes one is tokenized all the
+// same, since pairing brackets is the reader's rule, not the tokenizer's
+// (bracket_groups.h has the rules the readers share). Pronunciations in
+// slashes and JMdict's tags are pieces read on top of these tokens
+// (CNotationPieces, key_notation.h).
 
 enum class CTokenKind : unsigned char
 {
