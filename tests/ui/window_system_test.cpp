@@ -283,6 +283,12 @@ TEST_F(WindowSystemTest, AfterEachModalWindowWithoutAWindowManagerTheFocusGoesBa
          }},
     };
     CDictMainDialog dialog;
+    // As the program has it: the windows it opens without an owner (the
+    // About sheet, the About box) take the main window as theirs.
+    struct MainWindow {
+        explicit MainWindow(CWnd* window) { AfxGetApp()->m_pMainWnd = window; }
+        ~MainWindow() { AfxGetApp()->m_pMainWnd = nullptr; }
+    } mainWindow(&dialog);
     RunModal(dialog, [&] {
         QWidget* frame = WidgetOf(&dialog);
         g_mainFrame = frame;
