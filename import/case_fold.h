@@ -16,7 +16,8 @@
 //                        digits in small letters, Latin-1's capitals too,
 //                        every other ASCII byte dropped
 //
-// All three take their small letters from one table, LowerCase.
+// All three take their small letters from one table, LowerCase, as does
+// the matching of language names in titles (read/language_names.cpp).
 
 // The small letter of |c| (a capital or title-case letter of any script,
 // from a table tools/small_letters.py makes from Unicode's data), or |c|

@@ -9,6 +9,7 @@
 //   Note      a short note, an abbreviation                    "(AWG)", "(vorab; schnell)"
 //   Usage     a usage or field label                           "[Am.]", "[archit.]"
 //   Variant   another spelling to look up                      "<allerschwersten>"
+//   Etymology the origin or inflected forms of a headword         "[imp. & p. p. Picturized]"
 //
 // Labels follow one another with a blank between them.
 enum class CLabelKind : unsigned char
@@ -17,13 +18,14 @@ enum class CLabelKind : unsigned char
     Note,
     Usage,
     Variant,
+    Etymology,
 };
 
 // Appends |text| as a label of |kind| to |labels|, after a blank unless
 // |labels| is empty.
 inline void AppendLabel(std::string& labels, CLabelKind kind, std::string_view text)
 {
-    static constexpr const char* kBrackets[] = {"()", "()", "[]", "<>"};
+    static constexpr const char* kBrackets[] = {"()", "()", "[]", "<>", "[]"};
     const char* brackets = kBrackets[static_cast<int>(kind)];
     if (!labels.empty())
         labels += ' ';

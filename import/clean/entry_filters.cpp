@@ -4,6 +4,7 @@
 #include "html_entities.h"
 #include "labels.h"
 #include "look_alikes.h"
+#include "notation/bracket_groups.h"
 #include "notation/freedict_notation.h"
 #include "notation/key_notation.h"
 #include "notation/phrase_words.h"

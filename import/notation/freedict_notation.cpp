@@ -1,11 +1,11 @@
 #include "freedict_notation.h"
 
+#include "bracket_groups.h"
 #include "key_notation.h"
 #include "labels.h"
+#include "notation_tokens.h"
 #include "sense_numbers.h"
 #include "text_pieces.h"
-
-#include <cctype>
 
 namespace {
 
@@ -16,14 +16,14 @@ std::string_view WithoutSenseNumber(std::string_view text)
     return number ? Trim(text.substr(number)) : text;
 }
 
-// Where the next bracket or slash of |item| is from |from| on, or its end. A
-// plain loop: find_first_of calls memchr once per byte.
-std::size_t NextSpecial(std::string_view item, std::size_t from)
+// Goes on to the next opening bracket or slash of |pieces|, into |token|;
+// false at the end.
+bool NextOpeningOrSlash(CNotationPieces& pieces, CNotationToken& token)
 {
-    for (std::size_t i = from; i < item.size(); ++i)
-        if (item[i] == '<' || item[i] == '[' || item[i] == '/')
-            return i;
-    return item.size();
+    while (pieces.Next(token))
+        if (token.kind == CTokenKind::Open || token.kind == CTokenKind::Slash || token.kind == CTokenKind::Slashed)
+            return true;
+    return false;
 }
 
 } // namespace
@@ -48,44 +48,51 @@ void ParseHeadwordLine(std::string_view line, CHeadwordLine& parsed)
             break;
         }
     }
-    CNextByte closers(line, '>');
-    CSlashedFinder slashed(line);
+    CNextToken closers(line, CTokenKind::Close, CBracket::Angle);
     std::string& headword = parsed.headword;
     headword.clear();
-    std::size_t i = 0;
-    for (; i < line.size(); ++i) {
-        const char c = line[i];
-        if (c == '[') {
-            if (const std::size_t tag = PriorityTagLength(line, i)) {
-                ++parsed.tags;
-                i += tag - 1;
+    // Where the headword ends: at a pronunciation, at a grammar group after
+    // a blank, or at the end.
+    std::size_t i = line.size();
+    CNotationPieces pieces(line, TokenClass::Angle | TokenClass::Slashed | TokenClass::Tag);
+    for (CNotationToken token; pieces.Next(token);) {
+        const std::size_t at = token.at;
+        if (token.kind == CTokenKind::Tag) {
+            ++parsed.tags;
+            continue;
+        }
+        if (token.kind == CTokenKind::Slashed) {
+            if (IsAbbreviationPiece(token.text)) {
+                parsed.abbreviations.emplace_back(SlashedInside(token.text));
                 continue;
             }
-        }
-        if (c == '/') {
-            const std::size_t end = slashed.EndAt(i);
-            if (end != std::string_view::npos) {
-                const std::string_view inside = line.substr(i + 1, end - i - 2);
-                if (line[i + 1] != '/' && line[end - 2] != '/' && IsAbbreviation(inside)) {
-                    parsed.abbreviations.emplace_back(inside);
-                    i = end - 1;
-                    continue;
-                }
-                ++parsed.pronunciations;
-                break;
-            }
-        }
-        if (c == '<' && i > 0 && line[i - 1] == ' ' && closers.After(i - 1) != std::string_view::npos)
+            ++parsed.pronunciations;
+            i = at;
             break;
-        headword += c;
+        }
+        if (token.Opens(CBracket::Angle) && at > 0 && line[at - 1] == ' ' &&
+            closers.After(at - 1) != std::string_view::npos) {
+            i = at;
+            break;
+        }
+        headword.append(token.text);
     }
-    // The last grammar group after the headword.
-    const std::size_t open = line.rfind('<');
-    if (open != std::string_view::npos && open >= i && open > 0 && line[open - 1] == ' ') {
-        const std::size_t close = line.find('>', open);
-        if (close != std::string_view::npos)
-            parsed.grammar = Tidy(line.substr(open + 1, close - open - 1));
+    // The last grammar group after the headword: the last "<" after a
+    // blank, up to the first ">" after it.
+    std::size_t open = std::string_view::npos;
+    std::size_t close = std::string_view::npos;
+    CNotationTokens angles(line, TokenClass::Angle);
+    angles.SkipTo(i);
+    for (CNotationToken token; angles.Next(token);) {
+        if (token.kind == CTokenKind::Open) {
+            open = token.at;
+            close = std::string_view::npos;
+        } else if (token.kind == CTokenKind::Close && close == std::string_view::npos) {
+            close = token.at;
+        }
     }
+    if (open != std::string_view::npos && open > 0 && line[open - 1] == ' ' && close != std::string_view::npos)
+        parsed.grammar = Tidy(line.substr(open + 1, close - open - 1));
     CloseUpBlanks(headword);
 }
 
@@ -100,7 +107,9 @@ void ParseFreeDictWord(std::string_view item, CEntryWord& word, std::size_t& pro
 {
     // Most items are a bare word or two; the rest is copied in runs up to
     // the next bracket or slash, which is where all the work is.
-    if (NextSpecial(item, 0) == item.size()) {
+    CNotationPieces pieces(item, TokenClass::Angle | TokenClass::Square | TokenClass::Slashed);
+    CNotationToken token;
+    if (!NextOpeningOrSlash(pieces, token)) {
         AssignTidy(word.text, WithoutSenseNumber(Trim(item)));
         return;
     }
@@ -108,64 +117,53 @@ void ParseFreeDictWord(std::string_view item, CEntryWord& word, std::size_t& pro
     std::string grammar;
     std::string labels;
     bare.reserve(item.size());
+    bare.append(item.substr(0, token.at));
     std::string abbreviations;
-    CNextByte angles(item, '>');
-    CNextByte squares(item, ']');
-    CSlashedFinder slashed(item);
-    for (std::size_t i = 0; i < item.size();) {
-        const std::size_t special = NextSpecial(item, i);
-        bare.append(item.data() + i, special - i);
-        i = special;
-        if (i == item.size())
-            break;
-        const char c = item[i];
-        if (c == '<' || c == '[') {
-            const std::size_t end = (c == '<' ? angles : squares).After(i);
+    CNextToken angles(item, CTokenKind::Close, CBracket::Angle);
+    CNextToken squares(item, CTokenKind::Close, CBracket::Square);
+    do {
+        const std::size_t at = token.at;
+        if (token.kind == CTokenKind::Open) {
+            const bool angle = token.bracket == CBracket::Angle;
+            const std::size_t end = (angle ? angles : squares).After(at);
             if (end != std::string_view::npos) {
-                const std::string_view inside = Trim(item.substr(i + 1, end - i - 1));
-                if (c == '<') {
+                const std::string_view inside = Trim(item.substr(at + 1, end - at - 1));
+                if (angle) {
                     const std::string_view first = Trim(inside.substr(0, inside.find(',')));
                     if (grammar.empty() && !first.empty())
                         AppendLabel(grammar, CLabelKind::Grammar, first);
                 } else if (!inside.empty()) {
                     AppendLabel(labels, CLabelKind::Usage, inside);
                 }
-                i = end + 1;
+                pieces.SkipTo(end + 1);
                 bare += ' ';
                 continue;
             }
+        } else if (token.kind == CTokenKind::Slashed) {
+            if (IsAbbreviationPiece(token.text))
+                AppendLabel(abbreviations, CLabelKind::Note, SlashedInside(token.text));
+            else
+                ++pronunciations;
+            continue;
         }
-        if (c == '/') {
-            const std::size_t end = slashed.EndAt(i);
-            if (end != std::string_view::npos) {
-                const std::string_view inside = item.substr(i + 1, end - i - 2);
-                if (item[i + 1] != '/' && item[end - 2] != '/' && IsAbbreviation(inside))
-                    abbreviations.append(" (").append(inside).append(")");
-                else
-                    ++pronunciations;
-                i = end;
-                continue;
-            }
-        }
-        bare += c;
-        ++i;
-    }
+        bare.append(token.text);
+    } while (pieces.Next(token));
     word.text.assign(WithoutSenseNumber(Trim(bare)));
     CloseUpBlanks(word.text);
     // After what the reader found already.
-    for (const std::string* part : {&grammar, &labels})
+    for (const std::string* part : {&grammar, &labels, &abbreviations})
         if (!part->empty())
             word.label.append(word.label.empty() ? "" : " ").append(*part);
-    if (!abbreviations.empty())
-        word.label.append(word.label.empty() ? abbreviations.substr(1) : abbreviations);
 }
 
 std::string WithoutBraces(std::string_view text)
 {
     std::string out;
-    for (const char c : text)
-        if (c != '{' && c != '}')
-            out += c;
+    out.reserve(text.size());
+    CNotationTokens tokens(text, TokenClass::Brace);
+    for (CNotationToken token; tokens.Next(token);)
+        if (token.kind == CTokenKind::Text)
+            out.append(token.text);
     return Tidy(out);
 }
 
@@ -176,10 +174,8 @@ void ParseFreeDictEntry(CEntry& entry, bool headwordGrammar)
         if (sense.kind == CSenseKind::CrossReference) {
             if (!entry.keepExtras)
                 continue;
-            for (CEntryWord& word : sense.words) {
-                std::erase_if(word.text, [](char c) { return c == '{' || c == '}'; });
-                AssignTidy(word.text, word.text);
-            }
+            for (CEntryWord& word : sense.words)
+                word.text = WithoutBraces(word.text);
             continue;
         }
         if (sense.kind != CSenseKind::Translation)

@@ -1,5 +1,7 @@
 #include "key_notation.h"
 
+#include "bracket_groups.h"
+#include "notation_tokens.h"
 #include "text_pieces.h"
 
 #include <cstring>
@@ -58,10 +60,28 @@ std::size_t CSlashedFinder::EndAt(std::size_t at)
     return IsClosingPlace(text, end) ? end : std::string_view::npos;
 }
 
-std::size_t SlashedEnd(std::string_view text, std::size_t at)
+void CNotationPieces::TakePiece(CNotationToken& token)
 {
-    CSlashedFinder finder(text);
-    return finder.EndAt(at);
+    std::size_t end = std::string_view::npos;
+    if (token.kind == CTokenKind::Open) {
+        if (const std::size_t tag = PriorityTagLength(m_text, token.at)) {
+            token.kind = CTokenKind::Tag;
+            end = token.at + tag;
+        }
+    } else {
+        end = m_slashed.EndAt(token.at);
+        if (end != std::string_view::npos)
+            token.kind = CTokenKind::Slashed;
+    }
+    if (end != std::string_view::npos) {
+        token.text = m_text.substr(token.at, end - token.at);
+        m_tokens.SkipTo(end);
+    }
+}
+
+bool IsAbbreviationPiece(std::string_view piece)
+{
+    return piece[1] != '/' && piece[piece.size() - 2] != '/' && IsAbbreviation(SlashedInside(piece));
 }
 
 bool IsAbbreviation(std::string_view inside)
@@ -107,17 +127,22 @@ void CloseUpBlanks(std::string& text)
         return;
     std::string out;
     out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == ' ' && (out.empty() || out.back() == ' ' || out.back() == '('))
-            continue;
-        if (c == ')' && !out.empty() && out.back() == ' ')
-            out.pop_back();
-        if (c == ')' && !out.empty() && out.back() == '(') {
-            out.pop_back();
+    CNotationTokens tokens(text, TokenClass::Round | TokenClass::Blank);
+    for (CNotationToken token; tokens.Next(token);) {
+        if (token.kind == CTokenKind::Blank) {
+            if (!out.empty() && out.back() != ' ' && out.back() != '(')
+                out += ' ';
             continue;
         }
-        out += c;
+        if (token.kind == CTokenKind::Close) {
+            if (!out.empty() && out.back() == ' ')
+                out.pop_back();
+            if (!out.empty() && out.back() == '(') {
+                out.pop_back();
+                continue;
+            }
+        }
+        out.append(token.text);
     }
     while (!out.empty() && (out.back() == ' ' || out.back() == '\t'))
         out.pop_back();
@@ -148,33 +173,30 @@ void CleanKeyText(std::string& key, CKeyCleaning& done)
             break;
         }
     }
-    if (key.find_first_of("/[") == std::string::npos) {
-        CloseUpBlanks(key);
-        return;
-    }
+    const std::string_view text = key;
+    CNotationPieces pieces(text, TokenClass::Slashed | TokenClass::Tag);
+    CNotationToken token;
+    // Most keys hold no bracket or slash at all.
+    do {
+        if (!pieces.Next(token)) {
+            CloseUpBlanks(key);
+            return;
+        }
+    } while (token.kind == CTokenKind::Text || token.kind == CTokenKind::Close);
     std::string out;
     out.reserve(key.size());
-    CSlashedFinder slashed(key);
-    for (std::size_t i = 0; i < key.size();) {
-        if (const std::size_t tag = PriorityTagLength(key, i)) {
+    out.append(text.substr(0, token.at));
+    do {
+        if (token.kind == CTokenKind::Tag) {
             ++done.tags;
-            i += tag;
-            continue;
+        } else if (token.kind != CTokenKind::Slashed) {
+            out.append(token.text);
+        } else if (IsAbbreviationPiece(token.text)) {
+            done.abbreviations.emplace_back(SlashedInside(token.text));
+        } else {
+            ++done.pronunciations;
         }
-        if (key[i] == '/') {
-            const std::size_t end = slashed.EndAt(i);
-            if (end != std::string::npos) {
-                const std::string_view inside = std::string_view(key).substr(i + 1, end - i - 2);
-                if (key[i + 1] != '/' && key[end - 2] != '/' && IsAbbreviation(inside))
-                    done.abbreviations.emplace_back(inside);
-                else
-                    ++done.pronunciations;
-                i = end;
-                continue;
-            }
-        }
-        out += key[i++];
-    }
+    } while (pieces.Next(token));
     key.swap(out);
     CloseUpBlanks(key);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "text_pieces.h"
+#include "notation_tokens.h"
 
 #include <cstddef>
 #include <string>
@@ -26,7 +26,7 @@
 class CSlashedFinder
 {
 public:
-    explicit CSlashedFinder(std::string_view text) : m_text(text), m_slashes(text, '/') {}
+    explicit CSlashedFinder(std::string_view text) : m_text(text), m_slashes(text, CTokenKind::Slash) {}
 
     // Where the pronunciation or abbreviation that starts at |text[at]|
     // ends (after its last slash), or npos when none starts there, for
@@ -38,14 +38,68 @@ public:
 
 private:
     std::string_view m_text;
-    CNextByte m_slashes;
+    CNextToken m_slashes;
     // The first "//" from where it was looked for last.
     std::size_t m_pair = 0;
     bool m_pairSearched = false;
 };
 
-// The same for one position of a text that is searched once.
-std::size_t SlashedEnd(std::string_view text, std::size_t at);
+// The tokens of a text (notation_tokens.h) with two pieces taken whole
+// where the classes name them: a pronunciation or abbreviation in slashes
+// (TokenClass::Slashed, a Slashed token) and a JMdict frequency tag
+// (TokenClass::Tag, a Tag token). A slash or "[" that starts neither is a
+// token as the tokenizer gives it.
+class CNotationPieces
+{
+public:
+    CNotationPieces(std::string_view text, CTokenClasses classes)
+        : m_text(text), m_tokens(text, TokenClasses(classes)), m_slashed(text),
+          m_slashes(classes & TokenClass::Slashed), m_tags(classes & TokenClass::Tag)
+    {
+    }
+
+    // The next token or piece into |token|; false at the end.
+    bool Next(CNotationToken& token)
+    {
+        if (!m_tokens.Next(token))
+            return false;
+        if ((m_tags && token.Opens(CBracket::Square)) || (m_slashes && token.kind == CTokenKind::Slash))
+            TakePiece(token);
+        return true;
+    }
+
+    // Goes on at |at|, past a piece the caller took whole; |at| only grows.
+    void SkipTo(std::size_t at) { m_tokens.SkipTo(at); }
+
+private:
+    // The tokenizer's classes for |classes|: slashes for the pieces in
+    // slashes, square brackets for the tags.
+    static CTokenClasses TokenClasses(CTokenClasses classes)
+    {
+        using namespace TokenClass;
+        return static_cast<CTokenClasses>((classes & ~(Slashed | Tag)) | (classes & Slashed ? Slash : 0) |
+                                          (classes & Tag ? Square : 0));
+    }
+
+    // Makes |token|, a "[" or slash, the piece it starts, if it starts one.
+    void TakePiece(CNotationToken& token);
+
+    std::string_view m_text;
+    CNotationTokens m_tokens;
+    CSlashedFinder m_slashed;
+    bool m_slashes;
+    bool m_tags;
+};
+
+// Whether a Slashed piece ("/EFTA/") is an abbreviation rather than a
+// pronunciation: single slashes around a text IsAbbreviation takes.
+bool IsAbbreviationPiece(std::string_view piece);
+
+// The text of a Slashed piece inside its first and last slash.
+inline std::string_view SlashedInside(std::string_view piece)
+{
+    return piece.substr(1, piece.size() - 2);
+}
 
 // Whether a slashed text (|inside|, without its slashes) is an
 // abbreviation rather than a pronunciation: no IPA letter, and a capital,

@@ -1,5 +1,7 @@
 #include "sense_numbers.h"
 
+#include "notation_tokens.h"
+
 namespace {
 
 bool IsDigit(char c)
@@ -7,27 +9,40 @@ bool IsDigit(char c)
     return c >= '0' && c <= '9';
 }
 
+// The sense number that opens |text|, "12." or "3)", before a blank or the
+// end, with its value in |number|; empty where none does or it has more
+// digits than any count of senses.
+std::string_view OpeningNumber(std::string_view text, std::uint64_t& number)
+{
+    number = 0;
+    if (text.empty() || !IsDigit(text.front()))
+        return {};
+    // Blanks and digits end the text before it, so that a line is not read
+    // to its end for a number it does not open with.
+    CNotationTokens tokens(text, TokenClass::SenseNumber | TokenClass::Digit | TokenClass::Blank);
+    CNotationToken token;
+    if (!tokens.Next(token) || token.kind != CTokenKind::SenseNumber)
+        return {};
+    const std::string_view digits = token.text.substr(0, token.text.size() - 1);
+    if (LeadingDigits(digits, number) != digits.size())
+        return {};
+    return token.text;
+}
+
 } // namespace
 
 std::size_t SenseNumberLength(std::string_view text)
 {
-    std::size_t digits = 0;
-    while (digits < text.size() && digits < 3 && IsDigit(text[digits]))
-        ++digits;
-    if (digits > 0 && digits + 1 < text.size() && (text[digits] == '.' || text[digits] == ')') &&
-        text[digits + 1] == ' ')
-        return digits + 2;
-    return 0;
+    std::uint64_t number = 0;
+    const std::string_view found = OpeningNumber(text, number);
+    return !found.empty() && found.size() <= 4 && found.size() < text.size() ? found.size() + 1 : 0;
 }
 
 std::size_t SenseNumberLength(std::string_view text, std::uint64_t expected)
 {
     std::uint64_t number = 0;
-    const std::size_t digits = LeadingDigits(text, number);
-    if (digits > 0 && number == expected && digits + 1 < text.size() && (text[digits] == '.' || text[digits] == ')') &&
-        text[digits + 1] == ' ')
-        return digits + 2;
-    return 0;
+    const std::string_view found = OpeningNumber(text, number);
+    return !found.empty() && number == expected && found.size() < text.size() ? found.size() + 1 : 0;
 }
 
 std::size_t LeadingDigits(std::string_view text, std::uint64_t& number)
@@ -54,12 +69,20 @@ std::size_t RomanNumberLength(std::string_view text)
 std::size_t ExpectedSenseNumberLength(std::string_view line, std::uint64_t expected)
 {
     std::uint64_t number = 0;
-    const std::size_t i = LeadingDigits(line, number);
-    if (i == 0 || number != expected || i >= line.size() || line[i] != '.')
+    const std::string_view found = OpeningNumber(line, number);
+    if (found.empty() || number != expected || found.back() != '.')
         return 0;
-    if (i + 1 == line.size())
-        return i + 1;
-    return line[i + 1] == ' ' ? i + 2 : 0;
+    return found.size() == line.size() ? found.size() : found.size() + 1;
+}
+
+std::uint64_t StoppedNumber(std::string_view line, std::size_t& length)
+{
+    std::uint64_t number = 0;
+    const std::string_view found = OpeningNumber(line, number);
+    if (found.empty() || found.back() != '.')
+        return 0;
+    length = found.size();
+    return number;
 }
 
 std::size_t WordNetSenseLength(std::string_view line, std::string_view& pos)

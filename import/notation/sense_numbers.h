@@ -32,6 +32,11 @@ std::size_t RomanNumberLength(std::string_view text);
 // not count.
 std::size_t ExpectedSenseNumberLength(std::string_view line, std::uint64_t expected);
 
+// WikDict's "12." of "12. talo", or of "12." alone, of any length: the
+// number, with the length of it and its stop in |length|; 0 where |line|
+// opens with none (|length| left as it is).
+std::uint64_t StoppedNumber(std::string_view line, std::size_t& length);
+
 // WordNet's part of speech and number, "n 1: ", "2: ", with the part of
 // speech in |pos| (empty when the line has none).
 std::size_t WordNetSenseLength(std::string_view line, std::string_view& pos);

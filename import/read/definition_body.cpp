@@ -1,5 +1,6 @@
 #include "definition_body.h"
 
+#include "notation/notation_tokens.h"
 #include "text_lines.h"
 #include "text_pieces.h"
 
@@ -47,20 +48,25 @@ std::string WithoutLinkBraces(std::string_view text)
 {
     std::string out;
     out.reserve(text.size());
-    CNextByte closers(text, '}');
-    CNextByte openers(text, '{');
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        // "{x}" is a link; a brace that closes nothing stays.
-        if (text[i] == '{') {
-            const std::size_t close = closers.After(i);
-            const std::size_t reopen = openers.After(i);
-            if (close != std::string_view::npos && (reopen == std::string_view::npos || close < reopen)) {
-                out.append(text.substr(i + 1, close - i - 1));
-                i = close;
-                continue;
-            }
+    CNotationTokens tokens(text, TokenClass::Brace);
+    for (CNotationToken token; tokens.Next(token);) {
+        if (!token.Opens(CBracket::Brace)) {
+            out.append(token.text);
+            continue;
         }
-        out += text[i];
+        // "{x}" is a link; a brace that closes nothing stays, with the text
+        // up to the next brace.
+        const std::size_t open = token.at;
+        bool brace = false;
+        while (!brace && tokens.Next(token))
+            brace = token.kind != CTokenKind::Text;
+        if (brace && token.Closes(CBracket::Brace)) {
+            out.append(text.substr(open + 1, token.at - open - 1));
+            continue;
+        }
+        const std::size_t next = brace ? token.at : text.size();
+        out.append(text.substr(open, next - open));
+        tokens.SkipTo(next);
     }
     return out;
 }

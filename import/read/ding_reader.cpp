@@ -1,6 +1,7 @@
 #include "ding_reader.h"
 
 #include "ding_words.h"
+#include "notation/bracket_groups.h"
 #include "text_source.h"
 
 #include <algorithm>
@@ -35,7 +36,7 @@ std::vector<CDingWord> DingWords(std::string_view part, bool& anyVerb, CImportSt
 {
     std::vector<CDingWord> words;
     anyVerb = false;
-    SplitTopLevel(part, ";", [&](std::string_view alternative) {
+    SplitTopLevel(part, TokenClass::Semicolon, [&](std::string_view alternative) {
         CDingWord word = ParseDingWord(alternative);
         if (word.bare.empty()) {
             stats.Count(CChange::EmptyDingWordsLeftOut);

@@ -11,6 +11,7 @@
 #include "ding_text_body.h"
 
 #include "ding_words.h"
+#include "notation/bracket_groups.h"
 #include "text_lines.h"
 #include "text_pieces.h"
 
@@ -21,7 +22,7 @@ void AddWords(std::string_view text, CEntry& entry)
     if (Trim(text).empty())
         return;
     CSense& sense = entry.senses.Add();
-    SplitTopLevel(text, ";", [&](std::string_view piece) {
+    SplitTopLevel(text, TokenClass::Semicolon, [&](std::string_view piece) {
         const CDingWord word = ParseDingWord(piece);
         if (!word.bare.empty())
             SetTranslationWord(word, sense.words.Add());

@@ -1,44 +1,48 @@
 #include "ding_words.h"
 
 #include "labels.h"
+#include "notation/notation_tokens.h"
 #include "text_pieces.h"
 
 CDingWord ParseDingWord(std::string_view text)
 {
     CDingWord word;
     std::string bare;
-    CNextByte braces(text, '}');
-    CNextByte brackets(text, ']');
-    CNextByte angles(text, '>');
-    CNextByte slashes(text, '/');
-    for (std::size_t i = 0; i < text.size();) {
-        const char c = text[i];
-        if (c == '{' || c == '[') {
-            const std::size_t end = (c == '{' ? braces : brackets).After(i);
+    CNextToken braces(text, CTokenKind::Close, CBracket::Brace);
+    CNextToken brackets(text, CTokenKind::Close, CBracket::Square);
+    CNextToken angles(text, CTokenKind::Close, CBracket::Angle);
+    CNextToken slashes(text, CTokenKind::Slash);
+    using namespace TokenClass;
+    CNotationTokens tokens(text, Brace | Square | Angle | Slash);
+    for (CNotationToken token; tokens.Next(token);) {
+        const std::size_t i = token.at;
+        const bool brace = token.Opens(CBracket::Brace);
+        if (brace || token.Opens(CBracket::Square)) {
+            const std::size_t end = (brace ? braces : brackets).After(i);
             if (end != std::string_view::npos) {
                 const std::string_view inside = Trim(text.substr(i + 1, end - i - 1));
                 if (!inside.empty()) {
-                    if (c == '{' && (inside == "v" || inside == "vi" || inside == "vt" || inside == "vr"))
+                    if (brace && (inside == "v" || inside == "vi" || inside == "vt" || inside == "vr"))
                         word.verb = true;
-                    AppendLabel(word.label, c == '{' ? CLabelKind::Grammar : CLabelKind::Usage, inside);
+                    AppendLabel(word.label, brace ? CLabelKind::Grammar : CLabelKind::Usage, inside);
                 }
                 bare += ' ';
-                i = end + 1;
+                tokens.SkipTo(end + 1);
                 continue;
             }
         }
         // "<variant>" and "/abbreviation/" after a blank.
-        if ((c == '<' || c == '/') && i > 0 && text[i - 1] == ' ') {
-            const std::size_t end = (c == '<' ? angles : slashes).After(i);
+        const bool angle = token.Opens(CBracket::Angle);
+        if ((angle || token.kind == CTokenKind::Slash) && i > 0 && text[i - 1] == ' ') {
+            const std::size_t end = (angle ? angles : slashes).After(i);
             if (end != std::string_view::npos && end > i + 1 && text[i + 1] != ' ' && text[end - 1] != ' ' &&
                 (end + 1 == text.size() || text[end + 1] == ' ')) {
-                (c == '<' ? word.variants : word.abbreviations).emplace_back(text.substr(i + 1, end - i - 1));
-                i = end + 1;
+                (angle ? word.variants : word.abbreviations).emplace_back(text.substr(i + 1, end - i - 1));
+                tokens.SkipTo(end + 1);
                 continue;
             }
         }
-        bare += c;
-        ++i;
+        bare.append(token.text);
     }
     word.bare = Tidy(bare);
     return word;

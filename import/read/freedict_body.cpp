@@ -1,5 +1,6 @@
 #include "freedict_body.h"
 
+#include "notation/bracket_groups.h"
 #include "notation/freedict_notation.h"
 #include "notation/sense_numbers.h"
 #include "text_lines.h"
@@ -42,20 +43,8 @@ CSenseKind ClassifyFreeDictLine(std::string_view line, std::string_view& content
 
 void AddFreeDictWords(std::string_view line, CSense& sense)
 {
-    int depth = 0;
-    std::size_t start = 0;
-    for (std::size_t i = 0; i < line.size(); ++i) {
-        const char c = line[i];
-        if (c == '(' || c == '[' || c == '<' || c == '{')
-            ++depth;
-        else if ((c == ')' || c == ']' || c == '>' || c == '}') && depth > 0)
-            --depth;
-        else if ((c == ',' || c == ';') && depth == 0) {
-            sense.words.Add().text.assign(line.substr(start, i - start));
-            start = i + 1;
-        }
-    }
-    sense.words.Add().text.assign(line.substr(start));
+    SplitOutsideBrackets(line, TokenClass::Brackets, TokenClass::Comma | TokenClass::Semicolon,
+                         [&](std::string_view word) { sense.words.Add().text.assign(word); });
 }
 
 namespace {

@@ -23,6 +23,7 @@
 #include "definition_body.h"
 
 #include "labels.h"
+#include "notation/bracket_groups.h"
 #include "notation/key_notation.h"
 #include "notation/sense_numbers.h"
 #include "text_pieces.h"
@@ -58,9 +59,10 @@ std::string Readable(std::string_view text)
 {
     std::string out;
     out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == '[') {
+    CNotationTokens tokens(text, TokenClass::Square | TokenClass::Backslash);
+    for (CNotationToken token; tokens.Next(token);) {
+        const std::size_t i = token.at;
+        if (token.Opens(CBracket::Square)) {
             const std::size_t close = text.substr(i, 12).find(']');
             if (close != std::string_view::npos && close > 1) {
                 const std::string_view code = text.substr(i + 1, close - 1);
@@ -69,7 +71,7 @@ std::string Readable(std::string_view text)
                     [](const CAccentCode& accent, std::string_view key) { return accent.code < key; });
                 if (found != std::end(kAccentCodes) && found->code == code) {
                     out += found->letter;
-                    i += close;
+                    tokens.SkipTo(i + close + 1);
                     continue;
                 }
             }
@@ -80,36 +82,22 @@ std::string Readable(std::string_view text)
                 if (inside.find("Webster") != std::string_view::npos ||
                     inside.find("WordNet") != std::string_view::npos || inside.starts_with("PJC") ||
                     inside.starts_with("Century Dict") || inside == "RDH" || inside == "RHUD") {
-                    i += end;
+                    tokens.SkipTo(i + end + 1);
                     continue;
                 }
             }
         }
-        if (c == '\\') {
+        if (token.kind == CTokenKind::Backslash) {
             const std::size_t close = text.find('\\', i + 1);
             if (close != std::string_view::npos && close - i < 80) {
-                i = close;
+                tokens.SkipTo(close + 1);
                 continue;
             }
         }
-        out += c;
+        out.append(token.text);
     }
     CloseUpBlanks(out);
     return WithoutLinkBraces(out);
-}
-
-// Whether the brackets, braces and parentheses opened in |text| are all
-// closed.
-bool Balanced(std::string_view text)
-{
-    int depth = 0;
-    for (const char c : text) {
-        if (c == '[' || c == '(' || c == '{')
-            ++depth;
-        else if ((c == ']' || c == ')' || c == '}') && depth > 0)
-            --depth;
-    }
-    return depth == 0;
 }
 
 // The grammar and labels of a header, after its headword:
@@ -123,18 +111,16 @@ std::string HeaderGrammar(std::string_view header, std::string& etymology)
     while (at < header.size() && (header[at] == ' ' || header[at] == ','))
         ++at;
     if (at < header.size() && header[at] == '(') {
-        int depth = 0;
-        for (; at < header.size(); ++at) {
-            if (header[at] == '(')
-                ++depth;
-            else if (header[at] == ')' && --depth == 0) {
-                ++at;
-                break;
-            }
-        }
+        const std::size_t group = GroupLength(header.substr(at), CBracket::Round);
+        at = group ? at + group : header.size();
     }
     std::string_view rest = header.substr(std::min(at, header.size()));
-    const std::size_t end = rest.find_first_of("[;{");
+    // The part of speech ends at the first bracket, brace or semicolon.
+    std::size_t end = std::string_view::npos;
+    CNotationTokens tokens(rest, TokenClass::Square | TokenClass::Brace | TokenClass::Semicolon);
+    for (CNotationToken token; end == std::string_view::npos && tokens.Next(token);)
+        if (token.kind == CTokenKind::Open || token.kind == CTokenKind::Semicolon)
+            end = token.at;
     std::string_view pos = Trim(rest.substr(0, end));
     while (!pos.empty() && (pos.front() == ',' || pos.front() == ' '))
         pos.remove_prefix(1);
@@ -148,17 +134,18 @@ std::string HeaderGrammar(std::string_view header, std::string& etymology)
     // hold a comma or semicolon. Accent codes nest inside them.
     int depth = 0;
     std::size_t open = 0;
-    for (std::size_t i = 0; i < rest.size(); ++i) {
-        if (rest[i] == '[' && depth++ == 0)
-            open = i;
-        if (rest[i] != ']' || depth == 0 || --depth > 0)
+    CNotationTokens brackets(rest, TokenClass::Square);
+    for (CNotationToken token; brackets.Next(token);) {
+        if (token.kind == CTokenKind::Open && depth++ == 0)
+            open = token.at;
+        if (token.kind != CTokenKind::Close || depth == 0 || --depth > 0)
             continue;
-        const std::string_view inside = rest.substr(open + 1, i - open - 1);
+        const std::string_view inside = rest.substr(open + 1, token.at - open - 1);
         if (inside.size() <= 12 && inside.find_first_of(",;&{[") == std::string_view::npos &&
             !inside.starts_with("imp") && !inside.starts_with("p. ")) {
             AppendLabel(grammar, CLabelKind::Usage, inside);
         } else {
-            etymology.append(etymology.empty() ? "[" : " [").append(inside).append("]");
+            AppendLabel(etymology, CLabelKind::Etymology, inside);
         }
     }
     return Readable(grammar);
@@ -174,7 +161,8 @@ void ReadGcideBody(std::string_view body, CEntry& entry)
     const std::vector<std::string_view>& first = paragraphs.front();
     std::string header(Trim(first.front()));
     std::size_t line = 1;
-    while (line < first.size() && !Balanced(header) && SenseNumberLength(Trim(first[line])) == 0)
+    while (line < first.size() && !AllClosed(header, TokenClass::Round | TokenClass::Square | TokenClass::Brace) &&
+           SenseNumberLength(Trim(first[line])) == 0)
         header.append(" ").append(Trim(first[line++]));
     const std::size_t slash = header.find(" \\");
     entry.headword = Readable(header.substr(0, slash == std::string::npos ? header.find(',') : slash));

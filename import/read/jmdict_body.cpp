@@ -16,6 +16,8 @@
 
 #include "freedict_body.h"
 
+#include "labels.h"
+#include "notation/bracket_groups.h"
 #include "notation/freedict_notation.h"
 #include "notation/sense_numbers.h"
 #include "text_lines.h"
@@ -63,24 +65,9 @@ const char* const kLabels[] = {
     "rare",
 };
 
-// The length of the parenthesised group that opens |text|, or 0.
-std::size_t GroupLength(std::string_view text)
-{
-    if (text.empty() || text.front() != '(')
-        return 0;
-    int depth = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '(')
-            ++depth;
-        else if (text[i] == ')' && --depth == 0)
-            return i + 1;
-    }
-    return 0;
-}
-
 bool IsWholeGroup(std::string_view text)
 {
-    return !text.empty() && GroupLength(text) == text.size();
+    return !text.empty() && GroupLength(text, CBracket::Round) == text.size();
 }
 
 // A line of words: "dog (Canis (lupus) familiaris)", or Japanese–German's
@@ -95,7 +82,7 @@ void AddWordsLine(std::string_view line, CEntry& entry, CSense*& sense, std::str
     bool open = sense && sense->kind == CSenseKind::Translation && sense->words.Empty();
     for (const CEntryWord& item : items.words) {
         std::string_view text = Trim(item.text);
-        const std::size_t group = GroupLength(text);
+        const std::size_t group = GroupLength(text, CBracket::Round);
         const bool number = group > 2 && text[1] >= '0' && text[1] <= '9';
         if (number || !open) {
             sense = &entry.senses.Add();
@@ -109,7 +96,7 @@ void AddWordsLine(std::string_view line, CEntry& entry, CSense*& sense, std::str
             text = Trim(text.substr(group));
             // A label right after the number is the sense's; the number may
             // stand alone ("(1), dog").
-            const std::size_t label = GroupLength(text);
+            const std::size_t label = GroupLength(text, CBracket::Round);
             const std::string_view inside = label > 0 ? text.substr(1, label - 2) : std::string_view();
             if (label > 0 && label < text.size() && inside != "m" && inside != "f" && inside != "n") {
                 AddNote(sense->notes, inside);
@@ -119,7 +106,7 @@ void AddWordsLine(std::string_view line, CEntry& entry, CSense*& sense, std::str
         if (text.empty())
             continue;
         CEntryWord& word = sense->words.Add();
-        const std::size_t gender = GroupLength(text);
+        const std::size_t gender = GroupLength(text, CBracket::Round);
         if (gender == 3 && gender < text.size() && (text[1] == 'm' || text[1] == 'f' || text[1] == 'n')) {
             word.label.assign(text.substr(0, gender));
             text = Trim(text.substr(gender));
@@ -139,7 +126,7 @@ void SplitNote(std::string_view note, std::string_view& label, std::string_view&
             continue;
         std::size_t end = std::strlen(known);
         if (note.substr(end, 2) == " (")
-            end += 1 + GroupLength(note.substr(end + 1));
+            end += 1 + GroupLength(note.substr(end + 1), CBracket::Round);
         label = note.substr(0, end);
         words = Trim(note.substr(end));
         return;
@@ -227,14 +214,11 @@ void ReadParts(std::string_view body, CEntry& entry)
         }
         // Cross-references in braces, then maybe a note or words.
         bool references = false;
-        while (!content.empty() && content.front() == '{') {
-            const std::size_t close = content.find('}');
-            if (close == std::string_view::npos)
-                break;
+        while (const std::size_t link = FlatGroupLength(content, CBracket::Brace)) {
             CSense& reference = entry.senses.Add();
             reference.kind = CSenseKind::CrossReference;
-            reference.words.Add().text.assign(content.substr(0, close + 1));
-            content = Trim(content.substr(close + 1));
+            reference.words.Add().text.assign(content.substr(0, link));
+            content = Trim(content.substr(link));
             if (content.starts_with(","))
                 content = Trim(content.substr(1));
             references = true;
@@ -260,7 +244,7 @@ void ReadParts(std::string_view body, CEntry& entry)
         if (const std::size_t skip = content.front() == '[' ? LeadingLabel(content, field) : 0) {
             if (!wordless())
                 startSense();
-            sense->labels.append(sense->labels.empty() ? "[" : " [").append(field).append("]");
+            AppendLabel(sense->labels, CLabelKind::Usage, field);
             content = content.substr(skip);
         }
         addWords(content);

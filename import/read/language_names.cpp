@@ -1,5 +1,6 @@
 #include "language_names.h"
 
+#include "case_fold.h"
 #include "text_lines.h"
 
 #include <memory>
@@ -17,9 +18,9 @@ struct CLanguage
     std::vector<std::string> spellings;
 };
 
-// The next character of |text| from |at| in lower case, for the scripts
-// language names are written in (Latin, Greek, Cyrillic); |at| moves past
-// it.
+// The next character of |text| from |at| in small letters (the importer's
+// one table of them, case_fold.h); |at| moves past it. Language names are
+// written in Latin, Greek and Cyrillic letters, of two bytes at most.
 char32_t NextFolded(std::string_view text, std::size_t& at)
 {
     const auto byte = [&](std::size_t i) {
@@ -32,14 +33,7 @@ char32_t NextFolded(std::string_view text, std::size_t& at)
     } else {
         ++at;
     }
-    if ((c >= 'A' && c <= 'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7) || (c >= 0x391 && c <= 0x3AB) ||
-        (c >= 0x410 && c <= 0x42F))
-        return c + 0x20;
-    if (c >= 0x400 && c <= 0x40F)
-        return c + 0x50;
-    if (c >= 0x100 && c <= 0x17F && c % 2 == 0)
-        return c + 1;
-    return c;
+    return LowerCase(c);
 }
 
 bool EqualFolded(std::string_view a, std::string_view b)

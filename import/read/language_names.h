@@ -11,9 +11,8 @@
 // "de"), or nullptr.
 const char* LanguageNameOfCode(std::string_view code);
 
-// The name for a language a title names, whole and without regard to the
-// case of ASCII letters ("Deutsch", "język polski", "Modern Greek"), or
-// nullptr.
+// The name for a language a title names, whole and without regard to
+// letter case ("Deutsch", "język polski", "Modern Greek"), or nullptr.
 const char* LanguageNameOfTitle(std::string_view text);
 
 // The longest language name or title spelling that opens |text| (and is

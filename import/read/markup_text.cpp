@@ -1,5 +1,6 @@
 #include "markup_text.h"
 
+#include "case_fold.h"
 #include "html_entities.h"
 
 #include <cctype>
@@ -11,7 +12,7 @@ std::string LowerTagName(std::string_view tag)
     std::size_t i = tag.front() == '/' ? 1 : 0;
     std::string name;
     while (i < tag.size() && (std::isalnum(static_cast<unsigned char>(tag[i])) || tag[i] == '-' || tag[i] == ':'))
-        name += static_cast<char>(std::tolower(static_cast<unsigned char>(tag[i++])));
+        name += FoldAscii(tag[i++]);
     return name;
 }
 

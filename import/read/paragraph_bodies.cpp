@@ -23,6 +23,7 @@
 #include "definition_body.h"
 
 #include "labels.h"
+#include "notation/bracket_groups.h"
 #include "notation/key_notation.h"
 #include "notation/sense_numbers.h"
 #include "text_pieces.h"
@@ -38,9 +39,10 @@ std::string_view WithoutPronunciation(std::string_view text, CEntry& entry)
     if (text == "//")
         return {};
     if (!text.empty() && text.front() == '/') {
-        const std::size_t end = SlashedEnd(text, 0);
-        if (end != std::string_view::npos) {
-            text = Trim(text.substr(end));
+        CNotationPieces pieces(text, TokenClass::Slashed);
+        CNotationToken token;
+        if (pieces.Next(token) && token.kind == CTokenKind::Slashed) {
+            text = Trim(text.substr(token.End()));
             ++entry.pronunciations;
         }
         while (!text.empty() && text.front() == ',')
@@ -54,12 +56,9 @@ std::string_view WithoutPronunciation(std::string_view text, CEntry& entry)
 std::string TakeFieldLabels(std::string_view& text)
 {
     std::string labels;
-    while (text.starts_with("<")) {
-        const std::size_t close = text.find('>');
-        if (close == std::string_view::npos)
-            break;
-        AppendLabel(labels, CLabelKind::Grammar, text.substr(1, close - 1));
-        text = Trim(text.substr(close + 1));
+    while (const std::size_t label = FlatGroupLength(text, CBracket::Angle)) {
+        AppendLabel(labels, CLabelKind::Grammar, text.substr(1, label - 2));
+        text = Trim(text.substr(label));
     }
     return labels;
 }
@@ -81,7 +80,7 @@ void AddParagraphs(const std::vector<std::vector<std::string_view>>& paragraphs,
             continue;
         }
         // An etymology or remark in brackets, a paragraph of its own.
-        if (definition.front() == '[' && definition.back() == ']' && definition.find(']') == definition.size() - 1) {
+        if (FlatGroupLength(definition, CBracket::Square) == definition.size()) {
             AddTextSense(entry, CSenseKind::Etymology, definition);
             continue;
         }

@@ -1,9 +1,9 @@
 #include "source_info.h"
 
+#include "case_fold.h"
 #include "language_names.h"
 #include "text_pieces.h"
 
-#include <cctype>
 #include <cstring>
 #include <vector>
 
@@ -41,7 +41,7 @@ void LanguagesFromCodes(CSourceInfo& info, const std::string& name)
             tokens.push_back(token);
             token.clear();
         } else {
-            token += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            token += FoldAscii(c);
         }
     }
     if (tokens.size() < 2)

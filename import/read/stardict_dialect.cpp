@@ -23,6 +23,7 @@
 
 #include "labels.h"
 #include "markup_text.h"
+#include "notation/bracket_groups.h"
 #include "notation/sense_numbers.h"
 #include "text_lines.h"
 #include "text_pieces.h"
@@ -74,16 +75,9 @@ void ReadLittre(std::string_view word, std::string_view data, bool full, CEntry&
             std::string header = MarkupToText(line, CMarkup::Pango, full, stats);
             std::string_view grammar = Trim(header);
             // The pronunciation in parentheses first.
-            if (grammar.starts_with("(")) {
-                int depth = 0;
-                for (std::size_t i = 0; i < grammar.size(); ++i) {
-                    depth += grammar[i] == '(' ? 1 : grammar[i] == ')' ? -1 : 0;
-                    if (depth == 0) {
-                        grammar = Trim(grammar.substr(i + 1));
-                        ++entry.pronunciations;
-                        break;
-                    }
-                }
+            if (const std::size_t group = GroupLength(grammar, CBracket::Round)) {
+                grammar = Trim(grammar.substr(group));
+                ++entry.pronunciations;
             }
             if (!grammar.empty())
                 AppendLabel(entry.grammar, CLabelKind::Grammar, grammar);

@@ -26,6 +26,7 @@
 
 #include "freedict_body.h"
 
+#include "notation/bracket_groups.h"
 #include "notation/freedict_notation.h"
 #include "notation/sense_numbers.h"
 #include "text_lines.h"
@@ -40,18 +41,6 @@ bool IsDigit(char c)
     return c >= '0' && c <= '9';
 }
 
-// The number that opens |line| at its first byte ("12." of "12. talo",
-// or of "12." alone, of any length), or 0.
-std::uint64_t LeadingNumber(std::string_view line, std::size_t& length)
-{
-    std::uint64_t number = 0;
-    const std::size_t i = LeadingDigits(line, number);
-    if (i == 0 || i >= line.size() || line[i] != '.' || (i + 1 < line.size() && line[i + 1] != ' '))
-        return 0;
-    length = i + 1;
-    return number;
-}
-
 // Whether |line| is an indented number alone (" 3."), the leaked number of
 // the next gloss of the sense before.
 bool IsGlossNumber(std::string_view line)
@@ -60,7 +49,7 @@ bool IsGlossNumber(std::string_view line)
         return false;
     line = Trim(line);
     std::size_t length = 0;
-    return LeadingNumber(line, length) != 0 && length == line.size();
+    return StoppedNumber(line, length) != 0 && length == line.size();
 }
 
 // |words| without a leaked gloss number at its end ("talo 2.").
@@ -103,10 +92,10 @@ void ReadParts(std::string_view body, CEntry& entry)
 
     // Numbered: "1." first and "2." later, both at the start of a line.
     std::size_t length = 0;
-    bool numbered = !lines.empty() && LeadingNumber(lines.front(), length) == 1;
+    bool numbered = !lines.empty() && StoppedNumber(lines.front(), length) == 1;
     bool second = false;
     for (std::size_t i = 1; numbered && i < lines.size() && !second; ++i)
-        second = LeadingNumber(lines[i], length) == 2;
+        second = StoppedNumber(lines[i], length) == 2;
     numbered = numbered && second;
 
     CSense* sense = nullptr;
@@ -128,7 +117,7 @@ void ReadParts(std::string_view body, CEntry& entry)
         }
         if (IsGlossNumber(line))
             continue;
-        const bool starts = numbered ? LeadingNumber(line, length) == next : sense == nullptr;
+        const bool starts = numbered ? StoppedNumber(line, length) == next : sense == nullptr;
         if (!starts) {
             // A gloss; a stray one before any sense is dropped with its
             // number by the clean stage.

@@ -14,6 +14,7 @@
 #include "definition_body.h"
 
 #include "labels.h"
+#include "notation/notation_tokens.h"
 #include "notation/sense_numbers.h"
 #include "text_lines.h"
 #include "text_pieces.h"
@@ -26,14 +27,16 @@ void AddSense(std::string_view text, std::string_view pos, CEntry& entry)
 {
     // References in brackets at the end: "[syn: {a}, {b}]".
     std::string_view references;
-    std::size_t bracket = text.find(" [");
-    while (bracket != std::string_view::npos) {
-        std::size_t i = bracket + 2;
+    std::size_t bracket = std::string_view::npos;
+    CNotationTokens tokens(text, TokenClass::Square);
+    for (CNotationToken token; bracket == std::string_view::npos && tokens.Next(token);) {
+        if (!token.Opens(CBracket::Square) || token.at == 0 || text[token.at - 1] != ' ')
+            continue;
+        std::size_t i = token.End();
         while (i < text.size() && text[i] >= 'a' && text[i] <= 'z')
             ++i;
-        if (i > bracket + 2 && i < text.size() && text[i] == ':')
-            break;
-        bracket = text.find(" [", bracket + 2);
+        if (i > token.End() && i < text.size() && text[i] == ':')
+            bracket = token.at - 1;
     }
     if (bracket != std::string_view::npos) {
         references = text.substr(bracket + 1);

@@ -1,5 +1,6 @@
 #include "direction_store.h"
 
+#include "notation/bracket_groups.h"
 #include "text_pieces.h"
 #include "translation_block.h"
 #include "word_order.h"

@@ -2,6 +2,7 @@
 // rule, so that a failure names what it broke.
 
 #include "case_fold.h"
+#include "read/language_names.h"
 #include "table_case.h"
 
 #include <gtest/gtest.h>
@@ -63,6 +64,23 @@ TEST(CaseFold, LooseKeyAsDictdNormalisesIndexKeys)
     for (const auto& test : cases) {
         SCOPED_TRACE(test.label);
         EXPECT_EQ(LooseKey(test.input.first) == LooseKey(test.input.second), test.expected);
+    }
+}
+
+TEST(CaseFold, LanguageNamesInTitlesAreMatchedInSmallLetters)
+{
+    const TableCase<const char*, const char*> cases[] = {
+        {"A to Z", "DEUTSCH", "German"},
+        {"Latin Extended-A", "ČEŠTINA", "Czech"},
+        {"Greek with an accented capital", "ΕΛΛΗΝΙΚΆ", "Greek"},
+        {"Cyrillic beyond Russian's letters", "МАКЕДОНСКИ ЈАЗИК", "Macedonian"},
+        {"Ukrainian", "УКРАЇНСЬКА", "Ukrainian"},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.label);
+        const char* name = LanguageNameOfTitle(test.input);
+        ASSERT_NE(name, nullptr);
+        EXPECT_STREQ(name, test.expected);
     }
 }
 
