@@ -6,6 +6,7 @@
 #include <csignal>
 #include <cstring>
 #include <pthread.h>
+#include <time.h>
 #include <unistd.h>
 
 namespace {
@@ -19,6 +20,11 @@ std::atomic<const char*> g_folders[kSlots];
 // the slot is taken.
 std::atomic<int> g_levels[kSlots];
 std::atomic<bool> g_foldersTaken[kSlots];
+
+// Files and folders being made and registered on some thread, and whether
+// a handler has begun.
+std::atomic<int> g_making{0};
+std::atomic<bool> g_ending{false};
 
 int Register(std::atomic<const char*>* slots, const char* path)
 {
@@ -64,9 +70,20 @@ bool RemoveFolders(int slot)
     return removed;
 }
 
+// Waits, a bounded while, for what other threads are making to be
+// registered.
+void AwaitMaking()
+{
+    g_ending.store(true);
+    const struct timespec step = {0, 1000000};
+    for (int waited = 0; g_making.load() > 0 && waited < 5000; ++waited)
+        ::nanosleep(&step, nullptr);
+}
+
 void OnSignal(int signal)
 {
     const int error = errno;
+    AwaitMaking();
     for (auto& file : g_files)
         if (const char* path = file.load())
             ::unlink(path);
@@ -135,6 +152,29 @@ void UnregisterCreatedFolders(int slot)
         g_folders[slot].store(nullptr);
         g_foldersTaken[slot].store(false);
     }
+}
+
+CMakingOutput::CMakingOutput()
+{
+    sigset_t held;
+    sigemptyset(&held);
+    for (const int signal : kSignals)
+        sigaddset(&held, signal);
+    pthread_sigmask(SIG_BLOCK, &held, &m_previous);
+    g_making.fetch_add(1);
+    if (g_ending.load()) {
+        // A handler is removing what was made, and the process ends with
+        // it: make nothing more.
+        g_making.fetch_sub(1);
+        for (;;)
+            ::pause();
+    }
+}
+
+CMakingOutput::~CMakingOutput()
+{
+    g_making.fetch_sub(1);
+    pthread_sigmask(SIG_SETMASK, &m_previous, nullptr);
 }
 
 CSignalsHeld::CSignalsHeld()

@@ -26,6 +26,23 @@ int RegisterCreatedFolders(const char* deepest, int levels);
 void UnregisterTemporaryFile(int slot);
 void UnregisterCreatedFolders(int slot);
 
+// Marks a file or folder being made and registered: while one is, a
+// signal's handler (on another thread) waits for it to be registered, and
+// once the handler has begun, no thread makes another; so that nothing made
+// on another thread at the moment of a signal is left behind. The signals
+// are held on the making thread meanwhile.
+class CMakingOutput
+{
+public:
+    CMakingOutput();
+    ~CMakingOutput();
+    CMakingOutput(const CMakingOutput&) = delete;
+    CMakingOutput& operator=(const CMakingOutput&) = delete;
+
+private:
+    sigset_t m_previous;
+};
+
 // Holds the signals off while it lives, so that a commit in progress is
 // finished or undone by the program itself rather than cut short.
 class CSignalsHeld

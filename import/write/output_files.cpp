@@ -118,6 +118,7 @@ void COutputFiles::CreateFolders(const std::string& path)
     }
     // Each run of folders made one inside the other is one entry for a
     // signal to remove, however deep.
+    const CMakingOutput making;
     int run = 0;
     const auto registerRun = [&] {
         if (run > 0)
@@ -161,10 +162,15 @@ std::unique_ptr<CFileWriter> COutputFiles::Begin(const std::string& path)
 {
     auto pending = std::make_unique<CPending>();
     pending->target = path;
-    const int descriptor = HiddenFileBeside(path, ".", pending->temporary);
+    int descriptor;
+    {
+        const CMakingOutput making;
+        descriptor = HiddenFileBeside(path, ".", pending->temporary);
+        if (descriptor >= 0)
+            pending->slot = RegisterTemporaryFile(pending->temporary.c_str());
+    }
     if (descriptor < 0)
         throw CImportError(path, "cannot create a temporary file beside it: " + ErrnoText(errno));
-    pending->slot = RegisterTemporaryFile(pending->temporary.c_str());
     // mkstemp makes the file private; the result should be as readable as
     // any file the user creates.
     const mode_t mask = ::umask(0);
