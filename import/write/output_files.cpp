@@ -34,6 +34,15 @@ int HiddenFileBeside(const std::string& path, const char* kind, std::string& nam
 }
 
 void (*g_commitStepHook)(int) = nullptr;
+void (*g_madeHook)(int) = nullptr;
+int g_made = 0;
+
+// Calls the test's hook, if any, once a file or folder has been made.
+void Made()
+{
+    if (g_madeHook)
+        g_madeHook(g_made++);
+}
 
 // Calls the test's hook, if any, with the number of the step at hand.
 void Step(int& step)
@@ -60,6 +69,12 @@ void SyncFolder(const std::string& folder)
 void SetCommitStepHook(void (*hook)(int step))
 {
     g_commitStepHook = hook;
+}
+
+void SetMadeHook(void (*hook)(int made))
+{
+    g_madeHook = hook;
+    g_made = 0;
 }
 
 std::string AbsolutePath(const std::string& path)
@@ -133,6 +148,7 @@ void COutputFiles::CreateFolders(const std::string& path)
                 continue;
             throw CImportError(*folder, "cannot create the folder: " + ErrnoText(error));
         }
+        Made();
         auto created = std::make_unique<CFolder>();
         created->path = *folder;
         m_createdFolders.push_back(std::move(created));
@@ -166,8 +182,10 @@ std::unique_ptr<CFileWriter> COutputFiles::Begin(const std::string& path)
     {
         const CMakingOutput making;
         descriptor = HiddenFileBeside(path, ".", pending->temporary);
-        if (descriptor >= 0)
+        if (descriptor >= 0) {
+            Made();
             pending->slot = RegisterTemporaryFile(pending->temporary.c_str());
+        }
     }
     if (descriptor < 0)
         throw CImportError(path, "cannot create a temporary file beside it: " + ErrnoText(errno));

@@ -86,3 +86,8 @@ std::string AbsolutePath(const std::string& path);
 // a rename, a sync, a removal) with its number, from 0, so that a test can
 // end the process at any of them. Null, as in every normal run, for none.
 void SetCommitStepHook(void (*hook)(int step));
+
+// For tests only: |hook| is called each time a temporary file or a folder
+// has been made, before it is registered for removal on a signal, with its
+// number, from 0. Null, as in every normal run, for none.
+void SetMadeHook(void (*hook)(int made));

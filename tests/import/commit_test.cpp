@@ -150,4 +150,37 @@ TEST_F(Commit, AnInterruptAtAnyStepLetsTheCommitEnd)
     }
 }
 
+// A signal that came between the making of a temporary file or a folder
+// and its registration for the handler left it behind, and with it the
+// folder it was in. Each file and folder an import makes is tried here.
+void EndAtMade(int made)
+{
+    if (made == g_endAt)
+        ::kill(::getpid(), SIGTERM);
+}
+
+TEST_F(Commit, ASignalAsAFileOrFolderIsMadeLeavesNothingBehind)
+{
+    int made = 0;
+    for (;; ++made) {
+        SCOPED_TRACE("signalled as thing " + std::to_string(made) + " was made");
+        const std::string data = dir.PathOf("data" + std::to_string(made));
+        const ChildOutcome child = RunInChild([&] {
+            RemoveOutputOnSignals();
+            g_endAt = made;
+            SetMadeHook(EndAtMade);
+            Import(newSource, data);
+            return RunResult{0, "", ""};
+        });
+        if (child.signal == 0)
+            break;
+        EXPECT_EQ(child.signal, SIGTERM);
+        EXPECT_EQ(FilesUnder(data), std::vector<std::string>{});
+        EXPECT_FALSE(std::filesystem::exists(data));
+    }
+    // Three folders and four temporaries: the direction files and the two
+    // configurations.
+    EXPECT_GE(made, 7);
+}
+
 } // namespace
