@@ -156,11 +156,6 @@ void UnregisterCreatedFolders(int slot)
 
 CMakingOutput::CMakingOutput()
 {
-    sigset_t held;
-    sigemptyset(&held);
-    for (const int signal : kSignals)
-        sigaddset(&held, signal);
-    pthread_sigmask(SIG_BLOCK, &held, &m_previous);
     g_making.fetch_add(1);
     if (g_ending.load()) {
         // A handler is removing what was made, and the process ends with
@@ -174,7 +169,6 @@ CMakingOutput::CMakingOutput()
 CMakingOutput::~CMakingOutput()
 {
     g_making.fetch_sub(1);
-    pthread_sigmask(SIG_SETMASK, &m_previous, nullptr);
 }
 
 CSignalsHeld::CSignalsHeld()

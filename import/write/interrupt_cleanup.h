@@ -26,6 +26,20 @@ int RegisterCreatedFolders(const char* deepest, int levels);
 void UnregisterTemporaryFile(int slot);
 void UnregisterCreatedFolders(int slot);
 
+// Holds the signals off while it lives, so that a commit in progress is
+// finished or undone by the program itself rather than cut short.
+class CSignalsHeld
+{
+public:
+    CSignalsHeld();
+    ~CSignalsHeld();
+    CSignalsHeld(const CSignalsHeld&) = delete;
+    CSignalsHeld& operator=(const CSignalsHeld&) = delete;
+
+private:
+    sigset_t m_previous;
+};
+
 // Marks a file or folder being made and registered: while one is, a
 // signal's handler (on another thread) waits for it to be registered, and
 // once the handler has begun, no thread makes another; so that nothing made
@@ -40,19 +54,5 @@ public:
     CMakingOutput& operator=(const CMakingOutput&) = delete;
 
 private:
-    sigset_t m_previous;
-};
-
-// Holds the signals off while it lives, so that a commit in progress is
-// finished or undone by the program itself rather than cut short.
-class CSignalsHeld
-{
-public:
-    CSignalsHeld();
-    ~CSignalsHeld();
-    CSignalsHeld(const CSignalsHeld&) = delete;
-    CSignalsHeld& operator=(const CSignalsHeld&) = delete;
-
-private:
-    sigset_t m_previous;
+    CSignalsHeld m_held;
 };
